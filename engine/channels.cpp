@@ -1,0 +1,84 @@
+#include "engine/channels.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "output/fortran_format.hpp"
+
+namespace varko {
+
+Line Channel::line() const { return Line(point); }
+
+bool open_for_reading(Channel& ch, const char* path) {
+  close_channel(ch);
+  struct stat st {};
+  // A directory or a device is not an input file, even though fopen may accept it.
+  if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  ch.fp = std::fopen(path, "rb");
+  ch.line_number = 0;
+  ch.at_eof = false;
+  ch.point = '.';
+  return ch.fp != nullptr;
+}
+
+bool open_for_writing(Channel& ch, const char* path, char point) {
+  close_channel(ch);
+  struct stat st {};
+  if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  ch.fp = std::fopen(path, "wb");
+  ch.point = point;
+  ch.line_number = 0;
+  ch.at_eof = false;
+  return ch.fp != nullptr;
+}
+
+void close_channel(Channel& ch) {
+  if (ch.fp != nullptr && ch.fp != stdout && ch.fp != stderr) std::fclose(ch.fp);
+  ch.fp = nullptr;
+}
+
+void write_line(Channel& ch, std::string_view text) {
+  if (ch.fp == nullptr) return;
+  std::fwrite(text.data(), 1, text.size(), ch.fp);
+  std::fputc('\n', ch.fp);
+}
+
+void write_line(Channel& ch, const Line& line) { write_line(ch, std::string_view(line.str())); }
+
+void write_blank_lines(Channel& ch, int n) {
+  for (int k = 0; k < n; ++k) write_line(ch, std::string_view());
+}
+
+void rewind_output(Channel& ch) {
+  if (ch.fp == nullptr || ch.fp == stdout || ch.fp == stderr) return;
+  std::fflush(ch.fp);
+  std::rewind(ch.fp);
+  // A Fortran rewind followed by a write makes that record the last one; the
+  // same is had here by cutting the file, so nothing stale trails the report.
+  if (::ftruncate(fileno(ch.fp), 0) != 0) return;
+}
+
+bool read_text_line(Channel& ch, Text<kTextLength>& out) {
+  out.clear();
+  if (ch.fp == nullptr || ch.at_eof) return false;
+  char buf[kTextLength + 1];
+  std::size_t n = 0;
+  int c;
+  bool any = false;
+  while ((c = std::fgetc(ch.fp)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (n < kTextLength) buf[n++] = static_cast<char>(c);
+  }
+  if (!any) {
+    ch.at_eof = true;
+    return false;
+  }
+  // A line ended by CR LF (written on another system) reads as the same text.
+  if (n > 0 && buf[n - 1] == '\r' && c == '\n') --n;
+  ++ch.line_number;
+  out.assign(std::string_view(buf, n));
+  return true;
+}
+
+}  // namespace varko

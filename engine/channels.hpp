@@ -1,0 +1,48 @@
+#pragma once
+// The run files are opened on fixed channels: 5 input, 6 report, 7 plot,
+// 8 runtime messages, 9 short-lived lists and per-table files.
+
+#include <cstdio>
+#include <string_view>
+
+#include "engine/table.hpp"
+#include "engine/capacities.hpp"
+
+namespace varko {
+
+class Line;
+
+/// An open text file of the run. The decimal point applies to real numbers.
+struct Channel {
+  std::FILE* fp = nullptr;
+  char point = '.';       ///< ',' on the report and message channels in "COMMA" mode
+  int line_number = 0;    ///< lines read so far (input channels)
+  bool at_eof = false;    ///< a read found the end of the file
+
+  bool open() const { return fp != nullptr; }
+  /// A line builder that writes real numbers with this channel's separator.
+  Line line() const;
+};
+
+/// Opens a file for reading; false when it cannot be opened as a regular file.
+bool open_for_reading(Channel& ch, const char* path);
+/// Creates or replaces a file for writing; false on failure.
+bool open_for_writing(Channel& ch, const char* path, char point);
+/// Closes the channel when it is open.
+void close_channel(Channel& ch);
+
+/// Writes one line of text and ends it.
+void write_line(Channel& ch, std::string_view text);
+/// Writes the line built so far and ends it.
+void write_line(Channel& ch, const Line& line);
+/// Writes n empty lines.
+void write_blank_lines(Channel& ch, int n);
+/// Rewinds a written file and discards what it held, so writing starts afresh.
+void rewind_output(Channel& ch);
+
+/// Reads the next line as text of up to N characters (longer lines are cut,
+/// the rest of the line is skipped). False at the end of the file or on a
+/// read error; line_number counts the lines read.
+bool read_text_line(Channel& ch, Text<kTextLength>& out);
+
+}  // namespace varko

@@ -1,0 +1,47 @@
+#pragma once
+// The error and warning scheme of a run. A routine that detects a fault writes
+// its own message block, calls error_stop and returns; every caller tests
+// failed() after each call and returns when it is true. Warnings are negative
+// codes counted per kind and summarised at the end of the run.
+
+#include <string_view>
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+constexpr int kInputErrorBase = 100;    ///< input error n is stored as 100 + n
+constexpr int kRuntimeErrorBase = 200;  ///< runtime error n is stored as 200 + n
+constexpr int kInternalError = 999;     ///< an internal inconsistency
+
+/// True once any error has been recorded: the caller must return.
+inline bool failed(const RunState& rs) { return rs.run.error_number > 0; }
+
+/// Writes the premature-end line for the 8-character code (and the error 25
+/// block for 125) to the output report file and stores the error number.
+void error_stop(RunState& rs, std::string_view code, int number);
+/// error_stop with the code "INP" and n in five digits, number 100 + n.
+void input_error_stop(RunState& rs, int n);
+/// error_stop with the code "RUN" and n in five digits, number 200 + n.
+void runtime_error_stop(RunState& rs, int n);
+
+/// Counts one occurrence of the warning code (-1 to -4000).
+void record_warning(RunState& rs, int code);
+/// Clears the warning counters and printed-once flags (start of a call and of a load case).
+void clear_warnings(RunState& rs);
+/// Writes the warnings summary to the output report file.
+void warnings_summary(RunState& rs);
+/// The result code of a run: the error number, else the warning code or -300, else 0.
+int run_result(const RunState& rs);
+
+/// Channel 6, or standard output while the report file is not open.
+Channel& report_channel(RunState& rs);
+/// Channel 8, or the default message file in the working directory while the
+/// runtime message file is not open.
+Channel& message_channel(RunState& rs);
+
+/// Name of the file that receives runtime messages written before the runtime
+/// message file is open.
+constexpr const char* kDefaultMessageFile = "VARKO_RUNTIME_MESSAGES.TXT";
+
+}  // namespace varko

@@ -1,0 +1,28 @@
+// The exported entry point of the shared library.
+
+#include <memory>
+#include <new>
+
+#include "engine/lgo.h"
+#include "engine/run_sequence.hpp"
+#include "engine/run_state.hpp"
+
+namespace {
+// The one run state of the process: LGO is not reentrant, as its callers know.
+// It is created on first use and kept, so that options not stated by a later
+// input file keep the value of the earlier call.
+varko::RunState* the_run_state() {
+  static std::unique_ptr<varko::RunState> state(new (std::nothrow) varko::RunState());
+  return state.get();
+}
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int LGO(int call_code, int decimal_mode) {
+  try {
+    varko::RunState* rs = the_run_state();
+    if (rs == nullptr) return 999;
+    return varko::run_analysis(*rs, call_code, decimal_mode);
+  } catch (...) {
+    return 999;
+  }
+}

@@ -1,0 +1,167 @@
+#include "engine/run_files.hpp"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/errors.hpp"
+#include "output/fortran_format.hpp"
+
+namespace varko {
+namespace {
+
+// Writes the block of a runtime error that arises before the report file is
+// open: two empty lines, the heading, an empty line and the message lines.
+void run_file_error(RunState& rs, int n, std::initializer_list<std::string_view> lines) {
+  Channel& msg = message_channel(rs);
+  write_blank_lines(msg, 2);
+  write_line(msg, Line().a("**** Runtime Error No. ").i0(n).a(" ****"));
+  write_blank_lines(msg, 1);
+  for (std::string_view l : lines) write_line(msg, l);
+  runtime_error_stop(rs, n);
+}
+
+std::string path_of(const Text<kTextLength>& name) { return std::string(name.trimmed()); }
+
+// Opens one of the output run files; reports runtime error 61 when it cannot be created.
+bool open_output(RunState& rs, Channel& ch, const Text<kTextLength>& name, char point,
+                 std::string_view what) {
+  std::string path = path_of(name);
+  if (open_for_writing(ch, path.c_str(), point)) return true;
+  std::string problem = "Problem:  The " + std::string(what) + " " + path + " cannot be created.";
+  run_file_error(rs, kErrOutputFileCreate,
+                 {problem, "Solution: Check that the folder exists, that it may be written and that the name is not a folder."});
+  return false;
+}
+
+}  // namespace
+
+void open_run_files(RunState& rs) {
+  RunControl& run = rs.run;
+  Channel& list = run.scratch;
+
+  // Step 1: NAMES.DAT must exist.
+  if (!open_for_reading(list, kNamesFile)) {
+    Channel& msg = message_channel(rs);
+    write_blank_lines(msg, 2);
+    write_line(msg, "**** Runtime Error No. 2 ****");
+    write_blank_lines(msg, 1);
+    write_line(msg, "Contents of file NAMES.DAT is corrupted.");
+    runtime_error_stop(rs, 2);
+    return;
+  }
+
+  // Step 2: lines 1 to 6; the end of the file leaves a name blank, an I/O error stops.
+  Text<kTextLength>* targets[6] = {&run.input_name,   &run.report_name,  &run.plot_name,
+                                   &run.message_name, &run.names_line5, &run.names_line6};
+  static constexpr std::string_view kLineMessages[6] = {
+      "The name of the input data file is corrupted.",
+      "The name of the output report file is corrupted.",
+      "The name of the plot output file is corrupted.",
+      "Name of runtime message file is corrupted",
+      "Line 5 of file NAMES.DAT could not be read.",
+      "Line 6 of file NAMES.DAT could not be read."};
+  for (int k = 0; k < 6; ++k) {
+    bool got = read_text_line(list, *targets[k]);
+    if (!got && std::ferror(list.fp)) {
+      close_channel(list);
+      run_file_error(rs, 3 + k, {kLineMessages[k]});
+      return;
+    }
+  }
+
+  // Step 3: the optional lines 7 (an integer in ten columns) and 8 (32 characters).
+  Text<kTextLength> extra;
+  run.names_line7 = 0;
+  run.names_line8.clear();
+  if (read_text_line(list, extra)) {
+    std::string field(extra.view().substr(0, 10));
+    run.names_line7 = std::atoi(field.c_str());
+    if (read_text_line(list, extra)) run.names_line8.assign(extra.view().substr(0, 32));
+  }
+  close_channel(list);
+
+  // Step 4: the four names must not be blank.
+  struct NameCheck {
+    const Text<kTextLength>* name;
+    std::string_view message;
+  };
+  const NameCheck checks[4] = {
+      {&run.input_name, "Input data filename information corrupted. No analysis was performed."},
+      {&run.report_name, "Output filename information is corrupted. No analysis was performed."},
+      {&run.plot_name, "Plot output filename information is corrupted. No analysis was performed."},
+      {&run.message_name, "Run message filename information is corrupted. No analysis performed."}};
+  for (const NameCheck& c : checks) {
+    if (c.name->blank()) {
+      std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%.*s\n", static_cast<int>(c.message.size()),
+                   c.message.data());
+      runtime_error_stop(rs, 17);
+      return;
+    }
+  }
+
+  // Step 5: open channels 5 to 8. The runtime message file is opened first so
+  // that a later failure is reported in it.
+  char point = run.decimal_point;
+  if (!open_output(rs, run.messages, run.message_name, point, "runtime message file")) return;
+  if (run.messages_fallback_open) run.messages_fallback_open = false;
+  std::string input_path = path_of(run.input_name);
+  if (!open_for_reading(run.input, input_path.c_str())) {
+    std::string problem = "Problem:  The input data file " + input_path + " does not exist or cannot be read.";
+    run_file_error(rs, kErrInputFileOpen,
+                   {problem, "Solution: Check the name of the input data file in NAMES.DAT and that the file may be read."});
+    return;
+  }
+  if (!open_output(rs, run.report, run.report_name, point, "output report file")) return;
+  run.report_fallback_open = false;
+  if (!open_output(rs, run.plot, run.plot_name, '.', "plot output file")) return;
+
+  // Step 6: the list of moment versus EI report names; lines beyond the table are not stored.
+  if (!open_for_reading(list, kReportNamesFile)) {
+    run_file_error(rs, kErrReportNamesOpen,
+                   {"Problem:  The file M_vs_EI_report_names.txt does not exist in the working directory or cannot be read.",
+                    "Solution: Write the list of moment versus bending stiffness report file names into the working directory."});
+    return;
+  }
+  run.n_report_names = 0;
+  Text<kTextLength> name;
+  while (read_text_line(list, name)) {
+    if (run.n_report_names < kMaxReportNames) {
+      ++run.n_report_names;
+      run.report_names(run.n_report_names) = name;
+    }
+  }
+  close_channel(list);
+
+  // Step 7: an empty input data file is input error 25.
+  struct stat st {};
+  if (::stat(input_path.c_str(), &st) == 0 && st.st_size == 0) {
+    Channel& msg = message_channel(rs);
+    write_blank_lines(msg, 2);
+    write_line(msg, "**** Input Data Error No. 25 ****");
+    write_blank_lines(msg, 2);
+    write_line(msg, "Size of input data file is 0 bytes.  No analysis performed.");
+    write_blank_lines(msg, 1);
+    input_error_stop(rs, 25);
+  }
+}
+
+void close_run_files(RunState& rs) {
+  RunControl& run = rs.run;
+  close_channel(run.input);
+  if (run.report.fp == stdout) {
+    std::fflush(stdout);
+    run.report.fp = nullptr;
+  }
+  close_channel(run.report);
+  close_channel(run.plot);
+  if (run.messages.fp == stderr) run.messages.fp = nullptr;
+  close_channel(run.messages);
+  close_channel(run.scratch);
+  run.report_fallback_open = false;
+  run.messages_fallback_open = false;
+}
+
+}  // namespace varko

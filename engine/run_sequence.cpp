@@ -1,0 +1,146 @@
+#include "engine/run_sequence.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
+#include "input/reader.hpp"
+#include "output/fortran_format.hpp"
+#include "output/plot.hpp"
+
+namespace varko {
+namespace {
+
+double wall_seconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Step 5: the tag line, read in free format as a text of 7 characters.
+bool tag_line_is_valid(RunState& rs) {
+  Text<kTextLength> line;
+  if (!read_text_line(rs.run.input, line)) return false;
+  std::string_view s = line.view();
+  // Free-format text: the first item, quoted or up to a blank or comma.
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  s.remove_prefix(b);
+  std::string_view item;
+  if (s.front() == '\'' || s.front() == '"') {
+    std::size_t e = s.find(s.front(), 1);
+    item = s.substr(1, e == std::string_view::npos ? std::string_view::npos : e - 1);
+  } else {
+    item = s.substr(0, s.find_first_of(" \t,/"));
+  }
+  // A longer item is cut to 7 characters, as a character*7 variable takes it.
+  return item.substr(0, 7) == "VARKOV8";
+}
+
+// Step 9: plot record "Line 1", the only record without a tag.
+void write_plot_line1(RunState& rs) {
+  const Options& o = rs.problem.options;
+  Line rec = plot_record();
+  rec.i(o.analysis_type, 5).i(static_cast<int>(o.units), 5).i(o.compute_kmatrix ? 1 : 0, 5);
+  write_plot_record(rs.run.plot, rec);
+}
+
+// Step 16: final status lines, warnings summary and run times.
+void end_block(RunState& rs) {
+  RunControl& run = rs.run;
+  Channel& msg = message_channel(rs);
+  Channel& rep = report_channel(rs);
+  int err = run.error_number;
+  auto both = [&](const Line& l) {
+    for (Channel* ch : {&msg, &rep}) {
+      write_blank_lines(*ch, 1);
+      write_line(*ch, l);
+      write_blank_lines(*ch, 1);
+    }
+  };
+  if (err >= 100 && err <= 199) both(Line().a("The analysis ended due to input error No. ").i0(err - 100).a("."));
+  if (err >= 200 && err <= 299) both(Line().a("The analysis ended due to runtime error No. ").i0(err - 200).a("."));
+  if (run.warning_recorded) {
+    write_blank_lines(msg, 2);
+    write_line(msg, "The analysis ended with one or more warning messages. See the output report file for more details.");
+    write_blank_lines(msg, 2);
+    warnings_summary(rs);
+  }
+  if (err == 0) {
+    for (Channel* ch : {&msg, &rep}) {
+      write_blank_lines(*ch, 1);
+      write_line(*ch, "The analysis ended normally. ");
+      write_blank_lines(*ch, 1);
+    }
+  }
+  double now = wall_seconds();
+  double section = run.section_time > 0.0 ? run.section_time - run.start_time : 0.0;
+  write_line(msg, msg.line().a("Runtime in moment-curvature computations = ").f(section, 10, 3).a(" seconds"));
+  write_line(msg, msg.line().a("Total runtime for analysis               = ").f(now - run.start_time, 10, 3).a(" seconds"));
+  close_run_files(rs);
+}
+
+}  // namespace
+
+void reset_run_state(RunState& rs) {
+  RunControl& run = rs.run;
+  run.error_number = 0;
+  clear_warnings(rs);
+  run.section_time = 0.0;
+  run.input_converted = false;
+  run.input_name.clear();
+  run.report_name.clear();
+  run.plot_name.clear();
+  run.message_name.clear();
+  run.names_line5.clear();
+  run.names_line6.clear();
+  run.n_report_names = 0;
+  Options& o = rs.problem.options;
+  o.summary_only = false;
+  o.full_length = true;
+  o.narrow_report = false;
+  o.cyclic = false;
+  char cwd[kTextLength + 1] = {};
+  if (::getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '\0';
+  run.working_directory.assign(cwd);
+}
+
+int run_analysis(RunState& rs, int call_code, int decimal_mode) {
+  RunControl& run = rs.run;
+  // Step 1: start time, decimal mode and engine version.
+  run.start_time = wall_seconds();
+  run.decimal_point = decimal_mode == 2 ? ',' : '.';
+  run.decimal_mode = decimal_mode == 2 ? "COMMA" : "POINT";
+  run.version = "2015-08.001";
+  // Step 2: only call code 8001 runs an analysis.
+  if (call_code != kCallCode) return kResultBadCallCode;
+  // Step 3: reset.
+  reset_run_state(rs);
+  // Step 4: run files.
+  open_run_files(rs);
+  if (!failed(rs)) {
+    // Step 5: the tag line, then the input reader.
+    if (tag_line_is_valid(rs)) read_input(rs);
+    if (!failed(rs)) {
+      // Step 6.
+      Channel& msg = message_channel(rs);
+      write_line(msg, "Reading of input data completed");
+      write_blank_lines(msg, 1);
+      // Step 7: input-converted flag and unit labels.
+      run.input_converted = rs.problem.options.units == UnitSystem::kSi;
+      run.labels = unit_labels_for(rs.problem.options.units);
+      // Step 8: the report starts at its first line.
+      rewind_output(run.report);
+      // Step 9.
+      write_plot_line1(rs);
+      // Step 12: computation units.
+      convert_input_units(rs);
+    }
+  }
+  end_block(rs);
+  return run_result(rs);
+}
+
+}  // namespace varko

@@ -1,0 +1,19 @@
+#pragma once
+// The order of one analysis run, from the reset of the state to the end block.
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+constexpr int kCallCode = 8001;       ///< the only call code that runs an analysis
+constexpr int kResultBadCallCode = 99;
+
+/// Runs one analysis with the run files named in NAMES.DAT of the working
+/// directory and returns the result code of the entry point.
+int run_analysis(RunState& rs, int call_code, int decimal_mode);
+
+/// Resets what every call starts from: error number, warnings, run-file names,
+/// the three options that each call sets to their defaults.
+void reset_run_state(RunState& rs);
+
+}  // namespace varko

@@ -1,0 +1,54 @@
+#pragma once
+// The one store of a run: the problem data and every working table. The
+// entry point owns one; every routine takes it by reference.
+
+#include "engine/capacities.hpp"
+#include "engine/channels.hpp"
+#include "engine/table.hpp"
+#include "input/problem_data.hpp"
+#include "output/unit_labels.hpp"
+
+namespace varko {
+
+/// Run control: error state, warnings, run files, times and labels.
+struct RunControl {
+  int error_number = 0;  ///< 0 ok; 100+n input error n; 200+n runtime error n; 999 internal
+  Table<int, kWarningCounters> warning_counts;
+  Table<bool, kWarningCounters> warning_printed;
+  bool warning_recorded = false;
+  int n_warning_kinds = 0;
+
+  double start_time = 0.0;    ///< seconds, wall clock at the start of the call
+  double section_time = 0.0;  ///< seconds, when the section computations ended; 0 if none
+  char decimal_point = '.';   ///< ',' when the decimal mode is "COMMA"
+  Text<5> decimal_mode = "POINT";
+  Text<11> version = "2015-08.001";
+  Text<kTextLength> working_directory;
+  bool input_converted = false;
+
+  // Run-file names from NAMES.DAT.
+  Text<kTextLength> input_name, report_name, plot_name, message_name;
+  Text<kTextLength> names_line5, names_line6;
+  int names_line7 = 0;
+  Text<32> names_line8;
+  int n_report_names = 0;
+  Table<Text<kTextLength>, kMaxReportNames> report_names;
+
+  Channel input;     ///< channel 5
+  Channel report;    ///< channel 6
+  Channel plot;      ///< channel 7
+  Channel messages;  ///< channel 8
+  Channel scratch;   ///< channel 9
+  bool report_fallback_open = false;   ///< channel 6 sent to standard output
+  bool messages_fallback_open = false;  ///< channel 8 sent to the default message file
+
+  UnitLabels labels;
+};
+
+/// The whole state of one run.
+struct RunState {
+  ProblemData problem;
+  RunControl run;
+};
+
+}  // namespace varko

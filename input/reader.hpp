@@ -1,0 +1,16 @@
+#pragma once
+// The reader of the input data file.
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+/// Reads the sections of the input data file after the tag line into the
+/// problem data; sets the error number on failure.
+void read_input(RunState& rs);
+
+/// Converts USCS input to computation units once per call (feet to inches,
+/// pcf to pci, psf to psi); does nothing when the input-converted flag is set.
+void convert_input_units(RunState& rs);
+
+}  // namespace varko
