@@ -7,6 +7,9 @@
 #include "engine/table.hpp"
 #include "input/problem_data.hpp"
 #include "output/unit_labels.hpp"
+#include "section/section_state.hpp"
+#include "soil/soil_state.hpp"
+#include "solver/solver_state.hpp"
 
 namespace varko {
 
@@ -49,6 +52,9 @@ struct RunControl {
 struct RunState {
   ProblemData problem;
   RunControl run;
+  SectionState section;
+  SolverState solver;
+  SoilState soil;
 };
 
 }  // namespace varko
