@@ -206,6 +206,7 @@ struct PilePropertyPoint {
   double area = 0.0;     ///< elastic sections and steel pipe
   double inertia = 0.0;
   double modulus = 0.0;
+  double second_width = 0.0;  ///< pole width of an embedded pole (bending stress)
 };
 
 /// A point of a user-input p-y curve.

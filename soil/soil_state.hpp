@@ -1,9 +1,56 @@
 #pragma once
-// Working state of the p-y framework (property profiles, per-layer working values, printed curves).
+// Working state of the p-y framework: the soil property profiles, the node
+// ranges and layering-correction values of every layer, and the printed curve.
+
+#include "engine/capacities.hpp"
+#include "engine/table.hpp"
 
 namespace varko {
 
-/// Working tables of the p-y framework (property profiles, per-layer working values, printed curves) for one run.
-struct SoilState {};
+/// Marker of an equivalent depth of a layer top that no p-y pass has computed.
+constexpr double kEquivalentDepthUnset = -10000.0;
+/// Points of a printed p-y curve.
+constexpr int kPrintedCurvePoints = 17;
+
+/// Soil property profiles: point 2L-1 at the top and 2L at the bottom of layer L.
+struct PropertyProfile {
+  int n_points = 0;
+  Table<double, kMaxProfilePoints> depth;     ///< vertical depth below the pile head
+  Table<double, kMaxProfilePoints> strength;  ///< undrained shear strength or rock compressive strength
+  Table<double, kMaxProfilePoints> eps50;
+  Table<double, kMaxProfilePoints> phi;       ///< friction angle, radians
+  Table<double, kMaxProfilePoints> j;         ///< J of API soft clay
+  Table<double, kMaxProfilePoints> gamma;     ///< effective unit weight
+  Table<double, kMaxProfilePoints> k;         ///< subgrade modulus or initial rock modulus
+};
+
+/// Working tables of the p-y framework for one run.
+struct SoilState {
+  PropertyProfile profile;
+  double ground_depth = 0.0;  ///< vertical depth of the ground surface below the pile head
+  Table<double, kMaxLayers> layer_top, layer_bottom;  ///< vertical depths below the pile head
+  Table<int, kMaxLayers> first_node, last_node;       ///< node range of every layer (0 when none)
+  Table<int, kMaxLayers> print_first, print_last;     ///< print-depth range of every layer
+
+  // Layering correction.
+  Table<double, kMaxLayers> f0;            ///< integral of ultimate resistance over the layer
+  Table<double, kMaxLayers> f0_substitute; ///< used in place of a small F0 (liquefied sand)
+  Table<double, kMaxLayers> eq_depth_top;  ///< equivalent depth of the layer top
+  Table<bool, kMaxLayers> below_rock;      ///< layer lies below a correction-stopping layer
+  int n_stop_layers = 0;                   ///< correction-stopping layers met in this pass
+
+  // Current call of a model routine.
+  int range_first = 0, range_last = 0;  ///< nodes (analysis) or print depths (print mode)
+  bool print_mode = false;
+  bool at_profile_node = false;  ///< last fn_c depth lay on an interior profile point
+  double soft_clay_j = 0.5;      ///< J of Matlock soft clay
+
+  // Print procedure.
+  int n_print = 0;
+  Table<double, kMaxPrintDepths> print_depth;       ///< along the pile, in or m
+  Table<double, kMaxPrintDepths> print_deflection;  ///< pile deflection of load case 1 at the print depth
+  int curve_number = 0;
+  Table<double, kPrintedCurvePoints> curve_y, curve_p;  ///< base curve before the multipliers
+};
 
 }  // namespace varko

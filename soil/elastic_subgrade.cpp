@@ -1,0 +1,78 @@
+// Elastic subgrade: a straight p-y line p = Esg b y, with the subgrade
+// modulus Esg (force per length^3) varying linearly through the layer
+// (Winkler foundation; Terzaghi 1955 for the subgrade reaction).
+
+#include <cmath>
+
+#include "engine/errors.hpp"
+#include "input/units.hpp"
+#include "output/fortran_format.hpp"
+#include "output/report.hpp"
+#include "soil/py_framework.hpp"
+#include "soil/py_models.hpp"
+
+namespace varko {
+namespace {
+
+constexpr PlotCurveNames kNames{"elastic subgrade", "elastic subgrade", true};
+
+double interpolate_in_layer(const SoilLayer& L, double top, double bottom, double d) {
+  const double span = L.bottom_depth - L.top_depth;
+  if (!(span > 0.0)) return top;
+  return top + (bottom - top) * (d - L.top_depth) / span;
+}
+
+void print_curve(RunState& rs, int layer, int i, double b, double esg, const PyMultipliers& m) {
+  Channel& rep = report_channel(rs);
+  const bool uscs = rs.problem.options.units != UnitSystem::kSi;
+  const double dscale = uscs ? 1.0 / kInchesPerFoot : 1.0;
+  const UnitLabels& u = rs.run.labels;
+  const double d = range_vertical_depth(rs, i);
+  write_blank_lines(rep, 2);
+  write_line(rep, "p-y Curve for Elastic Subgrade");
+  write_line(rep, Line().a("Soil Layer Number").t(56).a("= ").i(layer, 10));
+  write_parameter_line(rs, "Depth below pile head", range_axial_depth(rs, i) * dscale, 12, 3, u.long_length);
+  write_parameter_line(rs, "Depth below ground surface", (d - rs.soil.ground_depth) * dscale, 12, 3, u.long_length);
+  write_parameter_line(rs, "Shaft Diameter", b, 12, 3, u.length);
+  write_parameter_line(rs, "Elastic Subgrade Modulus", esg, 12, 3, u.unit_weight);
+  write_parameter_line(rs, "p-multiplier", m.pm, 12, 5, "");
+  write_parameter_line(rs, "y-multiplier", m.ym, 12, 5, "");
+  write_line7(rs, i, kNames, kPrintedCurvePoints);
+  write_blank_lines(rep, 1);
+  write_line(rep, Line().a("        y, ").a(u.length).t(22).a("p, ").a(u.force_per_length));
+  write_line(rep, "---------------   ---------------");
+  for (int k = 1; k <= kPrintedCurvePoints; ++k) {
+    const double y = (k - 1) * b / 8.0;  // 0 to 2b
+    rs.soil.curve_y(k) = y;
+    rs.soil.curve_p(k) = esg * b * y;
+    const double yp = m.ym * y, pp = m.pm * esg * b * y;
+    Line row = rep.line();
+    row.x(3);
+    real_field(row, yp, 12).x(5);
+    real_field(row, pp, 12);
+    write_line(rep, row);
+    write_line8(rs, k, kNames, yp, pp);
+  }
+}
+
+}  // namespace
+
+void elastic_subgrade_py(RunState& rs, int layer) {
+  SoilState& soil = rs.soil;
+  const SoilLayer& L = rs.problem.layers(layer);
+  for (int i = soil.range_first; i <= soil.range_last; ++i) {
+    const double x = range_axial_depth(rs, i);
+    const double d = range_vertical_depth(rs, i);
+    const double b = pile_width_at(rs, x);
+    const PyMultipliers m = py_multipliers_at(rs, x);
+    const double esg = interpolate_in_layer(L, L.top.subgrade_modulus, L.bottom.subgrade_modulus, d);
+    if (soil.print_mode) {
+      print_curve(rs, layer, i, b, esg, m);
+      continue;
+    }
+    store_secant_modulus(rs, i, m.pm * esg * b / m.ym);
+    store_soil_movement_term(rs, i);
+  }
+}
+
+}  // namespace varko

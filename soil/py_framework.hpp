@@ -1,0 +1,112 @@
+#pragma once
+// The p-y curve framework shared by every soil model: dispatch by model code,
+// the soil update pass over the layers, property lookups, multipliers, the
+// sloping-ground factor, the layering correction, the secant modulus stored for
+// the solver and the printing of curves at requested depths.
+//
+// Contract of a model routine (called with a layer number L): in analysis mode
+// it visits nodes rs.soil.range_first..range_last of L, evaluates its curve at
+// the relative deflection |y - soil movement| / ym, stores the node's secant
+// modulus with store_secant_modulus() and, with soil movements, the load term
+// with store_soil_movement_term(). In print mode the range holds print depths
+// and it tabulates 17 points with print_curve_table().
+
+#include <string_view>
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+/// The 8-character code of a model, as held in the code table.
+std::string_view py_model_code_text(PyModelCode code);
+/// True for "WeakRock", "Vuggy LS", "MassRock", "Piedmont" and "Elast SG".
+bool is_correction_stopping(PyModelCode code);
+
+/// Calls the model routine of layer L (nothing for models without one).
+void dispatch_py_model(RunState& rs, int layer);
+/// Soil update pass over every layer that holds nodes. In the first iteration
+/// of a load case each layer gets the layer-node test after its turn.
+void soil_update_pass(RunState& rs, bool first_iteration, bool iteration_pass);
+
+// --- Lookups (vertical depth below the pile head unless stated) ----------
+
+/// Strength at depth (undrained shear strength or rock compressive strength).
+double fn_c(RunState& rs, double x);
+/// Epsilon-50 at depth.
+double eps50_at(const RunState& rs, double x);
+/// Friction angle at depth; input error 4 below the data.
+double friction_angle_at(RunState& rs, double x);
+/// J at depth (0 below the data).
+double j_at(const RunState& rs, double x);
+/// Mean strength between the ground surface and the depth; input error 3 below the data.
+double average_strength_above(RunState& rs, double x);
+/// Mean effective unit weight between the ground surface and the depth; input error 15.
+double average_unit_weight_above(RunState& rs, double x);
+/// Pile width at x along the axis.
+double pile_width_at(const RunState& rs, double x);
+
+/// p- and y-multiplier at x along the axis.
+struct PyMultipliers {
+  double pm = 1.0;
+  double ym = 1.0;
+};
+PyMultipliers py_multipliers_at(const RunState& rs, double x);
+
+/// The two sloping-ground factors of the effective slope.
+struct SlopeFactors {
+  double fa = 1.0;  ///< 1/(1 + tan|theta|)
+  double fb = 1.0;  ///< 1/(1 - tan|theta|)
+  double applied = 1.0;
+  double positive_y = 1.0;  ///< printed "Positive-y Sloping Ground Factor"
+  double negative_y = 1.0;
+};
+/// Factors for a deflection; soft_clay_rule: a deflection within +-1e-20 takes 1,
+/// otherwise a deflection below 1e-20 counts as negative.
+SlopeFactors sloping_ground_factors(const RunState& rs, double deflection, bool soft_clay_rule);
+
+// --- Layering correction --------------------------------------------------
+
+/// Sum F of the integrals F0 of the layers above L (small ones replaced by their substitute).
+double layering_integral_above(const RunState& rs, int layer);
+/// True when the layer uses the plain depth below the ground instead of an equivalent depth.
+bool layering_correction_off(const RunState& rs, int layer);
+/// Depth used by the equations of a node of layer L at vertical depth vd:
+/// the depth below the ground in layer 1 or with the correction off, else the
+/// equivalent depth from the stored equivalent depth of the layer top.
+double equation_depth(const RunState& rs, int layer, double vd);
+
+// --- Per-node working values ----------------------------------------------
+
+/// Vertical depth of entry i of the current range (node or print depth).
+double range_vertical_depth(const RunState& rs, int i);
+/// Depth along the pile of entry i of the current range.
+double range_axial_depth(const RunState& rs, int i);
+/// Relative deflection |y - soil movement| of node j.
+double relative_deflection(const RunState& rs, int j);
+/// Stores the secant modulus of node j (NaN checks belong to the models that make them).
+void store_secant_modulus(RunState& rs, int j, double es);
+/// With soil movements in force, stores Es * movement + distributed load as node j's load term.
+void store_soil_movement_term(RunState& rs, int j);
+
+// --- Printed curves ---------------------------------------------------------
+
+/// Texts of a model in the plot records "Line 7" and "Line 8".
+struct PlotCurveNames {
+  std::string_view line7_name;
+  std::string_view line8_name;
+  bool spaced_depth_unit = false;  ///< USCS text reads "depth (in) , no."
+};
+/// Writes a parameter line: label from column 1, "= " at column 56, the value and the unit.
+void write_parameter_line(RunState& rs, std::string_view label, double value, int w, int d,
+                          std::string_view unit);
+/// Writes "Line 7" for print depth i with n points.
+void write_line7(RunState& rs, int i, const PlotCurveNames& names, int n_points);
+/// Writes "Line 8" for point k.
+void write_line8(RunState& rs, int k, const PlotCurveNames& names, double y, double p);
+/// Print procedure: curves at the requested depths after load case 1 (Line 6, 7, 8).
+void print_py_curves(RunState& rs);
+
+/// Resets the per-run values of the framework (equivalent depths unset, flags clear, J = 0.5).
+void reset_soil_state(RunState& rs);
+
+}  // namespace varko

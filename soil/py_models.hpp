@@ -1,0 +1,15 @@
+#pragma once
+// The p-y model routines, one per model code, each in the file of its family.
+// Each takes the layer number and works on rs.soil.range_first..range_last in
+// the mode rs.soil.print_mode (see soil/py_framework.hpp for the contract).
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+/// "Elast SG": straight p-y line p = Esg b y (soil/elastic_subgrade.cpp).
+void elastic_subgrade_py(RunState& rs, int layer);
+/// "User p-y": curves interpolated between the layer's top and bottom input curves (soil/user_py.cpp).
+void user_input_py(RunState& rs, int layer);
+
+}  // namespace varko

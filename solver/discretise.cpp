@@ -1,0 +1,408 @@
+// Division of the pile into equal increments and the assignment of sections,
+// soil layers, distributed loads and soil movements to the nodes.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/errors.hpp"
+#include "output/fortran_format.hpp"
+#include "solver/analysis.hpp"
+
+namespace varko {
+namespace {
+
+constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kPiOver4 = 0.7853981633974483;
+
+// A dimension of a tapered elastic section, linear in the depth along the pile.
+struct Linear {
+  double slope = 0.0;
+  double intercept = 0.0;
+  double at(double x) const { return slope * x + intercept; }
+};
+
+Linear fit(double top, double bottom, double d_top, double d_bottom) {
+  Linear l;
+  if (top == bottom || d_bottom == d_top) {
+    l.intercept = top;
+    return l;
+  }
+  l.slope = (bottom - top) / (d_bottom - d_top);
+  l.intercept = bottom - l.slope * d_bottom;
+  return l;
+}
+
+SectionProperties station(const RunState& rs, int i) {
+  const PilePropertyPoint& p = rs.problem.properties(i);
+  return {p.width, p.inertia, p.area, p.modulus * p.inertia, p.second_width};
+}
+
+// Elastic section k (types 11 and 12) at depth x: the cross-section dimensions
+// vary linearly between the top and the bottom of the section.
+SectionProperties elastic_properties(const RunState& rs, int k, double x) {
+  const PileSection& s = rs.problem.sections(k);
+  const ElasticInput& e = s.elastic;
+  const PilePropertyPoint& top = rs.problem.properties(2 * k - 1);
+  const PilePropertyPoint& bot = rs.problem.properties(2 * k);
+  const double dt = top.depth, db = bot.depth;
+  SectionProperties r = station(rs, 2 * k - 1);
+  switch (e.shape) {
+    case 1: {  // rectangular
+      Linear b = fit(e.width_top, e.width_bottom, dt, db);
+      Linear d = fit(e.depth_top, e.depth_bottom, dt, db);
+      if (b.slope == 0.0 && d.slope == 0.0) return r;
+      double bw = b.at(x), dd = d.at(x);
+      r.width = bw;
+      r.area = bw * dd;
+      r.inertia = r.area * dd * dd / 12.0;
+      break;
+    }
+    case 2: {  // solid round
+      Linear d = fit(e.width_top, e.width_bottom, dt, db);
+      if (d.slope == 0.0) return r;
+      double dd = d.at(x);
+      r.width = dd;
+      r.inertia = dd * dd * dd * dd * kPiOver64;
+      r.area = dd * dd * kPiOver4;
+      break;
+    }
+    case 3: {  // pipe
+      Linear d = fit(e.width_top, e.width_bottom, dt, db);
+      Linear t = fit(e.depth_top, e.depth_bottom, dt, db);
+      if (d.slope == 0.0 && t.slope == 0.0) return r;
+      double dd = d.at(x), di = dd - 2.0 * t.at(x);
+      r.width = dd;
+      r.inertia = (dd * dd * dd * dd - di * di * di * di) * kPiOver64;
+      r.area = (dd * dd - di * di) * kPiOver4;
+      break;
+    }
+    case 6: {  // embedded pole: p-y width is the drilled hole, the pole width bends
+      Linear w = fit(e.width_top, e.width_bottom, dt, db);
+      Linear a = fit(top.area, bot.area, dt, db);
+      Linear in = fit(top.inertia, bot.inertia, dt, db);
+      if (w.slope == 0.0 && a.slope == 0.0 && in.slope == 0.0) return r;
+      r.width = e.hole_diameter;
+      r.width2 = w.at(x);
+      r.area = a.at(x);
+      r.inertia = in.at(x);
+      break;
+    }
+    default:  // H-piles: the fixed values of the section
+      return r;
+  }
+  r.ei = top.modulus * r.inertia;
+  return r;
+}
+
+bool is_elastic_type(int type) { return type == 11 || type == 12; }
+
+// Integral of a piecewise-linear profile over [a, b]; zero outside its extent,
+// repeated depths make steps.
+template <typename Points>
+double integrate_profile(const Points& pts, int n, double a, double b) {
+  double sum = 0.0;
+  for (int k = 1; k < n; ++k) {
+    double d1 = pts(k).depth, d2 = pts(k + 1).depth;
+    if (!(d2 > d1)) continue;
+    double lo = std::max(a, d1), hi = std::min(b, d2);
+    if (!(hi > lo)) continue;
+    double v1 = pts(k).intensity, v2 = pts(k + 1).intensity;
+    double f_lo = v1 + (v2 - v1) * (lo - d1) / (d2 - d1);
+    double f_hi = v1 + (v2 - v1) * (hi - d1) / (d2 - d1);
+    sum += 0.5 * (f_lo + f_hi) * (hi - lo);
+  }
+  return sum;
+}
+
+void write_assign_diagnostic(RunState& rs, bool nodes, int n, int k, int m, int last, int n_layers) {
+  Channel& rep = report_channel(rs);
+  if (nodes) {
+    write_line(rep, "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
+    write_line(rep, Line().a("Num_Nodes_To_Assign = ").i0(n));
+    write_line(rep, Line().a("i_layer             = ").i0(k));
+    write_line(rep, Line().a("k_layer             = ").i0(m));
+    write_line(rep, Line().a("JLastLayer          = ").i0(last));
+    write_line(rep, Line().a("i_Number_of_Layers  = ").i0(n_layers));
+  } else {
+    write_line(rep, "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");
+    write_line(rep, Line().a("Num_Nodes_To_Assign = ").i0(n));
+    write_line(rep, Line().a("ilayer = ").i0(k));
+    write_line(rep, Line().a("klayer = ").i0(m));
+    write_line(rep, Line().a("jlayer = ").i0(last));
+    write_line(rep, Line().a("i_Number_of_Layers = ").i0(n_layers));
+  }
+}
+
+// Steps 1 to 4 of the layer assignment over n points of the given vertical depths.
+template <typename Depths>
+void assign_points_to_layers(RunState& rs, const Depths& vd, int n, Table<int, kMaxLayers>& first,
+                             Table<int, kMaxLayers>& last, bool nodes) {
+  SoilState& soil = rs.soil;
+  const int n_layers = std::min(rs.problem.n_layers, kMaxLayers);
+  for (int k = 1; k <= kMaxLayers; ++k) first(k) = last(k) = 0;
+  if (n < 1) return;
+  int last_reached = 0;
+  for (int k = 1; k <= n_layers; ++k) {
+    int j = 1;
+    while (j <= n && vd(j) < soil.layer_top(k)) ++j;
+    if (j > n) break;
+    if (soil.layer_bottom(k) < vd(j)) continue;
+    first(k) = j;
+    last_reached = k;
+    if (!(soil.layer_bottom(k) < vd(n))) break;
+  }
+  if (last_reached == 0) return;
+  last(last_reached) = n;
+  for (int k = 1; k < last_reached; ++k) {
+    if (first(k) == 0) continue;
+    int m = k + 1;
+    while (m <= last_reached && first(m) == 0) ++m;
+    if (m <= last_reached) {
+      last(k) = first(m) - 1;
+    } else {
+      last(k) = -1;
+      write_assign_diagnostic(rs, nodes, n, k, m, last_reached, n_layers);
+    }
+  }
+}
+
+}  // namespace
+
+void build_layer_table(RunState& rs) {
+  ProblemData& p = rs.problem;
+  SoilState& soil = rs.soil;
+  const int n_layers = std::min(p.n_layers, kMaxLayers);
+  soil.ground_depth = n_layers > 0 ? p.layers(1).top_depth : p.ground_depth;
+  PropertyProfile& pr = soil.profile;
+  pr.n_points = 2 * n_layers;
+  for (int l = 1; l <= n_layers; ++l) {
+    const SoilLayer& L = p.layers(l);
+    soil.layer_top(l) = l == 1 ? soil.ground_depth : soil.layer_bottom(l - 1);
+    soil.layer_bottom(l) = L.bottom_depth;
+    const SoilProperties* ends[2] = {&L.top, &L.bottom};
+    for (int e = 0; e < 2; ++e) {
+      int i = 2 * l - 1 + e;
+      pr.depth(i) = e == 0 ? L.top_depth : L.bottom_depth;
+      pr.strength(i) = ends[e]->cohesion;
+      pr.eps50(i) = ends[e]->eps50;
+      pr.phi(i) = ends[e]->phi;
+      pr.j(i) = ends[e]->j_factor;
+      pr.gamma(i) = ends[e]->gamma;
+      pr.k(i) = ends[e]->k;
+    }
+  }
+}
+
+SectionProperties section_properties_at(const RunState& rs, double x) {
+  const int n_st = std::min(rs.problem.n_property_points, kMaxPropertyPoints);
+  if (n_st < 2) return n_st == 1 ? station(rs, 1) : SectionProperties{};
+  int i = 2;
+  while (i <= n_st && x > rs.problem.properties(i).depth) ++i;
+  const int k = (std::min(i, n_st) + 1) / 2;  // section holding the station
+  const bool elastic =
+      rs.problem.sections.holds(k) && is_elastic_type(rs.problem.sections(k).type);
+  if (i > n_st || x == rs.problem.properties(n_st).depth) {
+    return elastic ? elastic_properties(rs, (n_st + 1) / 2, x) : station(rs, n_st);
+  }
+  if (elastic) return elastic_properties(rs, k, x);
+  const PilePropertyPoint& a = rs.problem.properties(i - 1);
+  const PilePropertyPoint& b = rs.problem.properties(i);
+  if (x == b.depth || b.depth == a.depth) return station(rs, i);
+  const double f = (x - a.depth) / (b.depth - a.depth);
+  SectionProperties r;
+  r.width = a.width + (b.width - a.width) * f;
+  r.inertia = a.inertia + (b.inertia - a.inertia) * f;
+  r.area = a.area + (b.area - a.area) * f;
+  r.width2 = a.second_width + (b.second_width - a.second_width) * f;
+  r.ei = a.modulus * a.inertia + (b.modulus * b.inertia - a.modulus * a.inertia) * f;
+  return r;
+}
+
+double distributed_load_at_node(const RunState& rs, int j, int profile_case) {
+  const ProblemData& p = rs.problem;
+  const SolverState& s = rs.solver;
+  const DistLoadProfile* prof = nullptr;
+  if (p.options.dist_load_all && profile_case >= 1 && p.load_cases.holds(profile_case)) {
+    prof = &p.load_cases(profile_case).dist_load;
+  } else if (p.options.dist_load_one) {
+    prof = &p.dist_load;
+  }
+  if (prof == nullptr) return 0.0;
+  const int n = std::min(prof->n_points, kMaxDistLoadPoints);
+  if (n < 1) return 0.0;
+  const double x = s.depth(j), h = s.h;
+  const double a = std::max(0.0, x - 0.5 * h), b = std::min(s.length, x + 0.5 * h);
+  if (b < prof->points(1).depth || a > prof->points(n).depth) return 0.0;
+  const double integral = integrate_profile(prof->points, n, a, b);
+  const bool end_node = j == 1 || j == s.n_nodes;
+  return end_node ? integral / (0.5 * h) : integral / h;
+}
+
+void Discretise(RunState& rs, double pile_length, int increments) {
+  SolverState& s = rs.solver;
+  increments = std::clamp(increments, 1, kMaxNodes - 2);
+  s.length = pile_length;
+  s.h = pile_length / increments;
+  s.n_nodes = increments + 1;
+  const double c = std::cos(rs.problem.batter);
+  for (int j = 1; j <= s.n_nodes; ++j) {
+    s.depth(j) = (j - 1) * s.h;
+    if (j == s.n_nodes) s.depth(j) = pile_length;
+    s.vdepth(j) = s.depth(j) * c;
+  }
+  for (int j = 1; j <= s.n_nodes; ++j) {
+    SectionProperties sp = section_properties_at(rs, s.depth(j));
+    s.ei(j) = s.ei_elastic(j) = sp.ei;
+    s.q_dist(j) = distributed_load_at_node(rs, j, s.load_case);
+    s.q(j) = s.q_dist(j);
+    s.soil_move(j) = 0.0;
+    s.node_beyond_table(j) = 0;
+  }
+}
+
+void soil_movements_at_nodes(RunState& rs, int load_case) {
+  const ProblemData& p = rs.problem;
+  SolverState& s = rs.solver;
+  auto apply = [&](const SoilMovementProfile& prof) {
+    const int n = std::min(prof.n_points, kMaxSoilMovementPoints);
+    int i = 2;
+    for (int j = 1; j <= s.n_nodes; ++j) {
+      const double x = s.depth(j);
+      if (x < prof.points(1).depth || x > prof.points(n).depth) {
+        s.soil_move(j) = 0.0;
+        continue;
+      }
+      while (i < n && prof.points(i).depth < x) ++i;
+      const SoilMovementPoint& a = prof.points(i - 1);
+      const SoilMovementPoint& b = prof.points(i);
+      if (std::fabs(b.depth - a.depth) < 1e-5) {
+        s.soil_move(j) = 0.5 * (a.movement + b.movement);
+      } else {
+        s.soil_move(j) = a.movement + (b.movement - a.movement) * (x - a.depth) / (b.depth - a.depth);
+      }
+    }
+  };
+  if (p.options.soil_movement_one && p.soil_movement.n_points > 1) apply(p.soil_movement);
+  if (p.options.soil_movement_all && p.load_cases.holds(load_case) &&
+      p.load_cases(load_case).soil_movement.n_points > 1) {
+    apply(p.load_cases(load_case).soil_movement);
+  }
+}
+
+void assign_sections_to_nodes(RunState& rs) {
+  const ProblemData& p = rs.problem;
+  SolverState& s = rs.solver;
+  const int n_sec = std::clamp(p.n_sections, 1, kMaxSections);
+  const int n = s.n_nodes;
+  for (int k = 1; k <= kMaxSections; ++k) s.section_first(k) = s.section_last(k) = 0;
+  if (n_sec == 1) {
+    for (int j = 1; j <= n; ++j) s.section(j) = 1;
+    s.section_first(1) = 1;
+    s.section_last(1) = n;
+    return;
+  }
+  s.section(1) = 1;
+  for (int j = 2; j <= n; ++j) {
+    int sec = n_sec;  // a node below every section bottom stays in the last section
+    for (int k = 1; k <= n_sec; ++k) {
+      const double top = p.properties(2 * k - 1).depth, bot = p.properties(2 * k).depth;
+      if (top < s.depth(j) && s.depth(j) <= bot) {
+        sec = k;
+        break;
+      }
+    }
+    s.section(j) = sec;
+  }
+  s.section_first(1) = 1;
+  s.section_last(n_sec) = n;
+  for (int j = 2; j <= n - 1; ++j) {
+    if (s.section(j) != s.section(j + 1)) {
+      s.section_last(s.section(j)) = j;
+      s.section_first(s.section(j + 1)) = j + 1;
+    }
+  }
+}
+
+void Assign_Nodes_To_Layers(RunState& rs, int n_nodes) {
+  SolverState& s = rs.solver;
+  SoilState& soil = rs.soil;
+  assign_points_to_layers(rs, s.vdepth, n_nodes, soil.first_node, soil.last_node, true);
+  for (int j = 1; j <= n_nodes; ++j) s.layer(j) = 0;
+  for (int k = 1; k <= std::min(rs.problem.n_layers, kMaxLayers); ++k) {
+    if (soil.first_node(k) < 1) continue;
+    for (int j = soil.first_node(k); j <= soil.last_node(k) && j <= n_nodes; ++j) s.layer(j) = k;
+  }
+}
+
+void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths) {
+  SoilState& soil = rs.soil;
+  assign_points_to_layers(rs, soil.print_depth, std::min(n_depths, kMaxPrintDepths), soil.print_first,
+                          soil.print_last, false);
+}
+
+void discretise_pile(RunState& rs, int load_case) {
+  SolverState& s = rs.solver;
+  s.load_case = load_case;
+  const int n_inc = std::clamp(rs.problem.options.increments, 1, kMaxIncrements);
+  Discretise(rs, rs.problem.pile_length, n_inc);
+  s.depth(s.n_nodes) = rs.problem.pile_length;
+  assign_sections_to_nodes(rs);
+  Assign_Nodes_To_Layers(rs, s.n_nodes);
+  soil_movements_at_nodes(rs, load_case);
+}
+
+bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
+  const SoilState& soil = rs.soil;
+  const SolverState& s = rs.solver;
+  if (k < 2 || k > std::min(rs.problem.n_layers, kMaxLayers)) return false;
+  if (soil.first_node(k) != 0) return false;
+  if (!(soil.layer_top(k) < s.vdepth(s.n_nodes))) return false;
+  if (soil.eq_depth_top(k) != kEquivalentDepthUnset) return false;
+  if (soil.below_rock(k)) return false;
+
+  const double thickness = soil.layer_bottom(k) - soil.layer_top(k);
+  const double inc = s.length / (s.n_nodes - 1);
+  const int estimate = thickness > 0.0 ? static_cast<int>(s.length / thickness) : 0;
+  const std::string_view unit = rs.run.labels.length;
+  Channel& rep = report_channel(rs);
+  Channel& msg = message_channel(rs);
+  if (iteration_pass) {
+    write_line(rep, "**** Runtime Error No. 29 ****");
+    write_line(rep, Line().a("Problem:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
+    write_line(rep, "          This layer lacks a nodal point and this prevents the correct computation ");
+    write_line(rep, "          of p-y curves for the layer. ");
+    write_line(rep, rep.line().a("          The thickness of layer ").i0(k).a(" is ").f(thickness, 9, 3).a(" ").a(unit)
+                        .a(" and the pile increment length is ").f(inc, 9, 3).a(" ").a(unit));
+    write_line(rep, Line().a("          The number of pile increments is ").i0(s.n_nodes - 1).a("."));
+    write_line(rep, "          The estimated minimum number of increments needed to get at least one ");
+    write_line(rep, Line().a("          nodal point in the layer is ").i0(estimate).a("."));
+    write_line(rep, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed ");
+    write_line(rep, "          in Varko. If this error occurs with the maximum number of pile increments, ");
+    write_line(rep, "          you will need to combine the thinnest soil layer with an adjacent layer.");
+    write_line(msg, "**** Runtime Error No. 29 ****");
+    write_line(msg, Line().a("Problem:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
+    write_line(msg, msg.line().a("          The thickness of layer ").i0(k).a(" is ").f(thickness, 9, 3).a(" ").a(unit)
+                        .a(" and the pile increment length is ").f(inc, 9, 3).a(" ").a(unit));
+    write_line(msg, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
+    write_line(msg, Line().a("          The estimated minimum number of increments needed to get at least one nodal point in the layer is ")
+                        .i0(estimate).a("."));
+    write_line(msg, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
+    write_line(msg, "          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest soil layer with an adjacent layer.");
+  } else {
+    for (Channel* ch : {&rep, &msg}) {
+      write_line(*ch, "**** Runtime Error No. 29 ****");
+      write_line(*ch, Line().a("PROBLEM:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
+      write_line(*ch, ch->line().a("          The thickness of layer ").i0(k).a(" is ").f(thickness, 9, 3).a(" ").a(unit)
+                          .a(" and the pile increment length is ").f(inc, 9, 3).a(" ").a(unit));
+      write_line(*ch, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
+      write_line(*ch, Line().a("          The estimated minimum number of increments needed is ").i0(estimate));
+      write_line(*ch, "SOLUTION: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
+      write_line(*ch, "          If this error occurs with the maximum number of pile increments, you will need");
+      write_line(*ch, "          to combine the thinnest soil layer with an adjacent layer.");
+    }
+  }
+  rs.run.error_number = kRuntimeErrorBase + 29;
+  return true;
+}
+
+}  // namespace varko

@@ -1,0 +1,238 @@
+// Finite-difference solution of the beam-column on springs
+//   EI y'''' + Q y'' + Es y - q = 0
+// by central differences with two imaginary nodes above the head and one below
+// the tip. The five-diagonal system is eliminated recursively from the tip to
+// the head, where a small dense system applies the pile-head conditions, and
+// the deflections follow by back substitution (the recursion of Matlock and
+// Reese's beam-column programs).
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/errors.hpp"
+#include "output/fortran_format.hpp"
+#include "solver/analysis.hpp"
+
+namespace varko {
+namespace {
+
+constexpr double kSmallPivot = 1e-50;
+
+double& A(RunState& rs, int i, int j) { return rs.solver.head_a(i + (j - 1) * 5); }
+
+void set_row(RunState& rs, int i, std::initializer_list<double> values, double rhs) {
+  int j = 1;
+  for (double v : values) A(rs, i, j++) = v;
+  rs.solver.head_b(i) = rhs;
+}
+
+bool elastic_section(const RunState& rs, int sec) {
+  if (!rs.problem.sections.holds(sec)) return false;
+  const int t = rs.problem.sections(sec).type;
+  return t == 11 || t == 12;
+}
+
+void write_pivot_error(RunState& rs, Channel& ch, bool report, int k, double pivot) {
+  write_line(ch, "**** Runtime Error No. 11 ****");
+  write_line(ch, report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                        : "Problem:  Solution failed due to small pivot value.");
+  write_line(ch, Line().a("          Node number = ").i0(k));
+  write_line(ch, ch.line().a("          Pivot value = ").e(pivot, 12, 5));
+  write_line(ch, "Solution: This error usually occurs when a lateral bearing capacity failure occurs.  ");
+  write_line(ch, "          Reduce the load on the pile and repeat the analysis.");
+  write_line(ch, "          You may also consider increasing pile diameter or pile length.");
+  write_line(ch, "[A] matrix ");
+  for (int i = 1; i <= 5; ++i) {
+    Line l = ch.line();
+    for (int j = 1; j <= 5; ++j) l.a("A[").i0(i).a(",").i0(j).a("] = ").e(A(rs, i, j), 12, 4).x(5);
+    write_line(ch, l);
+  }
+  write_line(ch, "{b} vector ");
+  for (int i = 1; i <= 5; ++i) write_line(ch, ch.line().a("b{").i0(i).a("} = ").e(rs.solver.head_b(i), 12, 4));
+  write_line(ch, "{x} vector ");
+  for (int i = 1; i <= 5; ++i) write_line(ch, ch.line().a("x{").i0(i).a("} = ").e(rs.solver.head_x(i), 12, 4));
+}
+
+void write_node_dump(RunState& rs) {
+  const SolverState& s = rs.solver;
+  Channel& rep = report_channel(rs);
+  write_line(rep, "Error Report After Runtime Error 11");
+  write_line(rep, "Boundary condition = 1");
+  Line head = rep.line();
+  for (const char* t : {"Node", "Depth", "Layer", "y", "EI", "Es"}) head.a(t, 10).x(4);
+  write_line(rep, head);
+  for (int j = 1; j <= s.n_nodes; ++j) {
+    write_line(rep, rep.line().i(j, 10).x(2).e(s.depth(j), 12, 3).x(2).i(s.layer(j), 10).x(4)
+                        .e(s.y(j), 12, 3).x(2).e(s.ei(j), 12, 3).x(2).e(s.es(j), 12, 3).x(2));
+  }
+}
+
+}  // namespace
+
+double tip_shear_from_curve(const RunState& rs, double tip_deflection) {
+  const ProblemData& p = rs.problem;
+  const int n = std::min(p.n_tip_shear, kMaxTipShearPoints);
+  if (n < 1) return 0.0;
+  const double a = std::fabs(tip_deflection);
+  double v = 0.0;
+  if (n == 1) {
+    v = a > p.tip_shear(1).displacement ? p.tip_shear(1).shear : 0.0;
+  } else if (a > p.tip_shear(n).displacement) {
+    v = p.tip_shear(n).shear;
+  } else {
+    int k = 2;
+    while (k < n && a > p.tip_shear(k).displacement) ++k;
+    const TipShearPoint& lo = p.tip_shear(k - 1);
+    const TipShearPoint& hi = p.tip_shear(k);
+    const double dy = hi.displacement - lo.displacement;
+    v = dy != 0.0 ? lo.shear + (a - lo.displacement) * (hi.shear - lo.shear) / dy : hi.shear;
+  }
+  return tip_deflection < 0.0 ? -v : v;
+}
+
+void gauss_solve(RunState& rs, int n) {
+  SolverState& s = rs.solver;
+  for (int k = 1; k <= n - 1; ++k) {
+    const double pivot = A(rs, k, k);
+    if (std::fabs(pivot) < kSmallPivot) {
+      write_pivot_error(rs, report_channel(rs), true, k, pivot);
+      write_pivot_error(rs, message_channel(rs), false, k, pivot);
+      runtime_error_stop(rs, 11);
+      return;
+    }
+    for (int i = k + 1; i <= n; ++i) {
+      if (A(rs, i, k) == 0.0) continue;
+      const double f = A(rs, i, k) / pivot;
+      for (int j = k + 1; j <= n; ++j) A(rs, i, j) -= f * A(rs, k, j);
+      s.head_b(i) -= f * s.head_b(k);
+    }
+  }
+  s.head_x(n) = s.head_b(n) / A(rs, n, n);
+  for (int i = n - 1; i >= 1; --i) {
+    double sum = s.head_b(i);
+    for (int j = i + 1; j <= n; ++j) sum -= A(rs, i, j) * s.head_x(j);
+    s.head_x(i) = sum / A(rs, i, i);
+  }
+}
+
+void solve_deflections(RunState& rs, int iteration) {
+  SolverState& s = rs.solver;
+  const int N = s.n_nodes;
+  const double h = s.h, h2 = h * h, h3 = h2 * h, h4 = h2 * h2;
+  const double Q = s.axial;
+  const double qh2 = Q * h2;
+  auto& EI = s.ei;
+  auto& Es = s.es;
+  auto& a = s.ra;
+  auto& b = s.rb;
+  auto& c = s.rc;
+  auto& d = s.rd;
+  auto& D = s.rdiv;
+
+  // Preparation: the stiffness of node 2 follows the head for nonlinear sections.
+  if (!elastic_section(rs, s.section(2))) EI(2) = EI(1);
+  s.v_tip = tip_shear_from_curve(rs, s.y(N));
+
+  // Tip: zero moment and shear equal to the tip shear.
+  D(N) = Es(N) * h4 + EI(N) + EI(N - 1) - 2.0 * qh2;
+  a(N) = (EI(N) + EI(N - 1)) / D(N);
+  b(N) = 2.0 * (EI(N) + EI(N - 1) - qh2) / D(N);
+  c(N) = s.q(N) * h4 / D(N);
+  d(N) = -2.0 * s.v_tip * h3 / D(N);
+
+  {
+    const int m = N - 1;
+    const double G = 2.0 * EI(m) - qh2;
+    D(m) = 4.0 * EI(m) + EI(m - 1) + Es(m) * h4 - 2.0 * qh2 - b(N) * G;
+    a(m) = EI(m - 1) / D(m);
+    b(m) = (2.0 * (EI(m) * (1.0 - a(N)) + EI(m - 1)) - (1.0 - a(N)) * qh2) / D(m);
+    c(m) = (s.q(m) * h4 + c(N) * G) / D(m);
+    d(m) = d(N) * G / D(m);
+  }
+  for (int m = N - 2; m >= 1; --m) {
+    const double ei_above = m > 1 ? EI(m - 1) : EI(1);
+    const double t = 2.0 * EI(m) + (2.0 - b(m + 2)) * EI(m + 1);
+    const double G = t - qh2;
+    D(m) = (2.0 * EI(m) - qh2) * (2.0 - b(m + 1)) + Es(m) * h4 + ei_above +
+           ((1.0 - a(m + 2)) - b(m + 1) * (2.0 - b(m + 2))) * EI(m + 1);
+    a(m) = ei_above / D(m);
+    b(m) = (2.0 * (EI(m) + ei_above) - (1.0 - a(m + 1)) * qh2 - t * a(m + 1)) / D(m);
+    c(m) = (s.q(m) * h4 + c(m + 1) * G - c(m + 2) * EI(m + 1)) / D(m);
+    d(m) = (d(m + 1) * G - d(m + 2) * EI(m + 1)) / D(m);
+  }
+
+  // Head conditions.
+  const double ei1 = EI(1);
+  const double g = 2.0 - qh2 / ei1;
+  const double r1 = c(1) + d(1), r2 = c(2) + d(2), r3 = c(3) + d(3);
+  const int type = s.load_type;
+  const double L1 = s.load1, L2 = s.load2;
+  for (int i = 1; i <= 25; ++i) s.head_a(i) = 0.0;
+  for (int i = 1; i <= 5; ++i) s.head_b(i) = s.head_x(i) = 0.0;
+
+  double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
+  if (type >= 1 && type <= 3) {
+    set_row(rs, 1, {1.0, -g, 0.0, g, -1.0}, 2.0 * L1 * h3 / ei1);
+    set_row(rs, 2, {1.0, -b(3), a(3), 0.0, 0.0}, r3);
+    set_row(rs, 3, {0.0, 1.0, -b(2), a(2), 0.0}, r2);
+    if (type == 1) {
+      set_row(rs, 4, {0.0, 1.0, -2.0, 1.0, 0.0}, L2 * h2 / ei1);
+    } else if (type == 2) {
+      set_row(rs, 4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * L2);
+    } else {
+      const double r = h * L2 / (2.0 * ei1);
+      set_row(rs, 4, {0.0, 1.0 - r, -2.0, 1.0 + r, 0.0}, 0.0);
+    }
+    set_row(rs, 5, {0.0, 0.0, 1.0, -b(1), a(1)}, r1);
+    gauss_solve(rs, 5);
+    if (failed(rs)) {
+      if (type == 1) write_node_dump(rs);
+      return;
+    }
+    y2 = s.head_x(2);
+    y1 = s.head_x(3);
+    y0 = s.head_x(4);
+    ym1 = s.head_x(5);
+  } else if (type == 4) {
+    set_row(rs, 1, {1.0, -2.0, 1.0, 0.0}, L2 * h2 / ei1);
+    set_row(rs, 2, {0.0, 1.0, 0.0, 0.0}, L1);
+    set_row(rs, 3, {1.0, -b(2), a(2), 0.0}, r2);
+    set_row(rs, 4, {0.0, 1.0, -b(1), a(1)}, r1);
+    gauss_solve(rs, 4);
+    if (failed(rs)) return;
+    y2 = s.head_x(1);
+    y1 = s.head_x(2);
+    y0 = s.head_x(3);
+    ym1 = s.head_x(4);
+  } else {
+    y1 = L1 + s.soil_move(1);
+    y2 = (r2 + b(2) * y1 + a(2) * 2.0 * h * L2) / (1.0 + a(2));
+    y0 = y2 - 2.0 * h * L2;
+    ym1 = (b(1) * y0 - y1 + r1) / a(1);
+  }
+
+  // Back substitution and the convergence measures.
+  if (iteration == 1) s.prev_dymax = 0.0;
+  const double y1_old = s.y(1), y2_old = s.y(2);
+  s.y(1) = y1;
+  s.y(2) = y2;
+  s.y0 = y0;
+  s.ym1 = ym1;
+  s.dymax = std::max(std::fabs(y1 - y1_old), std::fabs(y2 - y2_old));
+  s.dymax_node = 2;
+  for (int m = 3; m <= N; ++m) {
+    const double old = s.y(m);
+    s.y(m) = c(m) + d(m) + b(m) * s.y(m - 1) - a(m) * s.y(m - 2);
+    const double change = std::fabs(s.y(m) - old);
+    if (change > s.dymax) {
+      s.dymax = change;
+      s.dymax_node = m;
+    }
+  }
+  s.delta_dymax = std::fabs(s.dymax - s.prev_dymax);
+  s.prev_dymax = s.dymax;
+  s.y(N + 1) = 2.0 * s.y(N) - s.y(N - 1);
+}
+
+}  // namespace varko

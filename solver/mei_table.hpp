@@ -1,0 +1,29 @@
+#pragma once
+// Tables of bending moment, bending stiffness and curvature per pile section
+// and axial thrust. The section model fills them once per run; the solver reads
+// them through the two stiffness queries of solver/bending_stiffness.hpp.
+
+#include "engine/capacities.hpp"
+#include "engine/table.hpp"
+
+namespace varko {
+
+/// One moment versus bending stiffness table, points in order of increasing curvature.
+/// USCS: kip-in, kip-in^2, rad/in; SI: kN-m, kN-m^2, rad/m.
+struct MeiTable {
+  int n_points = 0;
+  double thrust = 0.0;          ///< axial thrust, kips or kN
+  double nominal_moment = 0.0;  ///< nominal moment capacity, in-lb or kN-m
+  Table<double, kMaxMeiPoints> moment;
+  Table<double, kMaxMeiPoints> stiffness;
+  Table<double, kMaxMeiPoints> curvature;
+};
+
+/// The tables of every section and thrust of the run.
+struct MeiTables {
+  int n_thrusts = 0;                    ///< thrusts with a table
+  Table<double, kMaxThrusts> thrust;    ///< kips or kN, increasing
+  Table<Table<MeiTable, kMaxThrusts>, kMaxSections> table;  ///< table(section)(thrust)
+};
+
+}  // namespace varko

@@ -1,0 +1,193 @@
+// The finite-difference pile against closed-form answers: Hetenyi's
+// semi-infinite beam on an elastic (Winkler) foundation, the same beam with
+// axial compression, a rigid pile by statics, and the unloaded pile.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/solver/solver_fixture.hpp"
+
+namespace varko::testing {
+namespace {
+
+// Pile: 24 in round, EI = 2.9e11 lb-in^2, in a subgrade of 100 pci:
+// k = Esg b = 2400 lb/in^2, beta = (k / 4EI)^(1/4) = 6.744e-3 /in.
+constexpr double kWidth = 24.0, kE = 29.0e6, kI = 10000.0, kEsg = 100.0;
+constexpr double kEI = kE * kI;
+constexpr double kK = kEsg * kWidth;
+const double kBeta = std::pow(kK / (4.0 * kEI), 0.25);
+
+struct HeadResult {
+  double y, slope, max_moment, head_moment;
+};
+
+HeadResult run_long_pile(int type, double c1, double c2, int increments, double beta_l = 12.0,
+                         double axial = 0.0) {
+  const double length = beta_l / kBeta;
+  PileFixture f(length, kWidth, kE, kI, increments);
+  f.add_subgrade(0.0, length + 100.0, kEsg);
+  f.add_case(type, c1, c2, axial);
+  f.solve(1);
+  EXPECT_FALSE(failed(*f.rs));
+  write_load_case_results(*f.rs, 1);
+  const SolverState& s = f.rs->solver;
+  return {s.y(1), s.head_slope, s.cases(1).max_moment, s.head_moment};
+}
+
+double rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
+
+TEST(ClosedForm, FreeHeadShearAndMomentMatchHetenyi) {
+  // Free head, shear V and moment M (EI y'' = M, EI y''' = V at the head):
+  //   y0 = 2 V beta / k + 2 M beta^2 / k
+  //   S0 = -(2 V beta^2 / k + 4 M beta^3 / k)
+  // and with M = 0 the moment M(x) = (V / beta) e^(-beta x) sin(beta x),
+  // largest at beta x = pi/4: Mmax = (V / beta) e^(-pi/4) sin(pi/4).
+  const double V = 10000.0, M = 2.0e6;
+  struct Case {
+    double v, m;
+  } cases[] = {{V, 0.0}, {0.0, M}, {V, M}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "V=" << c.v << " M=" << c.m);
+    HeadResult r = run_long_pile(1, c.v, c.m, 500);
+    const double b = kBeta;
+    const double y0 = 2.0 * c.v * b / kK + 2.0 * c.m * b * b / kK;
+    const double s0 = -(2.0 * c.v * b * b / kK + 4.0 * c.m * b * b * b / kK);
+    EXPECT_LT(rel(r.y, y0), 0.005);
+    EXPECT_LT(rel(r.slope, s0), 0.005);
+    if (c.m == 0.0) {
+      const double mmax = c.v / b * std::exp(-kPi / 4.0) * std::sin(kPi / 4.0);
+      EXPECT_LT(rel(r.max_moment, mmax), 0.005);
+    } else if (c.v == 0.0) {
+      EXPECT_LT(rel(r.max_moment, c.m), 0.005);  // the applied moment is the largest
+    }
+  }
+}
+
+TEST(ClosedForm, FixedHeadMatchesHetenyi) {
+  // Fixed head (slope 0) with shear V: y0 = V beta / k, M0 = -V / (2 beta).
+  const double V = 10000.0;
+  HeadResult r = run_long_pile(2, V, 0.0, 500);
+  EXPECT_LT(rel(r.y, V * kBeta / kK), 0.005);
+  EXPECT_LT(rel(r.max_moment, -V / (2.0 * kBeta)), 0.005);
+  EXPECT_LT(rel(r.head_moment, -V / (2.0 * kBeta)), 0.005);
+  EXPECT_NEAR(r.slope, 0.0, 1e-12);
+}
+
+TEST(ClosedForm, RotationalRestraintLiesBetweenFreeAndFixedHead) {
+  // Shear V with rotational stiffness R: M0 = R S0 and, from the beam
+  // solution, S0 = -(2 V beta^2 / k + 4 M0 beta^3 / k), so
+  //   S0 = -2 V beta^2 / (k + 4 R beta^3), y0 = 2 V beta / k + 2 M0 beta^2 / k.
+  const double V = 10000.0, R = 1.0e9;
+  HeadResult r = run_long_pile(3, V, R, 500);
+  const double b = kBeta;
+  const double s0 = -2.0 * V * b * b / (kK + 4.0 * R * b * b * b);
+  const double m0 = R * s0;
+  EXPECT_LT(rel(r.slope, s0), 0.005);
+  EXPECT_LT(rel(r.head_moment, m0), 0.005);
+  EXPECT_LT(rel(r.y, 2.0 * V * b / kK + 2.0 * m0 * b * b / kK), 0.005);
+}
+
+TEST(ClosedForm, ErrorFallsWithTheSquareOfTheIncrement) {
+  // Central differences of second order: halving the increment quarters the error.
+  const double V = 10000.0;
+  const double exact = 2.0 * V * kBeta / kK;
+  const double e1 = std::fabs(run_long_pile(1, V, 0.0, 100, 16.0).y - exact);
+  const double e2 = std::fabs(run_long_pile(1, V, 0.0, 200, 16.0).y - exact);
+  const double e3 = std::fabs(run_long_pile(1, V, 0.0, 400, 16.0).y - exact);
+  EXPECT_GT(e1 / e2, 3.5);
+  EXPECT_LT(e1 / e2, 4.5);
+  EXPECT_GT(e2 / e3, 3.5);
+  EXPECT_LT(e2 / e3, 4.5);
+}
+
+TEST(ClosedForm, AxialCompressionFollowsBeamColumnTheory) {
+  // EI y'''' + P y'' + k y = 0 on a semi-infinite beam: y = e^(-lx)(A cos mx + B sin mx)
+  // with l^2 = beta^2 - P/(4EI), m^2 = beta^2 + P/(4EI) (Hetenyi 1946). Free head:
+  // EI y'' = 0 gives B = (l^2 - m^2) A / (2 l m), and V = EI y''' + P y' fixes A.
+  const double V = 10000.0;
+  double previous = 0.0;
+  for (double P : {-4.0e5, 0.0, 4.0e5, 8.0e5}) {
+    SCOPED_TRACE(P);
+    const double b2 = kBeta * kBeta;
+    const double l = std::sqrt(b2 - P / (4.0 * kEI)), m = std::sqrt(b2 + P / (4.0 * kEI));
+    const double Bp = (l * l - m * m) / (2.0 * l * m);  // B per unit A
+    const double d1 = -l + m * Bp;
+    const double d3 = (-l * l * l + 3.0 * l * m * m) + (3.0 * l * l * m - m * m * m) * Bp;
+    const double A = V / (kEI * d3 + P * d1);
+    HeadResult r = run_long_pile(1, V, 0.0, 500, 12.0, P);
+    EXPECT_LT(rel(r.y, A), 0.005);
+    EXPECT_GT(r.y, previous);  // more compression, larger deflection
+    previous = r.y;
+  }
+}
+
+TEST(ClosedForm, ShortRigidPileMatchesStatics) {
+  // A rigid pile of length L in soil of constant modulus k under head shear V:
+  // force and moment equilibrium of p = -k (y0 + S x) give
+  //   S = -6 V / (k L^2), y0 = 4 V / (k L).
+  const double L = 120.0, V = 5000.0;
+  PileFixture f(L, kWidth, kE, 1.0e6, 200);  // beta L = 0.34: rigid
+  f.add_subgrade(0.0, L + 10.0, kEsg);
+  f.add_case(1, V, 0.0);
+  f.solve(1);
+  ASSERT_FALSE(failed(*f.rs));
+  write_load_case_results(*f.rs, 1);
+  const SolverState& s = f.rs->solver;
+  // The flexibility of the pile adds (beta L)^4 / 100 or so.
+  EXPECT_LT(rel(s.y(1), 4.0 * V / (kK * L)), 0.005);
+  EXPECT_LT(rel(s.head_slope, -6.0 * V / (kK * L * L)), 0.005);
+  // The soil reaction balances the head shear (trapezoidal rule over the nodes).
+  double sum = 0.0;
+  for (int j = 1; j <= s.n_nodes; ++j) sum += s.reaction(j) * s.h * ((j == 1 || j == s.n_nodes) ? 0.5 : 1.0);
+  EXPECT_LT(std::fabs(sum + V) / V, 1e-4);
+}
+
+TEST(ClosedForm, UnloadedPileStaysStraight) {
+  PileFixture f(600.0, kWidth, kE, kI, 100);
+  f.add_subgrade(0.0, 700.0, kEsg);
+  f.add_case(1, 0.0, 0.0);
+  f.solve(1);
+  ASSERT_FALSE(failed(*f.rs));
+  write_load_case_results(*f.rs, 1);
+  const SolverState& s = f.rs->solver;
+  for (int j = 1; j <= s.n_nodes; ++j) {
+    EXPECT_EQ(s.y(j), 0.0);
+    EXPECT_EQ(s.moment(j), 0.0);
+    EXPECT_EQ(s.shear(j), 0.0);
+  }
+  EXPECT_EQ(s.dymax, 0.0);
+  EXPECT_EQ(s.dymax_node, 2);
+  EXPECT_EQ(s.iteration, 6);  // converged from the first solve, iterated on past five
+}
+
+TEST(ClosedForm, DisplacementHeadConditionsReproduceTheirValues) {
+  const double length = 12.0 / kBeta;
+  struct Case {
+    int type;
+    double y, second;
+  } cases[] = {{4, 0.5, 1.0e6}, {4, 0.25, 0.0}, {5, 0.5, -0.002}, {5, 0.1, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    PileFixture f(length, kWidth, kE, kI, 400);
+    f.add_subgrade(0.0, length + 10.0, kEsg);
+    f.add_case(c.type, c.y, c.second);
+    f.solve(1);
+    ASSERT_FALSE(failed(*f.rs));
+    write_load_case_results(*f.rs, 1);
+    const SolverState& s = f.rs->solver;
+    EXPECT_DOUBLE_EQ(s.y(1), c.y);
+    if (c.type == 4) {
+      EXPECT_NEAR(s.moment(1), c.second, 1e-6 * std::max(1.0, std::fabs(c.second)));
+    } else {
+      EXPECT_NEAR((s.y(2) - s.y0) / (2.0 * s.h), c.second, 1e-12);  // central slope at the head
+      EXPECT_NEAR(s.head_slope, c.second, 1e-15);
+      // Hetenyi's free-end beam: beta y0 + S0 = -2 M beta^3 / k, so the head moment is
+      const double mm = -kK * (c.second + kBeta * c.y) / (2.0 * kBeta * kBeta * kBeta);
+      EXPECT_LT(std::fabs(s.head_moment - mm) / std::max(1.0, std::fabs(mm)), 0.01);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko::testing
