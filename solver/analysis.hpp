@@ -60,6 +60,8 @@ void iterate_load_case(RunState& rs);
 void solve_load_case(RunState& rs, int load_case);
 /// Thrust bracket of the bending tables for the thrust of the load case.
 int thrust_bracket(const RunState& rs, double thrust);
+/// Advice after a load case that did not converge, from the last change of deflection.
+void write_convergence_performance(RunState& rs);
 /// Replaces the EI of every nonlinear node by the secant stiffness of its table.
 void update_bending_stiffness(RunState& rs);
 

@@ -84,7 +84,9 @@ void tolerance_advice(RunState& rs, Channel& rep, double D, bool step2) {
   }
 }
 
-void convergence_performance(RunState& rs) {
+}  // namespace
+
+void write_convergence_performance(RunState& rs) {
   const SolverState& s = rs.solver;
   const Options& o = rs.problem.options;
   Channel& rep = report_channel(rs);
@@ -135,6 +137,8 @@ void convergence_performance(RunState& rs) {
   }
 }
 
+namespace {
+
 void report_no_convergence(RunState& rs) {
   const SolverState& s = rs.solver;
   const Options& o = rs.problem.options;
@@ -154,7 +158,7 @@ void report_no_convergence(RunState& rs) {
   write_line(rep, rep.line().a("Maximum change in nodal deflections                      = ").e(s.dymax, 12, 4).a(" ").a(unit));
   write_line(rep, rep.line().a("Maximum change in nodal deflections from prior iteration = ").e(s.delta_dymax, 12, 4).a(" ").a(unit));
   write_line(rep, rep.line().a("Specified convergence tolerance on nodal deflections     = ").e(o.tolerance, 12, 4).a(" ").a(unit));
-  convergence_performance(rs);
+  write_convergence_performance(rs);
   runtime_error_stop(rs, 10);
 }
 
