@@ -60,9 +60,10 @@ void header_cell(Line& l, const char* text, int w) {
   if (w >= 10) {
     centred_cell(l, text, w);
   } else {
-    l.a(text, w);
-    const int pad = w - static_cast<int>(std::string_view(text).size());
-    blanks(l, pad);
+    // Short cells are left-justified, as the ten-character ones are.
+    const std::string_view t = std::string_view(text).substr(0, static_cast<std::size_t>(w));
+    l.a(t);
+    blanks(l, w - static_cast<int>(t.size()));
   }
 }
 
