@@ -117,12 +117,12 @@ TEST(ConventionalRun, SummaryOfPileHeadResponses) {
   auto rep = f.lines("report.txt");
   const int h = find(rep, "            Summary of Pile-head Responses for Conventional Analyses");
   ASSERT_GE(h, 0);
-  EXPECT_EQ(rep[h + 4], "Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
+  EXPECT_EQ(rep[h + 5], "Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
   const int t = h + 11;
   EXPECT_EQ(rep[t], "Load Load             Load                  Axial      Pile-head  Pile-head  Max Shear  Max Moment");
   EXPECT_EQ(rep[t + 1], "Case Type  Pile-head  Type       Pile-head  Loading    Deflection Rotation   in Pile    in Pile   ");
   EXPECT_EQ(rep[t + 2], "No.  1     Load 1     2          Load 2     lbs        inches     radians    lbs        in-lbs    ");
-  EXPECT_EQ(rep[t + 3].substr(0, 39), "  1  V, lb   10000.00  M, in-lb    50000");
+  EXPECT_EQ(rep[t + 3].substr(0, 44), "  1  V, lb   10000.00  M, in-lb    50000.00 ");
   EXPECT_EQ(rep[t + 4].substr(0, 32), "  2  V, lb    5000.00   S, rad  ");
   EXPECT_EQ(rep[t + 6].substr(0, 31), "Maximum pile-head deflection = ");
   EXPECT_EQ(rep[t + 6].substr(46), " inches");
