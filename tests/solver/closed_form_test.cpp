@@ -143,6 +143,39 @@ TEST(ClosedForm, ShortRigidPileMatchesStatics) {
   EXPECT_LT(std::fabs(sum + V) / V, 1e-4);
 }
 
+TEST(ClosedForm, PileTranslatesWithUniformLoadOrSoilMovement) {
+  // A free pile in a uniform subgrade under a uniform load w moves as a body:
+  // y = w / k at every node. Under a uniform soil movement ys and no load it
+  // follows the soil: y = ys and no reaction.
+  for (bool movement : {false, true}) {
+    SCOPED_TRACE(movement);
+    PileFixture f(600.0, kWidth, kE, kI, 100);
+    f.add_subgrade(0.0, 700.0, kEsg);
+    ProblemData& p = f.rs->problem;
+    if (movement) {
+      p.options.soil_movement_one = true;
+      p.soil_movement.n_points = 2;
+      p.soil_movement.points(1) = {0.0, 0.3};
+      p.soil_movement.points(2) = {600.0, 0.3};
+    } else {
+      p.options.dist_load_one = true;
+      p.dist_load.n_points = 2;
+      p.dist_load.points(1) = {0.0, 120.0};
+      p.dist_load.points(2) = {600.0, 120.0};
+    }
+    f.add_case(1, 0.0, 0.0);
+    f.solve(1);
+    ASSERT_FALSE(failed(*f.rs));
+    write_load_case_results(*f.rs, 1);
+    const SolverState& s = f.rs->solver;
+    const double expected = movement ? 0.3 : 120.0 / kK;
+    for (int j = 1; j <= s.n_nodes; j += 10) {
+      EXPECT_NEAR(s.y(j), expected, 1e-9 * expected);
+      EXPECT_NEAR(s.reaction(j), movement ? 0.0 : -120.0, 1e-6);
+    }
+  }
+}
+
 TEST(ClosedForm, UnloadedPileStaysStraight) {
   PileFixture f(600.0, kWidth, kE, kI, 100);
   f.add_subgrade(0.0, 700.0, kEsg);

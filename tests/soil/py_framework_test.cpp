@@ -1,0 +1,201 @@
+// The p-y framework: strength at depth across layer interfaces, averages,
+// multipliers, sloping-ground factors, the layering integral and the two
+// models of this build.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/solver/solver_fixture.hpp"
+
+namespace varko::testing {
+namespace {
+
+SoilLayer& layer_with_strength(PileFixture& f, PyModelCode code, double top, double bottom, double c_top,
+                               double c_bottom) {
+  SoilLayer& l = f.add_layer(code, top, bottom);
+  l.top.cohesion = c_top;
+  l.bottom.cohesion = c_bottom;
+  return l;
+}
+
+TEST(PyFramework, StrengthAtLayerInterfaces) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  layer_with_strength(f, PyModelCode::kSoftClay, 0.0, 120.0, 2.0, 3.0);
+  layer_with_strength(f, PyModelCode::kStfClyAW, 120.0, 240.0, 5.0, 7.0);
+  layer_with_strength(f, PyModelCode::kWeakRock, 240.0, 360.0, 100.0, 100.0);
+  layer_with_strength(f, PyModelCode::kSand, 360.0, 480.0, 0.0, 0.0);
+  layer_with_strength(f, PyModelCode::kSoftClay, 480.0, 600.0, 4.0, 6.0);
+  RunState& rs = *f.rs;
+  build_layer_table(rs);
+  discretise_pile(rs, 1);
+  struct Case {
+    double x, c;
+  } cases[] = {
+      {60.0, 2.5},                       // inside a layer: linear
+      {120.0, 4.0},                      // clay on clay: the mean
+      {240.0, (2.0 * 7.0 + 100.0) / 2},  // clay on rock: (2 c + qu) / 2
+      {360.0, 100.0},                    // rock on sand: the rock above
+      {480.0, 4.0},                      // sand on clay: the clay below
+      {600.0, 6.0},                      // the last point
+      {600.0 + 1e-7, 6.0},               // within the tolerance of the last point
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_DOUBLE_EQ(fn_c(rs, c.x), c.c);
+    EXPECT_FALSE(failed(rs));
+  }
+  EXPECT_EQ(fn_c(rs, 600.0 + 1e-5), 0.0);
+  EXPECT_EQ(rs.run.error_number, 105);
+}
+
+TEST(PyFramework, StrengthInterfaceOfTwoSandsIsAnError) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  layer_with_strength(f, PyModelCode::kSand, 0.0, 120.0, 0.0, 0.0);
+  layer_with_strength(f, PyModelCode::kApiSand, 120.0, 700.0, 0.0, 0.0);
+  build_layer_table(*f.rs);
+  discretise_pile(*f.rs, 1);
+  EXPECT_EQ(fn_c(*f.rs, 120.0), 0.0);
+  EXPECT_EQ(f.rs->run.error_number, 230);
+  auto rep = f.lines("report.txt");
+  EXPECT_EQ(rep[0], "***** Runtime Error No. 30 *****");
+}
+
+TEST(PyFramework, AveragesAboveADepth) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  SoilLayer& a = layer_with_strength(f, PyModelCode::kSoftClay, 0.0, 120.0, 2.0, 4.0);
+  SoilLayer& b = layer_with_strength(f, PyModelCode::kSoftClay, 120.0, 700.0, 6.0, 6.0);
+  a.top.gamma = 0.04;
+  a.bottom.gamma = 0.06;
+  b.top.gamma = b.bottom.gamma = 0.03;
+  build_layer_table(*f.rs);
+  discretise_pile(*f.rs, 1);
+  // Trapezoids: 120 in of 0.05 and 60 in of 0.03 over 180 in.
+  EXPECT_DOUBLE_EQ(average_unit_weight_above(*f.rs, 180.0), (120.0 * 0.05 + 60.0 * 0.03) / 180.0);
+  EXPECT_DOUBLE_EQ(average_strength_above(*f.rs, 180.0), (120.0 * 3.0 + 60.0 * 6.0) / 180.0);
+  EXPECT_DOUBLE_EQ(average_unit_weight_above(*f.rs, 0.0), 0.04);
+  EXPECT_EQ(average_unit_weight_above(*f.rs, 800.0), 0.0);
+  EXPECT_EQ(f.rs->run.error_number, 115);
+}
+
+TEST(PyFramework, MultipliersOutsideTheTableAreOne) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  ProblemData& p = f.rs->problem;
+  p.n_py_modifiers = 4;
+  p.py_modifiers(1) = {0.0, 1.0, 1.0};
+  p.py_modifiers(2) = {120.0, 0.5, 2.0};
+  p.py_modifiers(3) = {120.0, 0.8, 1.5};  // a step at 120 in: the lower row applies there
+  p.py_modifiers(4) = {240.0, 1.0, 1.0};
+  struct Case {
+    double x, pm, ym;
+  } cases[] = {{-1.0, 1.0, 1.0}, {60.0, 0.75, 1.5}, {120.0, 0.8, 1.5}, {180.0, 0.9, 1.25}, {240.0, 1.0, 1.0},
+               {300.0, 1.0, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    PyMultipliers m = py_multipliers_at(*f.rs, c.x);
+    EXPECT_DOUBLE_EQ(m.pm, c.pm);
+    EXPECT_DOUBLE_EQ(m.ym, c.ym);
+  }
+}
+
+TEST(PyFramework, SlopingGroundFactors) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  const double t = std::tan(10.0 * kDegreesToRadians);
+  struct Case {
+    double theta, y;
+    bool soft;
+    double applied;
+  } cases[] = {
+      {10.0, 1.0, false, 1.0 / (1.0 + t)}, {10.0, -1.0, false, 1.0 / (1.0 - t)},
+      {-10.0, 1.0, false, 1.0 / (1.0 - t)}, {-10.0, -1.0, false, 1.0 / (1.0 + t)},
+      {10.0, 0.0, true, 1.0},               {10.0, 0.0, false, 1.0 / (1.0 - t)},
+      {0.0, 1.0, false, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theta);
+    f.rs->problem.effective_slope = c.theta * kDegreesToRadians;
+    SlopeFactors sf = sloping_ground_factors(*f.rs, c.y, c.soft);
+    EXPECT_NEAR(sf.applied, c.applied, 1e-12);
+    if (c.theta == 0.0) {
+      EXPECT_EQ(sf.positive_y, 1.0);
+      EXPECT_EQ(sf.negative_y, 1.0);
+    }
+  }
+}
+
+TEST(PyFramework, LayeringIntegralReplacesSmallIntegrals) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  SoilState& soil = f.rs->soil;
+  soil.f0(1) = 500.0;
+  soil.f0(2) = 0.005;  // small: replaced by its substitute, 0 unless liquefied sand set one
+  soil.f0(3) = 0.001;
+  soil.f0_substitute(3) = 40.0;
+  EXPECT_DOUBLE_EQ(layering_integral_above(*f.rs, 4), 540.0);
+  soil.f0(1) = 2e20;  // a runaway sum restarts at 100
+  EXPECT_DOUBLE_EQ(layering_integral_above(*f.rs, 2), 100.0);
+}
+
+TEST(PyFramework, ElasticSubgradeModulusIgnoresDeflection) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  SoilLayer& l = f.add_layer(PyModelCode::kElastSG, 0.0, 600.0);
+  l.top.subgrade_modulus = 100.0;
+  l.bottom.subgrade_modulus = 400.0;
+  ProblemData& p = f.rs->problem;
+  p.n_py_modifiers = 2;
+  p.py_modifiers(1) = {0.0, 0.5, 2.0};
+  p.py_modifiers(2) = {600.0, 0.5, 2.0};
+  build_layer_table(*f.rs);
+  discretise_pile(*f.rs, 1);
+  for (double y : {0.0, 0.01, 5.0}) {
+    for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.y(j) = y;
+    soil_update_pass(*f.rs, false, false);
+    // Node 51 at 300 in: Esg = 250 pci; Es = pm Esg b / ym.
+    EXPECT_DOUBLE_EQ(f.rs->solver.es(51), 0.5 * 250.0 * 24.0 / 2.0);
+  }
+}
+
+TEST(PyFramework, UserCurvesInterpolatedBetweenTopAndBottom) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  SoilLayer& l = f.add_layer(PyModelCode::kUserPy, 0.0, 600.0);
+  l.top.n_user_py = l.bottom.n_user_py = 3;
+  l.top.user_py(1) = {0.0, 0.0};
+  l.top.user_py(2) = {1.0, 100.0};
+  l.top.user_py(3) = {2.0, 150.0};
+  l.bottom.user_py(1) = {0.0, 0.0};
+  l.bottom.user_py(2) = {1.0, 300.0};
+  l.bottom.user_py(3) = {2.0, 450.0};
+  build_layer_table(*f.rs);
+  discretise_pile(*f.rs, 1);
+  SolverState& s = f.rs->solver;
+  struct Case {
+    double y, es;
+  } cases[] = {
+      {1.5, 250.0 / 1.5},  // top 125, bottom 375, mean 250 at mid-depth
+      {-1.5, 250.0 / 1.5},
+      {3.0, 300.0 / 3.0},  // beyond both curves: the last p, Es falls as 1/y
+      {6.0, 300.0 / 6.0},
+      {0.0, 200.0},        // initial slopes 100 and 300
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    s.y(51) = c.y;
+    soil_update_pass(*f.rs, false, false);
+    EXPECT_DOUBLE_EQ(s.es(51), c.es);
+  }
+  // The layer's integral of ultimate resistance: h times the last p at every node.
+  double expected = 0.0;
+  for (int j = 1; j <= s.n_nodes; ++j) expected += s.h * (150.0 + 300.0 * s.vdepth(j) / 600.0);
+  EXPECT_NEAR(f.rs->soil.f0(1), expected, 1e-9 * expected);
+}
+
+TEST(PyFramework, FrozenSoilLayerKeepsTheStartModulus) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  f.add_layer(PyModelCode::kFrzSoil, 0.0, 700.0);
+  f.add_case(1, 1000.0, 0.0);
+  f.solve(1);
+  EXPECT_FALSE(failed(*f.rs));
+  EXPECT_EQ(f.rs->solver.es(50), 50000.0);
+}
+
+}  // namespace
+}  // namespace varko::testing
