@@ -343,7 +343,8 @@ void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths) {
 void discretise_pile(RunState& rs, int load_case) {
   SolverState& s = rs.solver;
   s.load_case = load_case;
-  const int n_inc = std::clamp(rs.problem.options.increments, 1, kMaxIncrements);
+  // The recursion and the head conditions need at least four nodes.
+  const int n_inc = std::clamp(rs.problem.options.increments, 3, kMaxIncrements);
   Discretise(rs, rs.problem.pile_length, n_inc);
   s.depth(s.n_nodes) = rs.problem.pile_length;
   assign_sections_to_nodes(rs);
