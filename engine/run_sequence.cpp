@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
@@ -97,11 +98,19 @@ void reset_run_state(RunState& rs) {
   run.names_line5.clear();
   run.names_line6.clear();
   run.n_report_names = 0;
-  Options& o = rs.problem.options;
-  o.summary_only = false;
-  o.full_length = true;
-  o.narrow_report = false;
-  o.cyclic = false;
+  // Every call starts from a clean problem and clean working tables, so that a
+  // call never depends on what an earlier call in the process read: options a
+  // file does not state take their defaults (summary only off, narrow report
+  // off, static loading among them). The tables are rebuilt in place; they are
+  // far too large for a temporary.
+  std::destroy_at(&rs.problem);
+  std::construct_at(&rs.problem);
+  std::destroy_at(&rs.section);
+  std::construct_at(&rs.section);
+  std::destroy_at(&rs.solver);
+  std::construct_at(&rs.solver);
+  std::destroy_at(&rs.soil);
+  std::construct_at(&rs.soil);
   char cwd[kTextLength + 1] = {};
   if (::getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '\0';
   run.working_directory.assign(cwd);
