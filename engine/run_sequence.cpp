@@ -40,6 +40,19 @@ bool tag_line_is_valid(RunState& rs) {
   return item.substr(0, 7) == "VARKOV8";
 }
 
+// Input error of a file whose first line is not the tag "VARKOV8".
+void report_missing_tag(RunState& rs) {
+  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+    write_blank_lines(*ch, 1);
+    write_line(*ch, Line().a("**** Input Data Error No. ").i0(kErrMissingTag).a(" ****"));
+    write_blank_lines(*ch, 1);
+    write_line(*ch, "Problem:  The first line of the input data file is not the tag line VARKOV8,");
+    write_line(*ch, "          so the file is not an input data file of this program.");
+    write_line(*ch, "Solution: Check the name of the input data file, and start the file with the line VARKOV8.");
+  }
+  input_error_stop(rs, kErrMissingTag);
+}
+
 // Step 9: plot record "Line 1", the only record without a tag.
 void write_plot_line1(RunState& rs) {
   const Options& o = rs.problem.options;
@@ -130,8 +143,14 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
   // Step 4: run files.
   open_run_files(rs);
   if (!failed(rs)) {
-    // Step 5: the tag line, then the input reader.
-    if (tag_line_is_valid(rs)) read_input(rs);
+    // Step 5: the tag line, then the input reader. A file without the tag is
+    // not an input data file of this engine: the run stops rather than go on
+    // with an empty problem and end "normally".
+    if (tag_line_is_valid(rs)) {
+      read_input(rs);
+    } else {
+      report_missing_tag(rs);
+    }
     if (!failed(rs)) {
       // Step 6.
       Channel& msg = message_channel(rs);

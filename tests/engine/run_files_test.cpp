@@ -257,3 +257,28 @@ TEST(RunFiles, OddNamesFiles) {
 
 }  // namespace
 }  // namespace varko
+
+namespace varko {
+namespace {
+
+TEST(RunFiles, FileWithoutTagLineIsAnInputError) {
+  for (const char* text : {"VARKOV7\nEND\n", "\n", "'VARKOV8' trailing\nEND\n"}) {
+    SCOPED_TRACE(text);
+    testing::ScratchDir dir;
+    dir.write("NAMES.DAT", "in.lp8\nout.txt\nplot.txt\nmsg.txt\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", text);
+    auto rs = testing::make_run_state();
+    int result = run_analysis(*rs, 8001, 1);
+    if (text[1] == 'V') {
+      EXPECT_EQ(result, 0);  // a quoted tag is read as the same text item
+    } else {
+      EXPECT_EQ(result, 100 + kErrMissingTag);
+      std::string msg = testing::read_file(dir.path() / "msg.txt");
+      EXPECT_NE(msg.find("is not the tag line VARKOV8"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko
