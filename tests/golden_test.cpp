@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 
 std::string mask(std::string line, const std::string& workdir) {
   static const std::regex kRuntime(R"((Runtime in moment-curvature computations|Total runtime for analysis) *= .*)");
-  static const std::regex kDate(R"(\b\d{1,2}[/.-]\d{1,2}[/.-]\d{2,4}\b|\b\d{1,2}:\d{2}(:\d{2})?\b)");
+  static const std::regex kDate(
+      R"((January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, +\d{4}|\b\d{1,2}:\d{2}:\d{2}\b)");
   if (std::regex_match(line, kRuntime)) return line.substr(0, 43) + "<time>";
   if (!workdir.empty()) {
     for (std::size_t p; (p = line.find(workdir)) != std::string::npos;) line.replace(p, workdir.size(), "<dir>");
