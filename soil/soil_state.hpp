@@ -26,6 +26,8 @@ struct PropertyProfile {
 
 /// Working tables of the p-y framework for one run.
 struct SoilState {
+  SoilState() { eq_depth_top.fill(kEquivalentDepthUnset); }
+
   PropertyProfile profile;
   double ground_depth = 0.0;  ///< vertical depth of the ground surface below the pile head
   Table<double, kMaxLayers> layer_top, layer_bottom;  ///< vertical depths below the pile head
