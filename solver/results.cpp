@@ -425,7 +425,8 @@ void write_load_case_results(RunState& rs, int n) {
   Channel& plot = rs.run.plot;
   if (n == 1) {
     Line rec = plot_record();
-    rec.i(rs.problem.n_load_cases, 5).i(N, 5).i(uscs(rs) ? 1 : 2, 5);
+    const int n_cases = o.use_lrfd ? rs.problem.n_lrfd_combinations : rs.problem.n_load_cases;
+    rec.i(n_cases, 5).i(N, 5).i(uscs(rs) ? 1 : 2, 5);
     write_plot_record(plot, rec, "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
   }
   for (int j = 1; j <= N; ++j) {

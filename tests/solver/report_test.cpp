@@ -131,3 +131,68 @@ TEST(ConventionalRun, SummaryOfPileHeadResponses) {
 
 }  // namespace
 }  // namespace varko::testing
+
+namespace varko::testing {
+namespace {
+
+TEST(LoadCaseReport, NarrowTableEveryFifthNode) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  f.add_subgrade(0.0, 700.0, 100.0);
+  f.rs->problem.options.narrow_report = true;
+  f.rs->problem.options.print_increment = 5;
+  f.add_case(4, 0.5, 0.0);
+  f.solve(1);
+  ASSERT_FALSE(failed(*f.rs));
+  write_load_case_results(*f.rs, 1);
+  auto rep = f.lines("report.txt");
+  const int t = find(rep, "Pile-head conditions are Displacement and Moment (Loading Type 4)");
+  ASSERT_GE(t, 0);
+  EXPECT_EQ(rep[t + 2], "Displacement of pile head                              =     0.500000 inches");
+  // Ten-character header texts centred in columns of 11, two blanks between them.
+  EXPECT_EQ(rep[t + 6], " Depth        Deflect.     Bending      Shear        Soil Res.    Bending   ");
+  EXPECT_EQ(rep[t + 7], " X            y            Moment       Force        p            Stiffness ");
+  EXPECT_EQ(rep[t + 8], " feet         inches       in-lbs       lbs          lb/inch      in-lb^2   ");
+  EXPECT_EQ(rep[t + 9], "-----------  -----------  -----------  -----------  -----------  -----------");
+  // Nodes 1, 6, ..., 101: 21 rows, then no notes in the narrow layout.
+  EXPECT_EQ(rep[t + 10].substr(0, 12), "      0.000 ");
+  EXPECT_EQ(rep[t + 30].substr(0, 12), "     50.000 ");
+  EXPECT_EQ(rep[t + 31], "");
+  EXPECT_EQ(rep[t + 32], "Output Verification: Computed forces and moments are within specified convergence limits.");
+}
+
+TEST(LoadCaseReport, SummaryOnlyWritesPlotRecordsAndWarningsOnly) {
+  for (UnitSystem units : {UnitSystem::kUscs, UnitSystem::kSi}) {
+    SCOPED_TRACE(static_cast<int>(units));
+    PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+    f.rs->problem.options.units = units;
+    f.rs->run.labels = unit_labels_for(units);
+    f.add_subgrade(0.0, 700.0, 100.0);
+    f.rs->problem.options.summary_only = true;
+    f.add_case(1, 10000.0, 0.0);
+    f.solve(1);
+    ASSERT_FALSE(failed(*f.rs));
+    // A disturbed deflection breaks the equilibrium of its segments.
+    f.rs->solver.y(50) += 0.05;
+    write_load_case_results(*f.rs, 1);
+    auto rep = f.lines("report.txt");
+    const bool us = units == UnitSystem::kUscs;
+    ASSERT_GE(rep.size(), 11u);
+    EXPECT_EQ(rep[1], us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****");
+    EXPECT_EQ(rep[4], us ? "of nonlinear bending stiffness within three nodal points of the top of the pile"
+                         : "of nonlinear bending stiffness within the top three nodal points of the pile");
+    EXPECT_EQ(rep[10].substr(0, 52), "Maximum internal moment imbalance for pile        = ");
+    EXPECT_EQ(rep[11].substr(0, 52), "Maximum internal lateral force imbalance for pile = ");
+    EXPECT_EQ(rep.size(), 12u);  // nothing else
+    auto msg = read_lines(f.dir.path() / "messages.txt");
+    EXPECT_NE(std::find(msg.begin(), msg.end(),
+                        us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****"),
+              msg.end());
+    // Segment i is checked after node i + 2: the segment below the disturbed node.
+    EXPECT_EQ(f.rs->solver.moment_imbalance_node, 52);
+    auto plot = read_lines(f.dir.path() / "plot.txt");
+    EXPECT_EQ(plot.size(), 102u);
+  }
+}
+
+}  // namespace
+}  // namespace varko::testing
