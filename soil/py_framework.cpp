@@ -160,15 +160,31 @@ bool is_correction_stopping(PyModelCode code) {
 
 void dispatch_py_model(RunState& rs, int layer) {
   switch (rs.problem.layers(layer).model) {
-    case PyModelCode::kElastSG:
-      elastic_subgrade_py(rs, layer);
+    // Criteria whose routines are not part of this build: their layers keep
+    // the soil moduli the solver set (the start value below the ground).
+    case PyModelCode::kSoftClay:  // Matlock 1970
+    case PyModelCode::kSoftClyJ:  // API soft clay with J
+    case PyModelCode::kStfClyBW:  // Reese, Cox and Koop 1975
+    case PyModelCode::kStfClyAW:  // Welch and Reese 1972
+    case PyModelCode::kStfClyAK:
+    case PyModelCode::kSand:      // Reese, Cox and Koop 1974
+    case PyModelCode::kApiSand:
+    case PyModelCode::kLiqSand:
+    case PyModelCode::kCemSilt:
       return;
     case PyModelCode::kUserPy:
       user_input_py(rs, layer);
       return;
-    // The clay, sand, rock, loess, Piedmont and cemented-silt criteria have no
-    // routine in this build: their layers keep the moduli the solver set.
-    // "Frz Soil" never has one.
+    case PyModelCode::kWeakRock:  // Reese 1997
+    case PyModelCode::kVuggyLS:
+    case PyModelCode::kMassRock:  // Liang, Yang and Nusairat 2009
+    case PyModelCode::kKSLoess:
+    case PyModelCode::kPiedmont:
+      return;
+    case PyModelCode::kElastSG:
+      elastic_subgrade_py(rs, layer);
+      return;
+    // "Frz Soil" is read but has no criteria; other codes name none.
     default:
       return;
   }
