@@ -397,6 +397,30 @@ double equation_depth(const RunState& rs, int layer, double vd) {
   return (vd - soil.layer_top(layer)) + soil.eq_depth_top(layer);
 }
 
+void accumulate_f0(RunState& rs, int layer, int j, double pu_prev, double pu, double pu_ground, bool extend) {
+  SoilState& soil = rs.soil;
+  const SolverState& s = rs.solver;
+  if (layer == 1 && soil.ground_depth < -1e-5) {
+    // Pile head below the ground: the whole of layer 1 from the ground surface.
+    soil.f0(1) = 0.5 * (pu_ground + pu) * (soil.layer_bottom(1) - soil.layer_top(1));
+    return;
+  }
+  if (j == soil.first_node(layer)) {
+    soil.f0(layer) = 0.0;
+  } else {
+    soil.f0(layer) += 0.5 * (pu_prev + pu) * s.h;
+  }
+  if (extend && j == soil.last_node(layer)) soil.f0(layer) += (soil.layer_bottom(layer) - s.vdepth(j)) * pu;
+}
+
+bool cyclic_loading(const RunState& rs) { return rs.problem.options.cyclic; }
+
+double cycles_of_loading(RunState& rs) {
+  double& n = rs.problem.options.load_cycles;
+  if (n < 1.0) n = 1.0;
+  return n;
+}
+
 double range_vertical_depth(const RunState& rs, int i) {
   return rs.soil.print_mode ? rs.soil.print_depth(i) : rs.solver.vdepth(i);
 }

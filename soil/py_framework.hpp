@@ -75,6 +75,21 @@ bool layering_correction_off(const RunState& rs, int layer);
 /// equivalent depth from the stored equivalent depth of the layer top.
 double equation_depth(const RunState& rs, int layer, double vd);
 
+/// Adds node j's share to F0 of layer L from the ultimate resistance pu of the
+/// node and pu_prev of the node above: reset at the layer's first node, the
+/// trapezoid (pu_prev + pu) h / 2 at the others, and with extend the part
+/// (layer bottom - depth) pu below the layer's last node. With the ground above
+/// the pile head, layer 1 takes the trapezoid (pu_ground + pu) / 2 times its thickness.
+void accumulate_f0(RunState& rs, int layer, int j, double pu_prev, double pu, double pu_ground, bool extend);
+
+// --- Static and cyclic loading ---------------------------------------------
+
+/// True when the cyclic criteria apply ("Loading CYCLIC").
+bool cyclic_loading(const RunState& rs);
+/// Number of cycles of loading for the models that use it: a value below 1 is
+/// replaced by 1 and stays so for the rest of the run.
+double cycles_of_loading(RunState& rs);
+
 // --- Per-node working values ----------------------------------------------
 
 /// Vertical depth of entry i of the current range (node or print depth).

@@ -199,3 +199,59 @@ TEST(PyFramework, FrozenSoilLayerKeepsTheStartModulus) {
 
 }  // namespace
 }  // namespace varko::testing
+
+namespace varko::testing {
+namespace {
+
+TEST(PyFramework, IntegralOfUltimateResistanceOverALayer) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  f.add_subgrade(0.0, 100.0, 100.0);
+  f.add_subgrade(100.0, 700.0, 100.0);
+  RunState& rs = *f.rs;
+  build_layer_table(rs);
+  discretise_pile(rs, 1);
+  // pu = 10 lb/in at every node of layer 1 (nodes 1 to 17, 0 to 96 in): the
+  // trapezoids give 96 in of it, the extension the 4 in down to the bottom.
+  for (int j = rs.soil.first_node(1); j <= rs.soil.last_node(1); ++j) accumulate_f0(rs, 1, j, 10.0, 10.0, 0.0, true);
+  EXPECT_DOUBLE_EQ(rs.soil.f0(1), 1000.0);
+  for (int j = rs.soil.first_node(1); j <= rs.soil.last_node(1); ++j) accumulate_f0(rs, 1, j, 10.0, 10.0, 0.0, false);
+  EXPECT_DOUBLE_EQ(rs.soil.f0(1), 960.0);
+}
+
+TEST(PyFramework, CorrectionStoppingLayerTurnsTheCorrectionOffBelowIt) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  auto user = [&](double top, double bottom) {
+    SoilLayer& l = f.add_layer(PyModelCode::kUserPy, top, bottom);
+    l.top.n_user_py = l.bottom.n_user_py = 2;
+    l.top.user_py(2) = l.bottom.user_py(2) = {1.0, 100.0};
+  };
+  user(0.0, 120.0);
+  f.add_subgrade(120.0, 240.0, 100.0);
+  user(240.0, 700.0);
+  RunState& rs = *f.rs;
+  reset_soil_state(rs);
+  build_layer_table(rs);
+  discretise_pile(rs, 1);
+  rs.soil.eq_depth_top(3) = 55.0;
+  soil_update_pass(rs, false, false);
+  EXPECT_EQ(rs.soil.n_stop_layers, 1);
+  EXPECT_FALSE(rs.soil.below_rock(1));
+  EXPECT_FALSE(rs.soil.below_rock(2));
+  EXPECT_TRUE(rs.soil.below_rock(3));
+  EXPECT_TRUE(layering_correction_off(rs, 3));
+  EXPECT_DOUBLE_EQ(equation_depth(rs, 3, 300.0), 300.0);  // depth below the ground
+  rs.soil.n_stop_layers = 0;
+  EXPECT_DOUBLE_EQ(equation_depth(rs, 3, 300.0), 60.0 + 55.0);  // equivalent depth
+}
+
+TEST(PyFramework, CyclesBelowOneAreTakenAsOne) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  f.rs->problem.options.load_cycles = 0.0;
+  EXPECT_EQ(cycles_of_loading(*f.rs), 1.0);
+  EXPECT_EQ(f.rs->problem.options.load_cycles, 1.0);
+  f.rs->problem.options.load_cycles = 50.0;
+  EXPECT_EQ(cycles_of_loading(*f.rs), 50.0);
+}
+
+}  // namespace
+}  // namespace varko::testing
