@@ -134,17 +134,19 @@ void write_fn_c_pair_error(RunState& rs, double x, int c_above, int c_below, int
   write_line(rep, Line().a(" Soil type below        = ").i(c_below, 12));
   write_line(rep, Line().a(" JBOT index             = ").i(jbot, 12));
   write_line(rep, Line().a(" At tip condition       = ").a("F"));
-  write_line(rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ")
-                      .i(static_cast<int>(rs.problem.layers(above).model), 12));
-  write_line(rep, Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ")
-                      .i(static_cast<int>(rs.problem.layers(above + 1).model), 12));
+  write_line(
+      rep,
+      Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(rs.problem.layers(above).model), 12));
+  write_line(
+      rep,
+      Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(rs.problem.layers(above + 1).model), 12));
   error_stop(rs, "RUN00024", kRuntimeErrorBase + 30);
 }
 
-const char* kCodeTexts[kPyModelCodes + 1] = {
-    "Undefined", "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ", "API Sand",
-    "Liq Sand",  "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
-    "User p-y",  "SoftClyJ", "MassRock", "Frz Soil", "Undefined", "Undefined", "Undefined"};
+const char* kCodeTexts[kPyModelCodes + 1] = {"Undefined", "SoftClay",  "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ",
+                                             "API Sand",  "Liq Sand",  "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt",
+                                             "KS Loess",  "Elast SG",  "User p-y", "SoftClyJ", "MassRock", "Frz Soil",
+                                             "Undefined", "Undefined", "Undefined"};
 
 }  // namespace
 
@@ -167,7 +169,7 @@ void dispatch_py_model(RunState& rs, int layer) {
     case PyModelCode::kStfClyBW:  // Reese, Cox and Koop 1975
     case PyModelCode::kStfClyAW:  // Welch and Reese 1972
     case PyModelCode::kStfClyAK:
-    case PyModelCode::kSand:      // Reese, Cox and Koop 1974
+    case PyModelCode::kSand:  // Reese, Cox and Koop 1974
     case PyModelCode::kApiSand:
     case PyModelCode::kLiqSand:
     case PyModelCode::kCemSilt:
@@ -247,7 +249,8 @@ double fn_c(RunState& rs, double x) {
   }
   // At a layer interface: the strength depends on the kinds of soil on either side.
   for (int l = 1; l < n_layers(rs); ++l) {
-    if (std::fabs(x - pr.depth(2 * l)) > kInterfaceTolerance || std::fabs(x - pr.depth(2 * l + 1)) > kInterfaceTolerance)
+    if (std::fabs(x - pr.depth(2 * l)) > kInterfaceTolerance ||
+        std::fabs(x - pr.depth(2 * l + 1)) > kInterfaceTolerance)
       continue;
     const double va = pr.strength(2 * l), vb = pr.strength(2 * l + 1);
     if (std::fabs(x - rs.solver.length) <= kInterfaceTolerance) return va;
@@ -302,7 +305,8 @@ double average_strength_above(RunState& rs, double x) {
     Channel& rep = report_channel(rs);
     write_line(rep, "**** Input Data Error No. 3 ****");
     write_line(rep, rep.line().a("The value for a pile station depth is ").e(x, 12, 4));
-    write_line(rep, rep.line().a("This depth is ").e(beyond, 12, 4).a(" below the deepest extent of the input data for"));
+    write_line(rep,
+               rep.line().a("This depth is ").e(beyond, 12, 4).a(" below the deepest extent of the input data for"));
     write_line(rep, "soil shear strength versus depth.");
     input_error_stop(rs, 3);
     return 0.0;
@@ -346,7 +350,8 @@ PyMultipliers py_multipliers_at(const RunState& rs, double x) {
   if (x == p.py_modifiers(m).depth) return {b.p_multiplier, b.y_multiplier};
   if (x != b.depth) {
     const double f = (x - a.depth) / (b.depth - a.depth);
-    return {a.p_multiplier + (b.p_multiplier - a.p_multiplier) * f, a.y_multiplier + (b.y_multiplier - a.y_multiplier) * f};
+    return {a.p_multiplier + (b.p_multiplier - a.p_multiplier) * f,
+            a.y_multiplier + (b.y_multiplier - a.y_multiplier) * f};
   }
   if (k < m && p.py_modifiers(k + 1).depth == b.depth) {
     const PyModifierPoint& c = p.py_modifiers(k + 1);
@@ -390,9 +395,8 @@ double equation_depth(const RunState& rs, int layer, double vd) {
   const SoilState& soil = rs.soil;
   if (layering_correction_off(rs, layer)) return vd - soil.ground_depth;
   const double above_head = uscs(rs) ? 1e-8 : 2.54e-10;
-  const bool head_below_layers =
-      -rs.problem.layers(1).bottom_depth > above_head ||
-      (n_layers(rs) >= 2 && -rs.problem.layers(2).bottom_depth > above_head);
+  const bool head_below_layers = -rs.problem.layers(1).bottom_depth > above_head ||
+                                 (n_layers(rs) >= 2 && -rs.problem.layers(2).bottom_depth > above_head);
   if (head_below_layers) return vd - soil.layer_top(1);
   return (vd - soil.layer_top(layer)) + soil.eq_depth_top(layer);
 }
@@ -506,8 +510,12 @@ void print_py_curves(RunState& rs) {
       write_line(*ch, Line().a("p-y curves cannot be generated at depth number ").i0(k));
       write_line(*ch, ch->line().a("The specified depth is ").f(d * scale, 9, 3).a(" ").a(unit));
       write_line(*ch, "This depth is below the pile head and is above the ground surface for this problem.");
-      write_line(*ch, ch->line().a("The ground surface elevation is ").f(soil.ground_depth * scale, 9, 3).a(" ")
-                          .a(unit).a(" below the top of the pile."));
+      write_line(*ch, ch->line()
+                          .a("The ground surface elevation is ")
+                          .f(soil.ground_depth * scale, 9, 3)
+                          .a(" ")
+                          .a(unit)
+                          .a(" below the top of the pile."));
     }
     Line rec = plot_record();
     rec.e(d, 15, 7).i(0, 5);

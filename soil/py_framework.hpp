@@ -112,8 +112,7 @@ struct PlotCurveNames {
   bool spaced_depth_unit = false;  ///< USCS text reads "depth (in) , no."
 };
 /// Writes a parameter line: label from column 1, "= " at column 56, the value and the unit.
-void write_parameter_line(RunState& rs, std::string_view label, double value, int w, int d,
-                          std::string_view unit);
+void write_parameter_line(RunState& rs, std::string_view label, double value, int w, int d, std::string_view unit);
 /// Writes "Line 7" for print depth i with n points.
 void write_line7(RunState& rs, int i, const PlotCurveNames& names, int n_points);
 /// Writes "Line 8" for point k.

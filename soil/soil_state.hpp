@@ -18,10 +18,10 @@ struct PropertyProfile {
   Table<double, kMaxProfilePoints> depth;     ///< vertical depth below the pile head
   Table<double, kMaxProfilePoints> strength;  ///< undrained shear strength or rock compressive strength
   Table<double, kMaxProfilePoints> eps50;
-  Table<double, kMaxProfilePoints> phi;       ///< friction angle, radians
-  Table<double, kMaxProfilePoints> j;         ///< J of API soft clay
-  Table<double, kMaxProfilePoints> gamma;     ///< effective unit weight
-  Table<double, kMaxProfilePoints> k;         ///< subgrade modulus or initial rock modulus
+  Table<double, kMaxProfilePoints> phi;    ///< friction angle, radians
+  Table<double, kMaxProfilePoints> j;      ///< J of API soft clay
+  Table<double, kMaxProfilePoints> gamma;  ///< effective unit weight
+  Table<double, kMaxProfilePoints> k;      ///< subgrade modulus or initial rock modulus
 };
 
 /// Working tables of the p-y framework for one run.
@@ -29,17 +29,17 @@ struct SoilState {
   SoilState() { eq_depth_top.fill(kEquivalentDepthUnset); }
 
   PropertyProfile profile;
-  double ground_depth = 0.0;  ///< vertical depth of the ground surface below the pile head
+  double ground_depth = 0.0;                          ///< vertical depth of the ground surface below the pile head
   Table<double, kMaxLayers> layer_top, layer_bottom;  ///< vertical depths below the pile head
   Table<int, kMaxLayers> first_node, last_node;       ///< node range of every layer (0 when none)
   Table<int, kMaxLayers> print_first, print_last;     ///< print-depth range of every layer
 
   // Layering correction.
-  Table<double, kMaxLayers> f0;            ///< integral of ultimate resistance over the layer
-  Table<double, kMaxLayers> f0_substitute; ///< used in place of a small F0 (liquefied sand)
-  Table<double, kMaxLayers> eq_depth_top;  ///< equivalent depth of the layer top
-  Table<bool, kMaxLayers> below_rock;      ///< layer lies below a correction-stopping layer
-  int n_stop_layers = 0;                   ///< correction-stopping layers met in this pass
+  Table<double, kMaxLayers> f0;             ///< integral of ultimate resistance over the layer
+  Table<double, kMaxLayers> f0_substitute;  ///< used in place of a small F0 (liquefied sand)
+  Table<double, kMaxLayers> eq_depth_top;   ///< equivalent depth of the layer top
+  Table<bool, kMaxLayers> below_rock;       ///< layer lies below a correction-stopping layer
+  int n_stop_layers = 0;                    ///< correction-stopping layers met in this pass
 
   // Current call of a model routine.
   int range_first = 0, range_last = 0;  ///< nodes (analysis) or print depths (print mode)

@@ -17,7 +17,7 @@ namespace {
 constexpr PlotCurveNames kNames{"User-input", "user-input p-y curve", false};
 
 /// Tabulated deflections of a printed curve, as fractions of the pile width.
-constexpr double kPrintFractions[kPrintedCurvePoints] = {0.0,    0.0002, 0.00125, 0.0025, 0.00375, 0.005,
+constexpr double kPrintFractions[kPrintedCurvePoints] = {0.0,     0.0002, 0.00125, 0.0025, 0.00375, 0.005,
                                                          0.00625, 0.0075, 0.00875, 0.01,   0.01125, 0.0125,
                                                          0.01375, 0.015,  0.04,    0.075,  0.1};
 

@@ -10,7 +10,7 @@ namespace varko {
 
 /// Pile properties at a depth along the axis.
 struct SectionProperties {
-  double width = 0.0;   ///< width for p-y curves
+  double width = 0.0;  ///< width for p-y curves
   double inertia = 0.0;
   double area = 0.0;
   double ei = 0.0;
@@ -38,7 +38,7 @@ void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths);
 /// The whole discretisation of load case n: nodes, sections, layers, loads and soil movements.
 void discretise_pile(RunState& rs, int load_case);
 /// Runtime error 29 test of layer k; true (and error 229 set) when the layer lacks a node.
-/// detailed selects the message of the iteration pass over the layers.
+/// iteration_pass selects the message of the pass made in the first iteration.
 bool layer_lacks_node(RunState& rs, int k, bool iteration_pass);
 
 // --- Equation solver ------------------------------------------------------

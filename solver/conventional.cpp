@@ -143,17 +143,39 @@ void write_conventional_summary(RunState& rs) {
     for (int c = 0; c < n_cols; ++c) {
       if (c > 0) blanks(l, gap);
       switch (codes[c]) {
-        case 1: l.i(n, 3).x(1); break;
-        case 2: l.a(load1_label(us, cs.load_type), 5); break;
-        case 3: real_field(l, cs.load1, w); break;
-        case 4: l.a(load2_label(us, cs.load_type), 10); break;
-        case 5: real_field(l, cs.load2, w); break;
-        case 6: real_field(l, cs.axial, w); break;
-        case 7: real_field(l, cs.head_deflection, w); break;
-        case 8: real_field(l, cs.max_moment, w); break;
-        case 9: real_field(l, cs.max_shear, w); break;
-        case 10: real_field(l, cs.head_slope, w); break;
-        default: l.i(cs.load_type, 3).x(1); break;
+        case 1:
+          l.i(n, 3).x(1);
+          break;
+        case 2:
+          l.a(load1_label(us, cs.load_type), 5);
+          break;
+        case 3:
+          real_field(l, cs.load1, w);
+          break;
+        case 4:
+          l.a(load2_label(us, cs.load_type), 10);
+          break;
+        case 5:
+          real_field(l, cs.load2, w);
+          break;
+        case 6:
+          real_field(l, cs.axial, w);
+          break;
+        case 7:
+          real_field(l, cs.head_deflection, w);
+          break;
+        case 8:
+          real_field(l, cs.max_moment, w);
+          break;
+        case 9:
+          real_field(l, cs.max_shear, w);
+          break;
+        case 10:
+          real_field(l, cs.head_slope, w);
+          break;
+        default:
+          l.i(cs.load_type, 3).x(1);
+          break;
       }
     }
     write_line(rep, l);
@@ -174,7 +196,10 @@ void write_conventional_summary(RunState& rs) {
   for (int n = 1; n <= n_cases; ++n) {
     const LoadCaseSummary& cs = s.cases(n);
     Line rec = plot_record();
-    rec.e(cs.head_shear, 15, 7).e(cs.head_deflection, 15, 7).e(cs.max_moment, 15, 7).e(cs.max_shear, 15, 7)
+    rec.e(cs.head_shear, 15, 7)
+        .e(cs.head_deflection, 15, 7)
+        .e(cs.max_moment, 15, 7)
+        .e(cs.max_shear, 15, 7)
         .e(cs.head_slope, 15, 7);
     write_plot_record(rs.run.plot, rec,
                       us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
@@ -191,8 +216,7 @@ void run_conventional_analysis(RunState& rs) {
   for (int n = 1; n <= n_cases; ++n) {
     solve_load_case(rs, n);
     // A displacement-and-moment case that did not converge is still reported.
-    const bool unconverged_type4 =
-        rs.run.error_number == kRuntimeErrorBase + 10 && rs.solver.load_type == 4;
+    const bool unconverged_type4 = rs.run.error_number == kRuntimeErrorBase + 10 && rs.solver.load_type == 4;
     if (failed(rs) && !unconverged_type4) return;
     write_line(msg, Line().a("The convergence criteria have been met for load case ").i0(n));
     if (n == 1) {

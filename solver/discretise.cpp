@@ -199,8 +199,7 @@ SectionProperties section_properties_at(const RunState& rs, double x) {
   int i = 2;
   while (i <= n_st && x > rs.problem.properties(i).depth) ++i;
   const int k = (std::min(i, n_st) + 1) / 2;  // section holding the station
-  const bool elastic =
-      rs.problem.sections.holds(k) && is_elastic_type(rs.problem.sections(k).type);
+  const bool elastic = rs.problem.sections.holds(k) && is_elastic_type(rs.problem.sections(k).type);
   if (i > n_st || x == rs.problem.properties(n_st).depth) {
     return elastic ? elastic_properties(rs, (n_st + 1) / 2, x) : station(rs, n_st);
   }
@@ -336,8 +335,8 @@ void Assign_Nodes_To_Layers(RunState& rs, int n_nodes) {
 
 void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths) {
   SoilState& soil = rs.soil;
-  assign_points_to_layers(rs, soil.print_depth, std::min(n_depths, kMaxPrintDepths), soil.print_first,
-                          soil.print_last, false);
+  assign_points_to_layers(rs, soil.print_depth, std::min(n_depths, kMaxPrintDepths), soil.print_first, soil.print_last,
+                          false);
 }
 
 void discretise_pile(RunState& rs, int load_case) {
@@ -372,8 +371,17 @@ bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
     write_line(rep, Line().a("Problem:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
     write_line(rep, "          This layer lacks a nodal point and this prevents the correct computation ");
     write_line(rep, "          of p-y curves for the layer. ");
-    write_line(rep, rep.line().a("          The thickness of layer ").i0(k).a(" is ").f(thickness, 9, 3).a(" ").a(unit)
-                        .a(" and the pile increment length is ").f(inc, 9, 3).a(" ").a(unit));
+    write_line(rep, rep.line()
+                        .a("          The thickness of layer ")
+                        .i0(k)
+                        .a(" is ")
+                        .f(thickness, 9, 3)
+                        .a(" ")
+                        .a(unit)
+                        .a(" and the pile increment length is ")
+                        .f(inc, 9, 3)
+                        .a(" ")
+                        .a(unit));
     write_line(rep, Line().a("          The number of pile increments is ").i0(s.n_nodes - 1).a("."));
     write_line(rep, "          The estimated minimum number of increments needed to get at least one ");
     write_line(rep, Line().a("          nodal point in the layer is ").i0(estimate).a("."));
@@ -382,22 +390,47 @@ bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
     write_line(rep, "          you will need to combine the thinnest soil layer with an adjacent layer.");
     write_line(msg, "**** Runtime Error No. 29 ****");
     write_line(msg, Line().a("Problem:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
-    write_line(msg, msg.line().a("          The thickness of layer ").i0(k).a(" is ").f(thickness, 9, 3).a(" ").a(unit)
-                        .a(" and the pile increment length is ").f(inc, 9, 3).a(" ").a(unit));
+    write_line(msg, msg.line()
+                        .a("          The thickness of layer ")
+                        .i0(k)
+                        .a(" is ")
+                        .f(thickness, 9, 3)
+                        .a(" ")
+                        .a(unit)
+                        .a(" and the pile increment length is ")
+                        .f(inc, 9, 3)
+                        .a(" ")
+                        .a(unit));
     write_line(msg, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
-    write_line(msg, Line().a("          The estimated minimum number of increments needed to get at least one nodal point in the layer is ")
-                        .i0(estimate).a("."));
-    write_line(msg, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
-    write_line(msg, "          If this error occurs with the maximum number of pile increments, you will need to combine the thinnest soil layer with an adjacent layer.");
+    write_line(msg, Line()
+                        .a("          The estimated minimum number of increments needed to get at least one nodal "
+                           "point in the layer is ")
+                        .i0(estimate)
+                        .a("."));
+    write_line(msg,
+               "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
+    write_line(msg,
+               "          If this error occurs with the maximum number of pile increments, you will need to combine "
+               "the thinnest soil layer with an adjacent layer.");
   } else {
     for (Channel* ch : {&rep, &msg}) {
       write_line(*ch, "**** Runtime Error No. 29 ****");
       write_line(*ch, Line().a("PROBLEM:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
-      write_line(*ch, ch->line().a("          The thickness of layer ").i0(k).a(" is ").f(thickness, 9, 3).a(" ").a(unit)
-                          .a(" and the pile increment length is ").f(inc, 9, 3).a(" ").a(unit));
+      write_line(*ch, ch->line()
+                          .a("          The thickness of layer ")
+                          .i0(k)
+                          .a(" is ")
+                          .f(thickness, 9, 3)
+                          .a(" ")
+                          .a(unit)
+                          .a(" and the pile increment length is ")
+                          .f(inc, 9, 3)
+                          .a(" ")
+                          .a(unit));
       write_line(*ch, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
       write_line(*ch, Line().a("          The estimated minimum number of increments needed is ").i0(estimate));
-      write_line(*ch, "SOLUTION: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
+      write_line(*ch,
+                 "SOLUTION: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
       write_line(*ch, "          If this error occurs with the maximum number of pile increments, you will need");
       write_line(*ch, "          to combine the thinnest soil layer with an adjacent layer.");
     }

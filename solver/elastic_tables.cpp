@@ -40,15 +40,21 @@ void build_elastic_tables(RunState& rs, int section) {
     Line head = plot_record();
     head.i(kMaxMeiPoints, 5).x(10).e(t.thrust, 15, 7).e(0.0, 15, 7);
     write_plot_record(plot, head,
-                      us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at top of section"
-                         : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section");
+                      us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
+                           "for linear EI pile at top of section"
+                         : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for "
+                           "linear EI pile at top of section");
     for (int j = 1; j <= kMaxMeiPoints; ++j) {
       Line rec = plot_record();
       rec.e(t.moment(j), 15, 7).e(t.stiffness(j), 15, 7).e(t.curvature(j), 15, 7);
       Line tag;
       tag.a(us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
-          .i0(section).a(", AxLd#=").i0(k).a(", CurvPnt#=").i0(j);
+          .i0(section)
+          .a(", AxLd#=")
+          .i0(k)
+          .a(", CurvPnt#=")
+          .i0(j);
       write_plot_record(plot, rec, tag.str());
     }
   }

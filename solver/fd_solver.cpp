@@ -63,8 +63,19 @@ void write_node_dump(RunState& rs) {
   for (const char* t : {"Node", "Depth", "Layer", "y", "EI", "Es"}) head.a(t, 10).x(4);
   write_line(rep, head);
   for (int j = 1; j <= s.n_nodes; ++j) {
-    write_line(rep, rep.line().i(j, 10).x(2).e(s.depth(j), 12, 3).x(2).i(s.layer(j), 10).x(4)
-                        .e(s.y(j), 12, 3).x(2).e(s.ei(j), 12, 3).x(2).e(s.es(j), 12, 3).x(2));
+    write_line(rep, rep.line()
+                        .i(j, 10)
+                        .x(2)
+                        .e(s.depth(j), 12, 3)
+                        .x(2)
+                        .i(s.layer(j), 10)
+                        .x(4)
+                        .e(s.y(j), 12, 3)
+                        .x(2)
+                        .e(s.ei(j), 12, 3)
+                        .x(2)
+                        .e(s.es(j), 12, 3)
+                        .x(2));
   }
 }
 

@@ -28,7 +28,12 @@ Line trace_line(const Channel& ch, const IterationTrace& t, bool failure_form) {
   } else {
     l.t(16).a("Y(top) =");
   }
-  l.e(t.y_top, 12, 4).a(", dYmax =").e(t.dymax, 12, 4).a(" at node ").i0(t.node).a(", Delta dYmax =")
+  l.e(t.y_top, 12, 4)
+      .a(", dYmax =")
+      .e(t.dymax, 12, 4)
+      .a(" at node ")
+      .i0(t.node)
+      .a(", Delta dYmax =")
       .e(t.delta_dymax, 12, 4);
   return l;
 }
@@ -39,9 +44,13 @@ void report_excess_deflection(RunState& rs) {
     write_line(*ch, "**** Runtime Error No. 9 ****");
     write_line(*ch, "An error in the analysis was detected by the program.  ");
     write_line(*ch, "Problem:  The computed deflection is larger than the specified excess deflection limit.");
-    write_line(*ch, ch->line().a("The computed deflection of the pile head is ").e(rs.solver.y(1), 12, 4).a(" ").a(unit));
-    write_line(*ch, ch->line().a("The specified excess deflection limit is    ")
-                        .e(rs.problem.options.max_deflection, 12, 4).a(" ").a(unit));
+    write_line(*ch,
+               ch->line().a("The computed deflection of the pile head is ").e(rs.solver.y(1), 12, 4).a(" ").a(unit));
+    write_line(*ch, ch->line()
+                        .a("The specified excess deflection limit is    ")
+                        .e(rs.problem.options.max_deflection, 12, 4)
+                        .a(" ")
+                        .a(unit));
     write_line(*ch, "This error may be due to overloading the pile or bad input data.");
     write_line(*ch, "Solution:  Please check input values for pile loading and soil properties for accuracy ");
     write_line(*ch, "and/or increase the diameter and/or length of the pile if necessary.");
@@ -115,10 +124,13 @@ void write_convergence_performance(RunState& rs) {
   write_line(rep, "The estimated number of iterations needed to obtain a solution for the current convergence ");
   write_line(rep, Line().a("tolerance value is ").i0(E).a(" iterations."));
   if (T < limit && (!uscs(rs) || I <= 1000)) {
-    if (E < 1000) write_line(rep, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+    if (E < 1000)
+      write_line(rep, "A solution may be possible by increasing the maximum number of iterations to above this value.");
     if (E > 1000) {
-      write_line(rep, uscs(rs) ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
-                               : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
+      write_line(rep,
+                 uscs(rs)
+                     ? "The estimated number of iterations required to obtain a solution is greater than 1000, so a "
+                     : "The estimated number of iterations required to obtain a solution is greater than 1,000, so a ");
       write_line(rep, "solution can only be obtained if the convergence tolerance is increased in value.");
     }
     if (D < limit) tolerance_advice(rs, rep, D, false);
@@ -144,7 +156,8 @@ void report_no_convergence(RunState& rs) {
   const Options& o = rs.problem.options;
   Channel& rep = report_channel(rs);
   const int limit = o.iteration_limit;
-  write_line(rep, Line().a("Analysis Case ").i0(s.load_case).a(" has failed to converge within ").i0(limit).a(" iterations."));
+  write_line(
+      rep, Line().a("Analysis Case ").i0(s.load_case).a(" has failed to converge within ").i0(limit).a(" iterations."));
   write_line(rep, "The following lines are a few of the results from the last five iterations.");
   for (int k = std::max(1, limit - 4); k <= limit; ++k) {
     write_line(rep, trace_line(rep, s.last_traces((k - 1) % 5 + 1), true));
@@ -155,9 +168,17 @@ void report_no_convergence(RunState& rs) {
   write_line(rep, "  ****  Runtime Error No. 10  ****  ");
   write_line(rep, dash);
   write_line(rep, Line().a("The analysis failed to converge within the limit of ").i0(limit).a(" iterations."));
-  write_line(rep, rep.line().a("Maximum change in nodal deflections                      = ").e(s.dymax, 12, 4).a(" ").a(unit));
-  write_line(rep, rep.line().a("Maximum change in nodal deflections from prior iteration = ").e(s.delta_dymax, 12, 4).a(" ").a(unit));
-  write_line(rep, rep.line().a("Specified convergence tolerance on nodal deflections     = ").e(o.tolerance, 12, 4).a(" ").a(unit));
+  write_line(
+      rep,
+      rep.line().a("Maximum change in nodal deflections                      = ").e(s.dymax, 12, 4).a(" ").a(unit));
+  write_line(rep, rep.line()
+                      .a("Maximum change in nodal deflections from prior iteration = ")
+                      .e(s.delta_dymax, 12, 4)
+                      .a(" ")
+                      .a(unit));
+  write_line(
+      rep,
+      rep.line().a("Specified convergence tolerance on nodal deflections     = ").e(o.tolerance, 12, 4).a(" ").a(unit));
   write_convergence_performance(rs);
   runtime_error_stop(rs, 10);
 }

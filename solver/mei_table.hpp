@@ -21,8 +21,8 @@ struct MeiTable {
 
 /// The tables of every section and thrust of the run.
 struct MeiTables {
-  int n_thrusts = 0;                    ///< thrusts with a table
-  Table<double, kMaxThrusts> thrust;    ///< kips or kN, increasing
+  int n_thrusts = 0;                                        ///< thrusts with a table
+  Table<double, kMaxThrusts> thrust;                        ///< kips or kN, increasing
   Table<Table<MeiTable, kMaxThrusts>, kMaxSections> table;  ///< table(section)(thrust)
 };
 

@@ -54,16 +54,26 @@ constexpr int kNarrowCodes[] = {1, 2, 3, 4, 8, 7};
 double column_value(const RunState& rs, int code, int j) {
   const SolverState& s = rs.solver;
   switch (code) {
-    case 1: return uscs(rs) ? s.depth(j) / kInchesPerFoot : s.depth(j);
-    case 2: return tiny_to_zero(s.y(j));
-    case 3: return tiny_to_zero(s.moment(j));
-    case 4: return tiny_to_zero(s.shear(j));
-    case 5: return s.slope(j);
-    case 6: return s.stress(j);
-    case 7: return s.ei(j);
-    case 8: return tiny_to_zero(s.reaction(j));
-    case 9: return (j == 1 || j == s.n_nodes) ? 0.5 * s.es(j) * s.h : s.es(j) * s.h;
-    default: return s.q(j);
+    case 1:
+      return uscs(rs) ? s.depth(j) / kInchesPerFoot : s.depth(j);
+    case 2:
+      return tiny_to_zero(s.y(j));
+    case 3:
+      return tiny_to_zero(s.moment(j));
+    case 4:
+      return tiny_to_zero(s.shear(j));
+    case 5:
+      return s.slope(j);
+    case 6:
+      return s.stress(j);
+    case 7:
+      return s.ei(j);
+    case 8:
+      return tiny_to_zero(s.reaction(j));
+    case 9:
+      return (j == 1 || j == s.n_nodes) ? 0.5 * s.es(j) * s.h : s.es(j) * s.h;
+    default:
+      return s.q(j);
   }
 }
 
@@ -198,7 +208,8 @@ void verify_equilibrium(RunState& rs) {
   auto M = [&](int k) { return k == 1 ? s.head_moment : (k >= N ? 0.0 : s.moment(k)); };
   auto V = [&](int k) {
     if (k == 1) {
-      return s.ei(1) * (s.y(3) - 2.0 * s.y(2) + 2.0 * s.y0 - s.ym1) / (2.0 * h * h * h) + Q * (s.y(2) - s.y0) / (2.0 * h);
+      return s.ei(1) * (s.y(3) - 2.0 * s.y(2) + 2.0 * s.y0 - s.ym1) / (2.0 * h * h * h) +
+             Q * (s.y(2) - s.y0) / (2.0 * h);
     }
     if (k >= N) return 0.0;
     return (M(k + 1) - M(k - 1)) / (2.0 * h) + Q * (s.y(k + 1) - s.y(k - 1)) / (2.0 * h);
@@ -241,17 +252,17 @@ void write_verification(RunState& rs, Channel& rep, bool report) {
   if (!(G > limit)) return;
   const UnitLabels& u = rs.run.labels;
   write_blank_lines(rep, 1);
-  write_line(rep, us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****");
-  const char* text[] = {
-      "PROBLEM: The force and moment imbalances may be too large for a good solution.",
-      "The cause of the imbalance may be due to extreme changes in magnitude",
-      us ? "of nonlinear bending stiffness within three nodal points of the top of the pile"
-         : "of nonlinear bending stiffness within the top three nodal points of the pile",
-      "which may affect the finite difference computation of shear force.",
-      "SOLUTION: Please examine curves and printed output for deflection, moment, ",
-      "shear force, and number of iterations to determine if computed values are ",
-      "reasonable. If the shear force shows large changes, increase the number of ",
-      "pile increments and repeat the analysis."};
+  write_line(rep, us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****"
+                     : "**** Warning - Possible Solution Error 5501 ****");
+  const char* text[] = {"PROBLEM: The force and moment imbalances may be too large for a good solution.",
+                        "The cause of the imbalance may be due to extreme changes in magnitude",
+                        us ? "of nonlinear bending stiffness within three nodal points of the top of the pile"
+                           : "of nonlinear bending stiffness within the top three nodal points of the pile",
+                        "which may affect the finite difference computation of shear force.",
+                        "SOLUTION: Please examine curves and printed output for deflection, moment, ",
+                        "shear force, and number of iterations to determine if computed values are ",
+                        "reasonable. If the shear force shows large changes, increase the number of ",
+                        "pile increments and repeat the analysis."};
   for (const char* t : text) write_line(rep, t);
   {
     Line l = rep.line();
@@ -264,12 +275,23 @@ void write_verification(RunState& rs, Channel& rep, bool report) {
     write_line(rep, f);
   }
   Channel& msg = message_channel(rs);
-  write_line(msg, us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****");
+  write_line(
+      msg, us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****");
   for (const char* t : text) write_line(msg, t);
-  write_line(msg, msg.line().a("Maximum internal moment imbalance for pile solution         = ")
-                      .e(s.max_moment_imbalance, 12, 5).a(" ").a(u.moment).a(" at node ").i0(s.moment_imbalance_node));
-  write_line(msg, msg.line().a("Maximum internal lateral force imbalance for pile  solution = ")
-                      .e(s.max_force_imbalance, 12, 5).a(" ").a(u.force).a(" at node ").i0(s.force_imbalance_node));
+  write_line(msg, msg.line()
+                      .a("Maximum internal moment imbalance for pile solution         = ")
+                      .e(s.max_moment_imbalance, 12, 5)
+                      .a(" ")
+                      .a(u.moment)
+                      .a(" at node ")
+                      .i0(s.moment_imbalance_node));
+  write_line(msg, msg.line()
+                      .a("Maximum internal lateral force imbalance for pile  solution = ")
+                      .e(s.max_force_imbalance, 12, 5)
+                      .a(" ")
+                      .a(u.force)
+                      .a(" at node ")
+                      .i0(s.force_imbalance_node));
 }
 
 void write_summary(RunState& rs, Channel& rep, int n, const LoadCaseSummary& c) {
@@ -431,11 +453,17 @@ void write_load_case_results(RunState& rs, int n) {
   }
   for (int j = 1; j <= N; ++j) {
     Line rec = plot_record();
-    rec.e(s.depth(j), 15, 7).e(tiny_to_zero(s.y(j)), 15, 7).e(tiny_to_zero(s.moment(j)), 15, 7)
-        .e(tiny_to_zero(s.shear(j)), 15, 7).e(tiny_to_zero(s.reaction(j)), 15, 7).e(s.ei(j), 15, 7);
+    rec.e(s.depth(j), 15, 7)
+        .e(tiny_to_zero(s.y(j)), 15, 7)
+        .e(tiny_to_zero(s.moment(j)), 15, 7)
+        .e(tiny_to_zero(s.shear(j)), 15, 7)
+        .e(tiny_to_zero(s.reaction(j)), 15, 7)
+        .e(s.ei(j), 15, 7);
     Line tag;
-    tag.a("Line 10(").i(j, 3).a(uscs(rs) ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
-                                         : ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+    tag.a("Line 10(")
+        .i(j, 3)
+        .a(uscs(rs) ? ") : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)"
+                    : ") : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
     write_plot_record(plot, rec, tag.str());
   }
 }

@@ -27,16 +27,16 @@ struct LoadCaseSummary {
   int load_type = 1;
   double load1 = 0.0, load2 = 0.0, axial = 0.0;  ///< as entered
   double head_deflection = 0.0;
-  double head_slope = 0.0;       ///< radians
-  double head_shear = 0.0;       ///< shear at node 1
-  double head_moment = 0.0;      ///< entered or computed pile-head moment
-  double max_moment = 0.0;       ///< signed, largest magnitude
-  double max_moment_depth = 0.0; ///< along the pile, in or m
+  double head_slope = 0.0;        ///< radians
+  double head_shear = 0.0;        ///< shear at node 1
+  double head_moment = 0.0;       ///< entered or computed pile-head moment
+  double max_moment = 0.0;        ///< signed, largest magnitude
+  double max_moment_depth = 0.0;  ///< along the pile, in or m
   double max_shear = 0.0;
   double max_shear_depth = 0.0;
   int iterations = 0;
   int zero_deflection_points = 0;
-  bool beyond_table = false;  ///< a node's curvature passed the end of its moment-curvature table
+  bool beyond_table = false;                   ///< a node's curvature passed the end of its moment-curvature table
   Table<double, kMaxSections> section_moment;  ///< signed moment of largest magnitude per section
   Table<int, kMaxSections> section_moment_node;
   Table<double, kMaxSections> section_shear;
@@ -46,29 +46,29 @@ struct LoadCaseSummary {
 /// Working tables of the pile solver for one run.
 struct SolverState {
   // Discretisation.
-  int n_nodes = 0;        ///< N = increments + 1
-  double h = 0.0;         ///< increment length, in or m
-  double length = 0.0;    ///< pile length of the current discretisation
-  NodeArray depth;        ///< along the pile axis below the head
-  NodeArray vdepth;       ///< vertical depth = depth cos(batter)
-  NodeArray y;            ///< deflection; entry N+1 holds the imaginary node below the tip
-  NodeArray es;           ///< secant soil modulus p/y, force/length^2
-  NodeArray ei;           ///< current bending stiffness
-  NodeArray ei_elastic;   ///< bending stiffness before any nonlinear update
-  NodeArray q;            ///< load per unit length acting at the node (with the soil-movement term)
-  NodeArray q_dist;       ///< distributed load of the profile in force
-  NodeArray soil_move;    ///< free-field lateral soil movement
-  NodeFlags section;      ///< pile section of the node
-  NodeFlags layer;        ///< soil layer of the node, 0 above the ground
+  int n_nodes = 0;       ///< N = increments + 1
+  double h = 0.0;        ///< increment length, in or m
+  double length = 0.0;   ///< pile length of the current discretisation
+  NodeArray depth;       ///< along the pile axis below the head
+  NodeArray vdepth;      ///< vertical depth = depth cos(batter)
+  NodeArray y;           ///< deflection; entry N+1 holds the imaginary node below the tip
+  NodeArray es;          ///< secant soil modulus p/y, force/length^2
+  NodeArray ei;          ///< current bending stiffness
+  NodeArray ei_elastic;  ///< bending stiffness before any nonlinear update
+  NodeArray q;           ///< load per unit length acting at the node (with the soil-movement term)
+  NodeArray q_dist;      ///< distributed load of the profile in force
+  NodeArray soil_move;   ///< free-field lateral soil movement
+  NodeFlags section;     ///< pile section of the node
+  NodeFlags layer;       ///< soil layer of the node, 0 above the ground
   Table<int, kMaxSections> section_first, section_last;  ///< node range of every section
-  NodeArray moment_capacity;  ///< type 12 sections: moment capacity at the node (set by the section model)
+  NodeArray moment_capacity;    ///< type 12 sections: moment capacity at the node (set by the section model)
   NodeFlags node_beyond_table;  ///< node's curvature beyond its moment-curvature table
 
   // Equation solver.
-  double y0 = 0.0, ym1 = 0.0;  ///< imaginary deflections above the head (y_0 and y_-1)
-  double v_tip = 0.0;          ///< tip shear used by the last solve
+  double y0 = 0.0, ym1 = 0.0;      ///< imaginary deflections above the head (y_0 and y_-1)
+  double v_tip = 0.0;              ///< tip shear used by the last solve
   NodeArray ra, rb, rc, rd, rdiv;  ///< recursion coefficients a, b, c, d and divisor D
-  Table<double, 25> head_a;    ///< head system, by columns, leading dimension 5
+  Table<double, 25> head_a;        ///< head system, by columns, leading dimension 5
   Table<double, 5> head_b, head_x;
   double dymax = 0.0, prev_dymax = 0.0, delta_dymax = 0.0;
   int dymax_node = 0;
@@ -81,7 +81,7 @@ struct SolverState {
   int thrust_bracket = 1;
   bool beyond_table = false;
   Table<IterationTrace, 5> last_traces;  ///< trace of the last five iterations
-  bool stiffness_mode = false;  ///< results step runs for the pile-head stiffness analysis
+  bool stiffness_mode = false;           ///< results step runs for the pile-head stiffness analysis
 
   // Node results of the results step.
   NodeArray slope, moment, shear, reaction, stress;

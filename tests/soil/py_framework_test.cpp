@@ -88,8 +88,8 @@ TEST(PyFramework, MultipliersOutsideTheTableAreOne) {
   p.py_modifiers(4) = {240.0, 1.0, 1.0};
   struct Case {
     double x, pm, ym;
-  } cases[] = {{-1.0, 1.0, 1.0}, {60.0, 0.75, 1.5}, {120.0, 0.8, 1.5}, {180.0, 0.9, 1.25}, {240.0, 1.0, 1.0},
-               {300.0, 1.0, 1.0}};
+  } cases[] = {{-1.0, 1.0, 1.0},   {60.0, 0.75, 1.5}, {120.0, 0.8, 1.5},
+               {180.0, 0.9, 1.25}, {240.0, 1.0, 1.0}, {300.0, 1.0, 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     PyMultipliers m = py_multipliers_at(*f.rs, c.x);
@@ -106,9 +106,12 @@ TEST(PyFramework, SlopingGroundFactors) {
     bool soft;
     double applied;
   } cases[] = {
-      {10.0, 1.0, false, 1.0 / (1.0 + t)}, {10.0, -1.0, false, 1.0 / (1.0 - t)},
-      {-10.0, 1.0, false, 1.0 / (1.0 - t)}, {-10.0, -1.0, false, 1.0 / (1.0 + t)},
-      {10.0, 0.0, true, 1.0},               {10.0, 0.0, false, 1.0 / (1.0 - t)},
+      {10.0, 1.0, false, 1.0 / (1.0 + t)},
+      {10.0, -1.0, false, 1.0 / (1.0 - t)},
+      {-10.0, 1.0, false, 1.0 / (1.0 - t)},
+      {-10.0, -1.0, false, 1.0 / (1.0 + t)},
+      {10.0, 0.0, true, 1.0},
+      {10.0, 0.0, false, 1.0 / (1.0 - t)},
       {0.0, 1.0, false, 1.0},
   };
   for (const Case& c : cases) {
@@ -170,11 +173,9 @@ TEST(PyFramework, UserCurvesInterpolatedBetweenTopAndBottom) {
   struct Case {
     double y, es;
   } cases[] = {
-      {1.5, 250.0 / 1.5},  // top 125, bottom 375, mean 250 at mid-depth
-      {-1.5, 250.0 / 1.5},
-      {3.0, 300.0 / 3.0},  // beyond both curves: the last p, Es falls as 1/y
-      {6.0, 300.0 / 6.0},
-      {0.0, 200.0},        // initial slopes 100 and 300
+      {1.5, 250.0 / 1.5},                       // top 125, bottom 375, mean 250 at mid-depth
+      {-1.5, 250.0 / 1.5}, {3.0, 300.0 / 3.0},  // beyond both curves: the last p, Es falls as 1/y
+      {6.0, 300.0 / 6.0},  {0.0, 200.0},        // initial slopes 100 and 300
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);

@@ -68,7 +68,7 @@ TEST(BendingStiffness, UpdateInterpolatesBetweenThrusts) {
   s.y(s.n_nodes + 1) = 0.0;
   s.y0 = 0.5 * phi * 66.0 * 66.0;
   for (int j = 1; j <= s.n_nodes; ++j) s.ei(j) = 1e8;  // moment 550 kip-in: beyond the first points
-  s.axial = 25000.0;  // 25 kips
+  s.axial = 25000.0;                                   // 25 kips
   s.thrust_bracket = thrust_bracket(rs, 25.0);
   EXPECT_EQ(s.thrust_bracket, 1);
   update_bending_stiffness(rs);
@@ -95,18 +95,20 @@ TEST(BendingStiffness, ElasticTablesAndTheirRecords) {
   build_elastic_tables(*f.rs, 1);
   const MeiTable& t = f.rs->solver.mei.table(1)(2);
   EXPECT_EQ(t.n_points, 150);
-  EXPECT_DOUBLE_EQ(t.stiffness(7), 2.9e8);   // kip-in^2
+  EXPECT_DOUBLE_EQ(t.stiffness(7), 2.9e8);  // kip-in^2
   EXPECT_DOUBLE_EQ(t.curvature(7), 70.0);
   EXPECT_DOUBLE_EQ(t.moment(7), 2.9e8 * 70.0);
   auto plot = f.lines("plot.txt");
   ASSERT_EQ(plot.size(), 1u + 2u * 151u);
   EXPECT_EQ(plot[0], "    2" + std::string(99, ' ') + "Line 3e : Number of axial thrusts for elastic section");
   EXPECT_EQ(plot[152].substr(0, 50), "  150            0.5000000E+02  0.0000000E+00     ");
-  EXPECT_EQ(plot[152].substr(104), "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
-                                   "(in-kips) for linear EI pile at top of section");
+  EXPECT_EQ(plot[152].substr(104),
+            "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. "
+            "(in-kips) for linear EI pile at top of section");
   EXPECT_EQ(plot[302].substr(0, 45), "  0.4350000E+12  0.2900000E+09  0.1500000E+04");
-  EXPECT_EQ(plot[302].substr(104), "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
-                                   "Sect#=1, AxLd#=2, CurvPnt#=150");
+  EXPECT_EQ(plot[302].substr(104),
+            "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for "
+            "Sect#=1, AxLd#=2, CurvPnt#=150");
   auto rep = read_lines(f.dir.path() / "report.txt");
   EXPECT_EQ(rep.back(), "Moment-curvature properties were derived from elastic section properties");
 }

@@ -60,7 +60,8 @@ TEST(SolverErrors, NoConvergenceReportsTheLastFiveIterationsAndAdvice) {
   const int head = line_index(rep, "Analysis Case 1 has failed to converge within 30 iterations.");
   ASSERT_GE(head, 0);
   EXPECT_EQ(rep[head + 1], "The following lines are a few of the results from the last five iterations.");
-  for (int k = 0; k < 5; ++k) EXPECT_EQ(rep[head + 2 + k].substr(0, 25), "Iteration " + std::to_string(26 + k) + ",    Y(top) =");
+  for (int k = 0; k < 5; ++k)
+    EXPECT_EQ(rep[head + 2 + k].substr(0, 25), "Iteration " + std::to_string(26 + k) + ",    Y(top) =");
   EXPECT_EQ(rep[head + 7], std::string(36, '-'));
   EXPECT_EQ(rep[head + 8], "  ****  Runtime Error No. 10  ****  ");
   EXPECT_EQ(rep[head + 10], "The analysis failed to converge within the limit of 30 iterations.");
@@ -83,21 +84,40 @@ TEST(SolverErrors, ConvergenceAdviceTable) {
     std::vector<std::string> expected;
     std::vector<std::string> absent;
   } cases[] = {
-      {"estimate not a number", UnitSystem::kUscs, 1e-6, 0.0, 1e-6, 100,
+      {"estimate not a number",
+       UnitSystem::kUscs,
+       1e-6,
+       0.0,
+       1e-6,
+       100,
        {"The estimated number of iterations needed to obtain a solution cannot be computed.",
         "for the current convergence limit values."},
        {"tolerance value is "}},
-      {"small change, small tolerance", UnitSystem::kUscs, 2e-5, 1e-8, 1e-5, 100,
+      {"small change, small tolerance",
+       UnitSystem::kUscs,
+       2e-5,
+       1e-8,
+       1e-5,
+       100,
        {"tolerance value is 1100 iterations.",
         "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
         "greater than   0.2000E-04in .",
         "It is recommended that the convergence tolerance not be raised above 0.0001 inches."},
        {"A solution may be possible by increasing the maximum number of iterations to above this value."}},
-      {"overloaded", UnitSystem::kUscs, 10.0, 0.1, 1e-5, 1000,
-       {"tolerance value is 1099 iterations.",
-        "the pile is loaded above its structural and/or geotechnical capacity."},
+      {"overloaded",
+       UnitSystem::kUscs,
+       10.0,
+       0.1,
+       1e-5,
+       1000,
+       {"tolerance value is 1099 iterations.", "the pile is loaded above its structural and/or geotechnical capacity."},
        {}},
-      {"SI, estimate not a number", UnitSystem::kSi, 1e-7, 0.0, 1e-7, 100,
+      {"SI, estimate not a number",
+       UnitSystem::kSi,
+       1e-7,
+       0.0,
+       1e-7,
+       100,
        {"It is recommended that the convergence tolerance not be raised above 2.54E-6 meters."},
        {}},
   };
@@ -202,7 +222,8 @@ TEST(SolverErrors, LayerWithoutNodeStopsWithError29) {
     EXPECT_EQ(has_line(rep, "**** Runtime Error No. 29 ****"), c.fails);
     if (c.fails) {
       EXPECT_TRUE(has_line(rep, "PROBLEM:  The thickness of layer 2 was too thin to contain a nodal point."));
-      EXPECT_TRUE(has_line(rep, "          The thickness of layer 2 is     1.000 in  and the pile increment length is    15.000 in "));
+      EXPECT_TRUE(has_line(
+          rep, "          The thickness of layer 2 is     1.000 in  and the pile increment length is    15.000 in "));
       EXPECT_TRUE(has_line(rep, "          The estimated minimum number of increments needed is 600"));
     }
   }

@@ -85,16 +85,28 @@ std::vector<double> dense_deflections(const SolverState& s, int type, double c1,
   const auto slope = [&] { put({{2, 1.0}, {0, -1.0}}, 2.0 * h * c2); };
   const auto deflection = [&] { put({{1, 1.0}}, c1); };
   switch (type) {
-    case 1: shear(); moment(); break;
-    case 2: shear(); slope(); break;
+    case 1:
+      shear();
+      moment();
+      break;
+    case 2:
+      shear();
+      slope();
+      break;
     case 3: {
       shear();
       const double r = h * c2 / (2.0 * e1);
       put({{2, 1.0 - r}, {1, -2.0}, {0, 1.0 + r}}, 0.0);
       break;
     }
-    case 4: deflection(); moment(); break;
-    default: deflection(); slope(); break;
+    case 4:
+      deflection();
+      moment();
+      break;
+    default:
+      deflection();
+      slope();
+      break;
   }
   return dense_solve(a, b);
 }
@@ -104,7 +116,7 @@ TEST(Recursion, MatchesTheDenseSystem) {
     int type;
     double c1, c2, axial;
   } cases[] = {{1, 20000.0, 3.0e6, 150000.0}, {1, 20000.0, -1.0e6, -80000.0}, {2, 20000.0, 0.001, 100000.0},
-               {3, 20000.0, 5.0e9, 100000.0}, {4, 0.3, 2.0e6, 120000.0},     {5, 0.3, -0.002, 120000.0}};
+               {3, 20000.0, 5.0e9, 100000.0}, {4, 0.3, 2.0e6, 120000.0},      {5, 0.3, -0.002, 120000.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);

@@ -89,16 +89,20 @@ TEST(ConventionalRun, ReportChapterOfALoadCase) {
   EXPECT_EQ(rep[h + 9], "Axial thrust load on pile head                         =       1000.0 lbs");
   const int t = h + 11;
   // Ten-character header texts in columns of 10 with one blank between them.
-  EXPECT_EQ(rep[t], "Depth      Deflect.   Bending    Shear      Slope      Total      Bending    "
-                    "Soil Res.  Soil Spr.  Distrib.  ");
-  EXPECT_EQ(rep[t + 1], "X          y          Moment     Force      S          Stress     Stiffness  "
-                        "p          Es*h       Lat. Load ");
-  EXPECT_EQ(rep[t + 2], "feet       inches     in-lbs     lbs        radians    psi*       in-lb^2    "
-                        "lb/inch    lb/inch    lb/inch   ");
-  EXPECT_EQ(rep[t + 3], "---------- ---------- ---------- ---------- ---------- ---------- ---------- "
-                        "---------- ---------- ----------");
+  EXPECT_EQ(rep[t],
+            "Depth      Deflect.   Bending    Shear      Slope      Total      Bending    "
+            "Soil Res.  Soil Spr.  Distrib.  ");
+  EXPECT_EQ(rep[t + 1],
+            "X          y          Moment     Force      S          Stress     Stiffness  "
+            "p          Es*h       Lat. Load ");
+  EXPECT_EQ(rep[t + 2],
+            "feet       inches     in-lbs     lbs        radians    psi*       in-lb^2    "
+            "lb/inch    lb/inch    lb/inch   ");
+  EXPECT_EQ(rep[t + 3],
+            "---------- ---------- ---------- ---------- ---------- ---------- ---------- "
+            "---------- ---------- ----------");
   EXPECT_EQ(rep[t + 4].substr(0, 11), "      0.00 ");  // the first row: depth 0 ft
-  EXPECT_EQ(rep[t + 4 + 101], "");                        // 101 rows
+  EXPECT_EQ(rep[t + 4 + 101], "");                     // 101 rows
   EXPECT_EQ(rep[t + 4 + 102], "* The above values of total stress are combined axial and bending stresses. ");
   EXPECT_GE(find(rep, "Output Verification: Computed forces and moments are within specified convergence limits."), 0);
   const int s = find(rep, "Output Summary for Load Case No. 1:");
@@ -119,9 +123,12 @@ TEST(ConventionalRun, SummaryOfPileHeadResponses) {
   ASSERT_GE(h, 0);
   EXPECT_EQ(rep[h + 5], "Load Type 1: Load 1 = Shear, V, lbs, and Load 2 = Moment, M, in-lbs");
   const int t = h + 11;
-  EXPECT_EQ(rep[t], "Load Load             Load                  Axial      Pile-head  Pile-head  Max Shear  Max Moment");
-  EXPECT_EQ(rep[t + 1], "Case Type  Pile-head  Type       Pile-head  Loading    Deflection Rotation   in Pile    in Pile   ");
-  EXPECT_EQ(rep[t + 2], "No.  1     Load 1     2          Load 2     lbs        inches     radians    lbs        in-lbs    ");
+  EXPECT_EQ(rep[t],
+            "Load Load             Load                  Axial      Pile-head  Pile-head  Max Shear  Max Moment");
+  EXPECT_EQ(rep[t + 1],
+            "Case Type  Pile-head  Type       Pile-head  Loading    Deflection Rotation   in Pile    in Pile   ");
+  EXPECT_EQ(rep[t + 2],
+            "No.  1     Load 1     2          Load 2     lbs        inches     radians    lbs        in-lbs    ");
   EXPECT_EQ(rep[t + 3].substr(0, 44), "  1  V, lb   10000.00  M, in-lb    50000.00 ");
   EXPECT_EQ(rep[t + 4].substr(0, 32), "  2  V, lb    5000.00   S, rad  ");
   EXPECT_EQ(rep[t + 6].substr(0, 31), "Maximum pile-head deflection = ");
@@ -177,7 +184,8 @@ TEST(LoadCaseReport, SummaryOnlyWritesPlotRecordsAndWarningsOnly) {
     auto rep = f.lines("report.txt");
     const bool us = units == UnitSystem::kUscs;
     ASSERT_GE(rep.size(), 11u);
-    EXPECT_EQ(rep[1], us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****" : "**** Warning - Possible Solution Error 5501 ****");
+    EXPECT_EQ(rep[1], us ? "**** Warning - POSSIBLE SOLUTION ERROR 5501 ****"
+                         : "**** Warning - Possible Solution Error 5501 ****");
     EXPECT_EQ(rep[4], us ? "of nonlinear bending stiffness within three nodal points of the top of the pile"
                          : "of nonlinear bending stiffness within the top three nodal points of the pile");
     EXPECT_EQ(rep[10].substr(0, 52), "Maximum internal moment imbalance for pile        = ");
@@ -185,7 +193,8 @@ TEST(LoadCaseReport, SummaryOnlyWritesPlotRecordsAndWarningsOnly) {
     EXPECT_EQ(rep.size(), 12u);  // nothing else
     auto msg = read_lines(f.dir.path() / "messages.txt");
     EXPECT_NE(std::find(msg.begin(), msg.end(),
-                        us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****" : "**** Warning - Possible Solution Error 550 ****"),
+                        us ? "**** Warning - POSSIBLE SOLUTION ERROR 550 ****"
+                           : "**** Warning - Possible Solution Error 550 ****"),
               msg.end());
     // Segment i is checked after node i + 2: the segment below the disturbed node.
     EXPECT_EQ(f.rs->solver.moment_imbalance_node, 52);
