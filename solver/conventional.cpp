@@ -225,7 +225,9 @@ void run_conventional_analysis(RunState& rs) {
       if (failed(rs) && rs.run.error_number != before) return;
     }
     write_load_case_results(rs, n);
-    write_zero_line11(rs, n);
+    // The study of pile-head deflection against pile length writes its own
+    // records; it is not part of this build.
+    if (!rs.problem.load_cases(n).run_length_study) write_zero_line11(rs, n);
     write_line(msg, Line().a("Completed Analysis for Load Case ").i0(n));
     write_blank_lines(msg, 1);
     if (failed(rs)) return;
