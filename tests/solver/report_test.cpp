@@ -205,3 +205,49 @@ TEST(LoadCaseReport, SummaryOnlyWritesPlotRecordsAndWarningsOnly) {
 
 }  // namespace
 }  // namespace varko::testing
+
+namespace varko::testing {
+namespace {
+
+TEST(ConventionalRun, TwoRunsInOneStateWriteTheSameFiles) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  f.add_subgrade(0.0, 300.0, 100.0);
+  SoilLayer& l = f.add_layer(PyModelCode::kUserPy, 300.0, 700.0);
+  l.top.n_user_py = l.bottom.n_user_py = 3;
+  l.top.user_py(2) = l.bottom.user_py(2) = {0.01, 100.0};
+  l.top.user_py(3) = l.bottom.user_py(3) = {1.0, 150.0};
+  f.add_case(1, 30000.0, 0.0);
+  f.add_case(2, 20000.0, 0.0, 50000.0);
+  run_conventional_analysis(*f.rs);
+  auto rep1 = f.lines("report.txt");
+  auto plot1 = read_lines(f.dir.path() / "plot.txt");
+  open_for_writing(f.rs->run.report, "report.txt", '.');
+  open_for_writing(f.rs->run.plot, "plot.txt", '.');
+  open_for_writing(f.rs->run.messages, "messages.txt", '.');
+  run_conventional_analysis(*f.rs);
+  EXPECT_EQ(f.lines("report.txt"), rep1);
+  EXPECT_EQ(read_lines(f.dir.path() / "plot.txt"), plot1);
+}
+
+TEST(ConventionalRun, SiTexts) {
+  PileFixture f(15.0, 0.6, 2.0e8, 4.0e-3, 100);
+  f.rs->problem.options.units = UnitSystem::kSi;
+  f.rs->run.labels = unit_labels_for(UnitSystem::kSi);
+  f.add_subgrade(0.0, 20.0, 20000.0);
+  f.add_case(1, 100.0, 50.0, 10.0);
+  run_conventional_analysis(*f.rs);
+  ASSERT_FALSE(failed(*f.rs));
+  auto rep = f.lines("report.txt");
+  EXPECT_EQ(rep[9], "Shear force at pile head                               =      100.000 kN");
+  EXPECT_EQ(rep[10], "Applied moment at pile head                            =       50.000 kN-m");
+  EXPECT_EQ(
+      rep[15],
+      "meters     meters     kN-m       kN         radians    kPa*       kN-m^2     kN/m       kN/m       kN/m      ");
+  auto plot = read_lines(f.dir.path() / "plot.txt");
+  EXPECT_EQ(plot[1].substr(0, 15), "    1  101    2");
+  EXPECT_EQ(plot[2].substr(104), "Line 10(  1) : nodal depth, y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)");
+  EXPECT_EQ(plot[104].substr(104), "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
+}
+
+}  // namespace
+}  // namespace varko::testing
