@@ -17,7 +17,7 @@ constexpr double single(float v) { return static_cast<double>(v); }
 constexpr double kStrainNominal = single(0.003f);    ///< strain at the nominal capacity (ACI 318)
 constexpr double kStrainCrushing = single(0.0038f);  ///< end of the descending line, crushing
 constexpr double kStrainTension = single(0.005f);    ///< tension-controlled limit (ACI 318)
-constexpr double kKpaPerKsi = single(6894.757f);     ///< 6894.75732421875
+constexpr double kKpaPerKsi = single(6894.7573f);    ///< 6894.75732421875 kPa per ksi
 constexpr double kPeakStrainFactor = single(1.7f);   ///< e0 = 1.7 f'c / Ec
 constexpr double kDescendingDrop = single(0.15f);    ///< drop to 0.85 f'c at 0.0038 (Hognestad)
 constexpr double kRuptureRebar = single(0.0075f);    ///< 7.5 sqrt(f'c psi), ksi per sqrt(psi)
