@@ -104,6 +104,24 @@ void derive_concrete_properties(SectionState& s) {
   s.fc_drop = kDescendingDrop * fc * scale;
 }
 
+ReportConcreteProperties report_concrete_properties(double fc, bool si) {
+  ReportConcreteProperties p;
+  if (fc <= 0.0) return p;
+  if (si) {
+    // The same ACI 318 forms with f'c in kPa (0.1450377 psi per kPa).
+    const double root = std::sqrt(0.1450377 * fc);
+    p.fr = -51.71068 * root;
+    p.ec = 393001.16 * root;
+  } else {
+    const double root = std::sqrt(1000.0 * fc);
+    p.fr = -kRuptureRebar * root;
+    p.ec = 57.0 * root;
+  }
+  p.e0 = kPeakStrainFactor * fc / p.ec;
+  p.ecr = -(1.0 - std::sqrt(std::max(0.0, 1.0 + p.fr / fc))) * p.e0;
+  return p;
+}
+
 double concrete_stress(SectionState& s, double strain) {
   if (strain > kStrainCrushing) return kCrushedStress;
   if (s.e0 <= 0.0) return 0.0;

@@ -44,6 +44,14 @@ const char* strand_type_name(int strand_type);
 /// sections and 4 sqrt(f'c) otherwise.
 void derive_concrete_properties(SectionState& s);
 
+/// Concrete properties printed in the section report and used by the axial
+/// capacity checks: the 7.5 sqrt(f'c) rupture modulus for every section.
+/// f'c in ksi (USCS) or kPa (SI); results in the same unit.
+struct ReportConcreteProperties {
+  double ec = 0.0, fr = 0.0, e0 = 0.0, ecr = 0.0;
+};
+ReportConcreteProperties report_concrete_properties(double fc, bool si);
+
 /// Concrete stress of a slice; may set s.cracked (slices run from the top down).
 double concrete_stress(SectionState& s, double strain);
 /// Core-concrete stress (parabola without a descending line); may set s.cracked.

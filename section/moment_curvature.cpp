@@ -317,6 +317,8 @@ void compute_thrust_moment_curvature(RunState& rs, int k) {
     Initialize_EI_Vars(rs, s.section);
     if (failed(rs)) return;
   }
+  // Elastic, elastic-plastic and input bending tables have no section to cut.
+  if (s.section_class == kClassNone) return;
   if (k == 1 || s.section_class == kClassSteelPipe)
     s.curvature_increment = base_curvature_increment(s, thrust);
   start_thrust(s, thrust);

@@ -53,6 +53,17 @@ TEST(SectionMaterials, DerivedConcretePropertiesFor4Ksi) {
   EXPECT_DOUBLE_EQ(kKpaPerKsi, 6894.75732421875);
 }
 
+TEST(SectionMaterials, ReportPropertiesUseTheRebarRuptureModulusInBothSystems) {
+  const ReportConcreteProperties us = report_concrete_properties(4.0, false);
+  EXPECT_NEAR(us.ec, 3604.997, 1.0e-3);
+  EXPECT_NEAR(us.fr, -0.474342, 1.0e-6);
+  EXPECT_NEAR(us.e0, 0.001886, 1.0e-6);
+  const ReportConcreteProperties si = report_concrete_properties(4.0 * 6894.757, true);
+  EXPECT_NEAR(si.ec / 6894.757, 3604.997, 1.0e-2);
+  EXPECT_NEAR(si.fr / 6894.757, -0.474342, 1.0e-5);
+  EXPECT_NEAR(si.ecr, us.ecr, 1.0e-9);
+}
+
 TEST(SectionMaterials, ConcreteStressAlongTheCurve) {
   auto rs = testing::make_run_state();
   SectionState& s = concrete_4ksi(*rs, kSteelRebar);

@@ -341,6 +341,29 @@ TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
   EXPECT_EQ(lines[3], "Convergence for location of neutral axis is not possible.");
 }
 
+TEST(SectionMomentCurvature, SiUnitsGiveTheSameShaft) {
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const ThrustCurve& us = run_one(*rs, 200.0);
+  const double mn_us = us.nominal_moment, phi_us = us.points(50).curvature;
+  const int n_us = us.n_points;
+
+  // The same shaft in m, kN and kPa (1 kip = 4.448222 kN, 1 ksi = 6894.757 kPa).
+  const double m = 0.0254, kn = 4.4482216, kpa = 6.894757;
+  PileSection& ps = testing::drilled_shaft(*rs, 36.0 * m, 12, kBar9Diameter * m,
+                                           kBar9Area * m * m, 3.0 * m);
+  rs->problem.options.units = UnitSystem::kSi;
+  ps.concrete.fc = 4000.0 * kpa;
+  ps.rebar.fy = 60000.0 * kpa;
+  ps.rebar.modulus = 29.0e6 * kpa;
+  const ThrustCurve& si = run_one(*rs, 200.0 * kn);
+  ASSERT_FALSE(failed(*rs));
+  EXPECT_EQ(si.n_points, n_us);
+  // The SI base increment 4.921259901994065e-5 is 1.25e-6 / 0.0254 to 1.2e-8.
+  EXPECT_NEAR(si.points(50).curvature, phi_us / m, 1.0e-7 * phi_us / m);
+  EXPECT_NEAR(si.nominal_moment / (mn_us * kn * m), 1.0, 1.0e-4);
+}
+
 TEST(SectionMomentCurvature, RepeatedRunsGiveIdenticalCurves) {
   auto rs = testing::make_run_state();
   testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
