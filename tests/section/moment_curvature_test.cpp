@@ -341,6 +341,44 @@ TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
   EXPECT_EQ(lines[3], "Convergence for location of neutral axis is not possible.");
 }
 
+// Cased shafts: every component adds its own E I to the uncracked stiffness.
+TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
+  auto i_ring = [](double outer, double inner) {
+    return kPi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
+  };
+  const double e = 29000.0;
+  struct Case {
+    const char* name;
+    int type;
+    bool filled;
+    double expected;
+  };
+  const Case cases[] = {
+      {"casing", 2, true, kEc0 * i_ring(35.0, 0.0) + e * i_ring(36.0, 35.0)},
+      {"casing and filled core", 3, true,
+       kEc0 * (i_ring(35.0, 12.0) + i_ring(11.0, 0.0)) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
+      {"casing and hollow core", 3, false,
+       kEc0 * i_ring(35.0, 12.0) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
+  };
+  auto rs = testing::make_run_state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PileSection& ps = testing::first_section(*rs, c.type);
+    ps.casing = SteelTube{36.0, 0.5, 36000.0, e * 1000.0};
+    ps.core = SteelTube{12.0, 0.5, 36000.0, e * 1000.0};
+    ps.core_filled = c.filled;
+    const ThrustCurve& curve = run_one(*rs, 0.0);
+    ASSERT_FALSE(failed(*rs));
+    EXPECT_NEAR(curve.points(1).stiffness / c.expected, 1.0, 0.01);
+    EXPECT_NEAR(curve.points(1).neutral_axis, 18.0, 1.0e-3);
+    EXPECT_GT(curve.points(1).max_casing_stress, 0.0);
+    if (c.type == 3) {
+      EXPECT_NE(curve.points(1).max_core_stress, 0.0);
+    }
+    EXPECT_GT(curve.nominal_moment, 0.0);
+  }
+}
+
 TEST(SectionMomentCurvature, SiUnitsGiveTheSameShaft) {
   auto rs = testing::make_run_state();
   testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);

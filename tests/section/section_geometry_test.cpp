@@ -149,6 +149,23 @@ TEST(SectionGeometry, BarAreaIsSpreadOverTheSlicesItCrossesAndKept) {
   EXPECT_NEAR(s.concrete_area(50), 10.0 - s.steel_area(50), 1.0e-12);
 }
 
+TEST(SectionGeometry, BarOutsideTheSectionIsReportedAndKept) {
+  testing::ScratchDir dir;
+  auto rs = testing::make_run_state();
+  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  PileSection& ps = testing::rectangular_pile(*rs, 10.0, 20.0);
+  testing::add_bar(ps, 1.0, 0.79, 0.0, 12.0);  // above the top face at y = 10
+  build_section_geometry(*rs, 1);
+  close_channel(rs->run.report);
+  EXPECT_FALSE(failed(*rs));
+  EXPECT_NEAR(rs->section.steel_area(1), 0.79, 1.0e-12);
+  const auto lines = testing::read_lines(dir.path() / "report.txt");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Error in fn_FindSliceY - Yreal out of legal range");
+  EXPECT_EQ(lines[1], "Yreal =    12.5000");
+  EXPECT_EQ(lines[2], "i =  1  SliceY =    10.0000");
+}
+
 TEST(SectionGeometry, AutomaticBarPositionsOnACircle) {
   auto rs = testing::make_run_state();
   testing::drilled_shaft(*rs, 36.0, 4, 1.128, 1.0, 3.0);
