@@ -193,7 +193,8 @@ double reese_sand_p(const ReeseSandCurve& cv, double y) {
 
 bool reese_sand_line_governs(const ReeseSandCurve& cv, double y) {
   if (y <= 0.0) return false;
-  return cv.kx * y < reese_sand_branch(cv, y);
+  // Relative margin: at yk the line and the parabola meet and must not count.
+  return cv.kx * y < reese_sand_branch(cv, y) * (1.0 - 1.0e-9);
 }
 
 double reese_sand_secant(const ReeseSandCurve& cv, double y, double pm, double ym) {
