@@ -218,3 +218,67 @@ TEST(RunFiles, SecondCallInTheSameProcessGivesTheSameFiles) {
 
 }  // namespace
 }  // namespace varko
+
+namespace varko {
+namespace {
+
+TEST(RunFiles, OddNamesFiles) {
+  // A folder named NAMES.DAT is no list of names.
+  {
+    testing::ScratchDir dir;
+    std::filesystem::create_directory(dir.path() / "NAMES.DAT");
+    auto rs = testing::make_run_state();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), 202);
+    ::testing::internal::GetCapturedStdout();
+  }
+  // Lines ended by CR LF name the same files; a name longer than 256
+  // characters is cut, so the file it names is not found.
+  {
+    testing::ScratchDir dir;
+    dir.write("NAMES.DAT", "in.lp8\r\nout.txt\r\nplot.txt\r\nmsg.txt\r\n\r\n\r\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", "VARKOV8\r\nEND\r\n");
+    auto rs = testing::make_run_state();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out.txt"));
+  }
+  {
+    testing::ScratchDir dir;
+    std::string long_name(300, 'a');
+    dir.write("NAMES.DAT", long_name + "\nout.txt\nplot.txt\nmsg.txt\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write(long_name.substr(0, 200), "VARKOV8\nEND\n");
+    auto rs = testing::make_run_state();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), 260);
+    EXPECT_EQ(rs->run.input_name.size(), 256u);
+  }
+}
+
+}  // namespace
+}  // namespace varko
+
+namespace varko {
+namespace {
+
+TEST(RunFiles, FileWithoutTagLineIsAnInputError) {
+  for (const char* text : {"VARKOV7\nEND\n", "\n", "'VARKOV8' trailing\nEND\n"}) {
+    SCOPED_TRACE(text);
+    testing::ScratchDir dir;
+    dir.write("NAMES.DAT", "in.lp8\nout.txt\nplot.txt\nmsg.txt\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", text);
+    auto rs = testing::make_run_state();
+    int result = run_analysis(*rs, 8001, 1);
+    if (text[1] == 'V') {
+      EXPECT_EQ(result, 0);  // a quoted tag is read as the same text item
+    } else {
+      EXPECT_EQ(result, 100 + kErrMissingTag);
+      std::string msg = testing::read_file(dir.path() / "msg.txt");
+      EXPECT_NE(msg.find("is not the tag line VARKOV8"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko
