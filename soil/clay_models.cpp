@@ -115,8 +115,8 @@ double soft_clay_print_p(const SoftClayCurve& cv, double y) {
 
 void soft_clay_print_deflections(const SoftClayCurve& cv, PyPrintList& y) {
   if (cv.cyclic) {
-    constexpr double kRatios[kPyPrintPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
-                                                1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+    constexpr double kRatios[kPyPrintPoints] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
+                                                1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
     for (int i = 1; i <= kPyPrintPoints; ++i) y(i) = kRatios[i - 1] * cv.y50;
     return;
   }
@@ -128,8 +128,8 @@ void soft_clay_print_deflections(const SoftClayCurve& cv, PyPrintList& y) {
   y(17) = 8.5 * cv.y50;
 }
 
-double soft_clay_equivalent_depth(double b, double c, double gamma, double j, bool cyclic,
-                                  double integral, double top_below_ground) {
+double soft_clay_equivalent_depth(double b, double c, double gamma, double j, bool cyclic, double integral,
+                                  double top_below_ground) {
   // Integral of Matlock's shallow resistance (3·c + γ'x + J·c·x/b)·b from the
   // ground surface: I(x) = 3·c·b·x + (J·c + γ'·b)·x²/2, up to the depth xr
   // where it reaches 9·c·b; below it the deep resistance is constant.
@@ -235,8 +235,7 @@ void stiff_clay_water_print_deflections(const StiffClayWaterCurve& cv, PyPrintLi
   y(17) = 19.0 * ay50;
 }
 
-double stiff_clay_water_equivalent_depth(double b, double c, double c_avg, double gamma,
-                                         bool cyclic, double integral) {
+double stiff_clay_water_equivalent_depth(double b, double c, double c_avg, double gamma, bool cyclic, double integral) {
   // Integral of r·pct from the ground surface in 50 steps up to the depth
   // where the wedge resistance pct reaches the flow-around resistance 11·c·b.
   const double xt = (11.0 * c - 2.0 * c_avg) * b / (gamma * b + 2.83 * c_avg);
@@ -300,19 +299,16 @@ double stiff_clay_dry_secant(const StiffClayDryCurve& cv, double y, double pm, d
 }
 
 void stiff_clay_dry_print_deflections(const StiffClayDryCurve& cv, PyPrintList& y) {
-  constexpr double kRatios[14] = {1e-5,  5e-5, 1e-4, 5e-4,  1e-3, 5e-3, 0.01,
-                                  0.025, 0.05, 0.075, 0.1, 0.25, 0.5,  1.0};
+  constexpr double kRatios[14] = {1e-5, 5e-5, 1e-4, 5e-4, 1e-3, 5e-3, 0.01, 0.025, 0.05, 0.075, 0.1, 0.25, 0.5, 1.0};
   const double y16 = 16.0 * cv.y50;
   y(1) = 0.0;
   for (int i = 2; i <= 15; ++i) y(i) = kRatios[i - 2] * y16;
-  const double ye =
-      cv.cyclic ? 1.25 * (16.0 + 9.6 * std::log10(cv.cycles)) * cv.y50 : 16.8 * cv.y50;
+  const double ye = cv.cyclic ? 1.25 * (16.0 + 9.6 * std::log10(cv.cycles)) * cv.y50 : 16.8 * cv.y50;
   y(16) = (y16 + ye) / 2.0;
   y(17) = ye;
 }
 
-double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double gamma,
-                                       double integral) {
+double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double gamma, double integral) {
   // Integral of 3·ca·b + γ'·b·x + 0.5·ca·x: 3·ca·b·x + a·x², a = 0.25·ca + 0.5·γ'·b,
   // up to the depth xr where it reaches 9·c·b.
   const double xr = (9.0 * c - 3.0 * c_avg) * b / (0.5 * c_avg + gamma * b);
@@ -336,9 +332,7 @@ int clay_strength_warning(PyModelCode model, double c, UnitSystem units) {
     case PyModelCode::kStfClyBW:
     case PyModelCode::kStfClyAW:
     case PyModelCode::kStfClyAK: {
-      const int base = model == PyModelCode::kStfClyBW   ? 3051
-                       : model == PyModelCode::kStfClyAW ? 3061
-                                                         : 3261;
+      const int base = model == PyModelCode::kStfClyBW ? 3051 : model == PyModelCode::kStfClyAW ? 3061 : 3261;
       // Stiff clay range 500 to 8000 psf (23.94 to 383.04 kPa).
       if (si) {
         if (c < 23.94) return base + 2;
@@ -356,12 +350,17 @@ int clay_strength_warning(PyModelCode model, double c, UnitSystem units) {
 
 int clay_strength_input_error(PyModelCode model) {
   switch (model) {
-    case PyModelCode::kSoftClay: return 12;
-    case PyModelCode::kSoftClyJ: return 71;
-    case PyModelCode::kStfClyBW: return 14;
+    case PyModelCode::kSoftClay:
+      return 12;
+    case PyModelCode::kSoftClyJ:
+      return 71;
+    case PyModelCode::kStfClyBW:
+      return 14;
     case PyModelCode::kStfClyAW:
-    case PyModelCode::kStfClyAK: return 13;
-    default: return 0;
+    case PyModelCode::kStfClyAK:
+      return 13;
+    default:
+      return 0;
   }
 }
 

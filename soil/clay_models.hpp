@@ -73,13 +73,12 @@ double soft_clay_print_p(const SoftClayCurve& cv, double y);
 void soft_clay_print_deflections(const SoftClayCurve& cv, PyPrintList& y);
 /// Equivalent depth of a soft clay layer top whose layers above integrate to `integral` (F)
 /// (b, c, γ', J of the layer's first node; top_below_ground the depth of the layer top below the ground surface).
-double soft_clay_equivalent_depth(double b, double c, double gamma, double j, bool cyclic,
-                                  double integral, double top_below_ground);
+double soft_clay_equivalent_depth(double b, double c, double gamma, double j, bool cyclic, double integral,
+                                  double top_below_ground);
 /// The depth used by "SoftClay" in layers below the first: the plain depth
 /// below the ground surface once the depth below the pile head exceeds Xr,
 /// else the equivalent depth.
-inline double matlock_depth_used(double depth_below_head, double xr, double x_equivalent,
-                                 double z) {
+inline double matlock_depth_used(double depth_below_head, double xr, double x_equivalent, double z) {
   return depth_below_head > xr ? z : x_equivalent;
 }
 
@@ -95,17 +94,17 @@ double stiff_clay_residual_ratio(double as, double ac, bool cyclic);
 /// Parameters of a stiff clay with free water curve at a node.
 struct StiffClayWaterCurve {
   double eps50 = 0.0;
-  double y50 = 0.0;   ///< eps50·b
-  double k = 0.0;     ///< initial modulus used
-  double kx = 0.0;    ///< k·x, the initial slope
+  double y50 = 0.0;  ///< eps50·b
+  double k = 0.0;    ///< initial modulus used
+  double kx = 0.0;   ///< k·x, the initial slope
   double as = 0.0;
   double ac = 0.0;
-  double pct = 0.0;   ///< wedge resistance (2·ca·b + γ'·b·x + 2.83·ca·x)·f
-  double pcd = 0.0;   ///< flow-around resistance 11·c·b
-  double pc = 0.0;    ///< min(pct, pcd)
-  double r = 0.0;     ///< residual ratio
-  double pu = 0.0;    ///< r·pc, integrated into F0
-  double yp = 0.0;    ///< cyclic reference deflection 4.1·As·y50
+  double pct = 0.0;  ///< wedge resistance (2·ca·b + γ'·b·x + 2.83·ca·x)·f
+  double pcd = 0.0;  ///< flow-around resistance 11·c·b
+  double pc = 0.0;   ///< min(pct, pcd)
+  double r = 0.0;    ///< residual ratio
+  double pu = 0.0;   ///< r·pc, integrated into F0
+  double yp = 0.0;   ///< cyclic reference deflection 4.1·As·y50
   double x = 0.0;
   bool cyclic = false;
 };
@@ -119,8 +118,7 @@ double stiff_clay_water_secant(const StiffClayWaterCurve& cv, double y, double p
 /// The 17 printed deflections.
 void stiff_clay_water_print_deflections(const StiffClayWaterCurve& cv, PyPrintList& y);
 /// Equivalent depth of a "StfClyBW" layer top (50-step integral of r·pc).
-double stiff_clay_water_equivalent_depth(double b, double c, double c_avg, double gamma,
-                                         bool cyclic, double integral);
+double stiff_clay_water_equivalent_depth(double b, double c, double c_avg, double gamma, bool cyclic, double integral);
 
 // ---------------------------------------------------------------- stiff clay without free water
 
@@ -128,14 +126,14 @@ double stiff_clay_water_equivalent_depth(double b, double c, double c_avg, doubl
 struct StiffClayDryCurve {
   bool with_k = false;  ///< "StfClyAK": curve limited by k·x·y
   double eps50 = 0.0;
-  double y50 = 0.0;     ///< 2.5·eps50·b
+  double y50 = 0.0;  ///< 2.5·eps50·b
   double k = 0.0;
   double kx = 0.0;
-  double pct = 0.0;     ///< (3·c·b + γ'·b·x + 0.5·c·x)·f
-  double pcd = 0.0;     ///< 9·c·b
-  double pc = 0.0;      ///< min(pct, pcd), printed "Pu"
+  double pct = 0.0;  ///< (3·c·b + γ'·b·x + 0.5·c·x)·f
+  double pcd = 0.0;  ///< 9·c·b
+  double pc = 0.0;   ///< min(pct, pcd), printed "Pu"
   double cycles = 1.0;
-  double y_lim = 0.0;   ///< small-deflection limit 2e-5·b ("StfClyAW")
+  double y_lim = 0.0;  ///< small-deflection limit 2e-5·b ("StfClyAW")
   double x = 0.0;
   bool cyclic = false;
 };
@@ -150,8 +148,7 @@ double stiff_clay_dry_secant(const StiffClayDryCurve& cv, double y, double pm, d
 /// The 17 printed deflections.
 void stiff_clay_dry_print_deflections(const StiffClayDryCurve& cv, PyPrintList& y);
 /// Equivalent depth of a "StfClyAW" or "StfClyAK" layer top (closed-form integral).
-double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double gamma,
-                                       double integral);
+double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double gamma, double integral);
 
 // ---------------------------------------------------------------- checks
 
@@ -160,9 +157,7 @@ double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double 
 /// 3261-3264 stiff clays below 500 psf or above 8000 psf.
 int clay_strength_warning(PyModelCode model, double c, UnitSystem units);
 /// True when the strength at a node after the layer's first is zero or negative.
-inline bool clay_strength_missing(double c, bool first_node_of_layer) {
-  return !first_node_of_layer && c < 1.0e-10;
-}
+inline bool clay_strength_missing(double c, bool first_node_of_layer) { return !first_node_of_layer && c < 1.0e-10; }
 /// Input error number of a missing clay strength: 12 "SoftClay", 71 "SoftClyJ",
 /// 14 "StfClyBW", 13 "StfClyAW"/"StfClyAK"; 0 for other models.
 int clay_strength_input_error(PyModelCode model);

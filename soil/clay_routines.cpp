@@ -31,9 +31,7 @@ ClayNodeInput clay_input(const PyNodeContext& ctx, double x, double c_avg, doubl
 }
 
 // Deflection of the pile relative to the soil, divided by the y-multiplier.
-double relative_deflection(const PyNodeContext& ctx) {
-  return std::fabs(ctx.deflection - ctx.soil_movement) / ctx.ym;
-}
+double relative_deflection(const PyNodeContext& ctx) { return std::fabs(ctx.deflection - ctx.soil_movement) / ctx.ym; }
 
 void store_load_term(const PyNodeContext& ctx, PyNodeResult& out) {
   out.store_load_term = ctx.use_soil_movement;
@@ -148,16 +146,13 @@ void common_depth_lines(PyParameterBlock& blk, const PyNodeContext& ctx) {
   blk.depth("Depth below ground surface", ctx.z);
 }
 
-void cycles_line(PyParameterBlock& blk, std::string_view label, double n) {
-  blk.value(label, n, "cycles", 12, 0);
-}
+void cycles_line(PyParameterBlock& blk, std::string_view label, double n) { blk.value(label, n, "cycles", 12, 0); }
 
 }  // namespace
 
 // ---------------------------------------------------------------- soft clay
 
-void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
-                    PyNodeResult& out) {
+void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   if (clay_strength_missing(ctx.c, ctx.first_node)) {
     report_soft_clay_strength_error(rs, model, ctx);
     return;
@@ -194,8 +189,9 @@ void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, 
 
   write_blank_lines(rep, 2);
   if (j_model) {
-    write_line(rep, show_cycles ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading Conditions"
-                                : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading Conditions");
+    write_line(rep, show_cycles
+                        ? "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading Conditions"
+                        : "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading Conditions");
   } else {
     write_line(rep, show_cycles ? "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading Conditions"
                                 : "p-y Curve Computed Using the Soft Clay Criteria for Static Loading Conditions");
@@ -262,8 +258,7 @@ void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, 
 
 // ---------------------------------------------------------------- stiff clay with free water
 
-void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run,
-                           PyNodeResult& out) {
+void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   if (clay_strength_missing(ctx.c, ctx.first_node)) {
     for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
       write_line(*ch, "**** Input Data Error No. 14 ****");
@@ -360,8 +355,8 @@ double stiff_clay_cycles(RunState& rs, PyModelCode model, double n) {
 
 }  // namespace
 
-void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx,
-                         PyLayerRunning& run, PyNodeResult& out) {
+void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
+                         PyNodeResult& out) {
   PyNodeContext c = ctx;
   c.cycles = stiff_clay_cycles(rs, model, ctx.cycles);
   if (clay_strength_missing(c.c, c.first_node)) {
@@ -377,8 +372,7 @@ void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& c
   strength_warning(rs, model, c);
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);
-  const StiffClayDryCurve cv =
-      stiff_clay_dry_curve(clay_input(c, c.x, ca, f), model == PyModelCode::kStfClyAK);
+  const StiffClayDryCurve cv = stiff_clay_dry_curve(clay_input(c, c.x, ca, f), model == PyModelCode::kStfClyAK);
 
   if (c.layer == 1 && c.pile_head_below_ground) {
     run.f0 = 0.5 * (3.0 * ca * c.b + cv.pc) * c.layer1_thickness;
@@ -390,8 +384,7 @@ void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& c
   store_load_term(c, out);
 }
 
-void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx,
-                          PyLayerRunning& run) {
+void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
   const bool with_k = model == PyModelCode::kStfClyAK;
   PyNodeContext c = ctx;
   c.cycles = stiff_clay_cycles(rs, model, ctx.cycles);
@@ -448,11 +441,10 @@ double clay_equivalent_depth(PyModelCode model, const PyNodeContext& first, doub
       return soft_clay_equivalent_depth(first.b, first.c, first.gamma, 0.5, first.cyclic, integral,
                                         first.top_below_ground);
     case PyModelCode::kSoftClyJ:
-      return soft_clay_equivalent_depth(first.b, first.c, first.gamma, first.j, first.cyclic,
-                                        integral, first.top_below_ground);
+      return soft_clay_equivalent_depth(first.b, first.c, first.gamma, first.j, first.cyclic, integral,
+                                        first.top_below_ground);
     case PyModelCode::kStfClyBW:
-      return stiff_clay_water_equivalent_depth(first.b, first.c, first.c, first.gamma, first.cyclic,
-                                               integral);
+      return stiff_clay_water_equivalent_depth(first.b, first.c, first.c, first.gamma, first.cyclic, integral);
     case PyModelCode::kStfClyAW:
     case PyModelCode::kStfClyAK:
       return stiff_clay_dry_equivalent_depth(first.b, first.c, first.c, first.gamma, integral);

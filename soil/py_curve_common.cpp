@@ -36,8 +36,7 @@ double negative_y_slope_factor(double theta) {
   return theta > 1.0e-20 ? s.f_b : s.f_a;
 }
 
-double layers_above_integral(std::span<const double> f0, std::span<const double> substitute,
-                             int layer) {
+double layers_above_integral(std::span<const double> f0, std::span<const double> substitute, int layer) {
   double sum = 0.0;
   for (int j = 1; j < layer && j <= static_cast<int>(f0.size()); ++j) {
     const auto i = static_cast<std::size_t>(j - 1);
@@ -49,8 +48,8 @@ double layers_above_integral(std::span<const double> f0, std::span<const double>
   return sum;
 }
 
-double layer_value_at_depth(double top_value, double bottom_value, double top_depth,
-                            double bottom_depth, double depth) {
+double layer_value_at_depth(double top_value, double bottom_value, double top_depth, double bottom_depth,
+                            double depth) {
   if (bottom_value <= 0.0) bottom_value = top_value;
   const double thickness = bottom_depth - top_depth;
   if (thickness <= 0.0) return top_value;

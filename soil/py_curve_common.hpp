@@ -44,25 +44,19 @@ double positive_y_slope_factor(double theta);
 double negative_y_slope_factor(double theta);
 
 /// Trapezoidal increment of the layer integral between two nodes h apart.
-inline double f0_increment(double pu_previous, double pu, double h) {
-  return (pu_previous + pu) * h / 2.0;
-}
+inline double f0_increment(double pu_previous, double pu, double h) { return (pu_previous + pu) * h / 2.0; }
 
 /// The part of a layer below its last node: (bottom depth - node depth)·pu.
-inline double f0_tail(double bottom_depth, double node_depth, double pu) {
-  return (bottom_depth - node_depth) * pu;
-}
+inline double f0_tail(double bottom_depth, double node_depth, double pu) { return (bottom_depth - node_depth) * pu; }
 
 /// Sum F of the integrals of the layers above layer `layer` (1-based): every
 /// integral below 0.01 is replaced by the layer's substitute integral (the
 /// liquefied-sand integral, 0 for other layers), and a running sum above 1e20
 /// restarts at 100. f0 and substitute hold layers 1, 2, ... from index 0.
-double layers_above_integral(std::span<const double> f0, std::span<const double> substitute,
-                             int layer);
+double layers_above_integral(std::span<const double> f0, std::span<const double> substitute, int layer);
 
 /// Linear interpolation of a layer value between the layer top and bottom;
 /// a bottom value of 0 or less is taken equal to the top value.
-double layer_value_at_depth(double top_value, double bottom_value, double top_depth,
-                            double bottom_depth, double depth);
+double layer_value_at_depth(double top_value, double bottom_value, double top_depth, double bottom_depth, double depth);
 
 }  // namespace varko

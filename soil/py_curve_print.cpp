@@ -39,9 +39,7 @@ void PyParameterBlock::depth(std::string_view label, double v) {
   value(label, si_ ? v : v / kInchesPerFoot, labels_.long_length);
 }
 
-void PyParameterBlock::length(std::string_view label, double v, int d) {
-  value(label, v, labels_.length, 12, d);
-}
+void PyParameterBlock::length(std::string_view label, double v, int d) { value(label, v, labels_.length, 12, d); }
 
 void PyParameterBlock::degrees(std::string_view label, double radians) {
   value(label, radians * 180.0 / kPi, "degrees");
@@ -57,9 +55,7 @@ void PyParameterBlock::unit_weight(std::string_view label, double g) {
   if (!si_) value(label, g * kCubicInchesPerCubicFoot, labels_.unit_weight_input);
 }
 
-void PyParameterBlock::force_per_length(std::string_view label, double p) {
-  value(label, p, labels_.force_per_length);
-}
+void PyParameterBlock::force_per_length(std::string_view label, double p) { value(label, p, labels_.force_per_length); }
 
 void PyParameterBlock::number(std::string_view label, double v, int d) { value(label, v, {}, 12, d); }
 

@@ -37,8 +37,7 @@ constexpr double kTenKnm3InPci = 0.0368396;
 
 // Wedge resistance of a sloping ground surface (Reese et al. 1974 with the
 // slope terms): D divides the wedge width and g reduces the side friction.
-double sloping_wedge(const SandWedge& w, double phi, double ka, double gamma, double x, double b,
-                     double dd, double d) {
+double sloping_wedge(const SandWedge& w, double phi, double ka, double gamma, double x, double b, double dd, double d) {
   const double tb = std::tan(w.beta);
   const double ta = std::tan(w.alpha);
   const double tbf = std::tan(w.beta - phi);
@@ -47,8 +46,8 @@ double sloping_wedge(const SandWedge& w, double phi, double ka, double gamma, do
   const double d1 = d / dd;
   const double g = 4.0 * d1 * d1 * d1 - 3.0 * d1 * d1 + 1.0;
   return gamma * x *
-         (tb / tbf * (x * ta * tb / dd + b) / dd - ka * b +
-          g * w.k0 * x * tf * sb / (std::cos(w.alpha) * tbf) + g * w.k0 * x * tb * (tf * sb - ta));
+         (tb / tbf * (x * ta * tb / dd + b) / dd - ka * b + g * w.k0 * x * tf * sb / (std::cos(w.alpha) * tbf) +
+          g * w.k0 * x * tb * (tf * sb - ta));
 }
 
 double flat_deep(const SandWedge& w, double phi, double gamma, double depth, double b) {
@@ -84,8 +83,7 @@ double sand_default_k(double phi_degrees, double gamma, UnitSystem units) {
   if (f < 27.6423) {
     k = (submerged ? 10.20673 : 10.206787) * f / 27.6423;
   } else if (f <= 45.0) {
-    k = submerged ? ((0.0166 * f - 1.55262) * f + 58.42955) * f - 769.18353
-                  : (0.4168 * f - 8.1254) * f - 83.664;
+    k = submerged ? ((0.0166 * f - 1.55262) * f + 58.42955) * f - 769.18353 : (0.4168 * f - 8.1254) * f - 83.664;
   } else {
     if (si) return submerged ? 62097.758 : 107143.71;
     return submerged ? 228.76556 : 394.71298;
@@ -132,8 +130,7 @@ ReeseSandCurve reese_sand_curve(const SandNodeInput& in) {
   double dd = 1.0;
   if (std::fabs(theta) > 1.0e-15) {
     const double d = std::tan(std::fabs(theta)) * tb;
-    const bool same_sign = (theta > 1.0e-14 && in.deflection > 1.0e-14) ||
-                           (theta < 1.0e-14 && in.deflection < 1.0e-14);
+    const bool same_sign = (theta > 1.0e-14 && in.deflection > 1.0e-14) || (theta < 1.0e-14 && in.deflection < 1.0e-14);
     dd = same_sign ? 1.0 + d : 1.0 - d;
     if (dd > 1.0e-20) cv.pst = sloping_wedge(w, phi, cv.ka_slope, in.gamma, x, b, dd, d);
   }
@@ -275,8 +272,8 @@ ApiSandCurve api_sand_curve(const SandNodeInput& in) {
     const double ka = ct * (ct - r) / (ct + r);
     const double d = std::tan(std::fabs(theta)) * std::tan(cv.wedge.beta);
     // Deflections within ±1e-14 count as down the slope for either sign of θ.
-    const bool opposite = (theta > 1.0e-14 && in.deflection < -1.0e-14) ||
-                          (theta <= 1.0e-14 && in.deflection > 1.0e-14);
+    const bool opposite =
+        (theta > 1.0e-14 && in.deflection < -1.0e-14) || (theta <= 1.0e-14 && in.deflection > 1.0e-14);
     const double dd = opposite ? 1.0 - d : 1.0 + d;
     cv.pud = flat_deep(cv.wedge, phi, in.gamma, x, b);
     cv.pus = dd > 1.0e-10 ? sloping_wedge(cv.wedge, phi, ka, in.gamma, x, b, dd, d) : cv.pud;
@@ -297,9 +294,7 @@ double api_sand_secant(const ApiSandCurve& cv, double y, double pm, double ym) {
   return pm * api_sand_p(cv, y) / (ym * y);
 }
 
-double api_sand_integral_resistance(const ApiSandCurve& cv) {
-  return api_sand_p(cv, 3.0 * cv.b / 80.0);
-}
+double api_sand_integral_resistance(const ApiSandCurve& cv) { return api_sand_p(cv, 3.0 * cv.b / 80.0); }
 
 void api_sand_print_deflections(const ApiSandCurve& cv, PyPrintList& y) {
   double dy = 0.0;
@@ -311,15 +306,12 @@ void api_sand_print_deflections(const ApiSandCurve& cv, PyPrintList& y) {
   for (int i = 1; i <= kPyPrintPoints; ++i) y(i) = (i - 1) * dy;
 }
 
-double sand_equivalent_depth(double b, double phi, double gamma, double z, bool cyclic,
-                             double integral) {
+double sand_equivalent_depth(double b, double phi, double gamma, double z, bool cyclic, double integral) {
   const ApiSandCoefficients c = api_sand_coefficients(phi);
   // Depth where the wedge resistance (C1·x + C2·b)·γ'·x reaches C3·b·γ'·x.
   const double xt = (c.c3 - c.c2) * b / c.c1;
   const double dx = xt / 5000.0;
-  auto p = [&](double x) {
-    return reese_sand_a(x / b, cyclic) * (c.c1 * x * x + c.c2 * b * x) * gamma;
-  };
+  auto p = [&](double x) { return reese_sand_a(x / b, cyclic) * (c.c1 * x * x + c.c2 * b * x) * gamma; };
   double s = 0.0;
   double p_prev = p(0.0);
   for (int i = 1; i <= 5000; ++i) {
@@ -379,12 +371,10 @@ void liquefied_sand_print_deflections(const LiquefiedSandCurve& cv, PyPrintList&
     y(17) = 1.05 * cv.yu;
     return;
   }
-  constexpr double kSi[kPyPrintPoints] = {0.0,   0.003, 0.0065, 0.01, 0.0125, 0.015,
-                                          0.03,  0.045, 0.06,   0.075, 0.09,  0.1,
-                                          0.115, 0.125, 0.14,   0.15,  0.1575};
-  constexpr double kUscs[kPyPrintPoints] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0,
-                                            1.5, 2.0,   2.5,  3.0,   3.5, 4.0,
-                                            4.5, 5.0,   5.5,  5.905512, 6.200788};
+  constexpr double kSi[kPyPrintPoints] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03, 0.045, 0.06,
+                                          0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15, 0.1575};
+  constexpr double kUscs[kPyPrintPoints] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5,      2.0,     2.5,
+                                            3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905512, 6.200788};
   for (int i = 1; i <= kPyPrintPoints; ++i) y(i) = cv.si ? kSi[i - 1] : kUscs[i - 1];
 }
 

@@ -58,23 +58,23 @@ struct ReeseSandCurve {
   SandWedge wedge;
   double ka_slope = 0.0;  ///< active coefficient used in the shallow wedge (sloping value when θ ≠ 0)
   double k = 0.0;
-  double kx = 0.0;        ///< initial slope k·x ("Es,lim")
-  double pst = 0.0;       ///< wedge resistance
-  double psd = 0.0;       ///< flow-around resistance (with z)
-  double ps = 0.0;        ///< min(pst, psd)
+  double kx = 0.0;   ///< initial slope k·x ("Es,lim")
+  double pst = 0.0;  ///< wedge resistance
+  double psd = 0.0;  ///< flow-around resistance (with z)
+  double ps = 0.0;   ///< min(pst, psd)
   bool shallow_controls = false;
-  double a = 0.0;         ///< A at x/b
-  double bb = 0.0;        ///< B at x/b
-  double pu = 0.0;        ///< A·ps
-  double pm = 0.0;        ///< B·ps
-  double ym = 0.0;        ///< b/60
-  double yu = 0.0;        ///< 3·b/80
-  double m = 0.0;         ///< slope of the straight part (pu − pm)/(yu − ym)
-  double n = 0.0;         ///< exponent of the parabola pm/(m·ym)
-  double c = 0.0;         ///< coefficient of the parabola pm/ym^(1/n)
-  double yk = 0.0;        ///< end of the initial straight line (C/(k·x))^(n/(n−1))
-  double pk = 0.0;        ///< C·yk^(1/n)
-  double b = 0.0;         ///< pile width
+  double a = 0.0;   ///< A at x/b
+  double bb = 0.0;  ///< B at x/b
+  double pu = 0.0;  ///< A·ps
+  double pm = 0.0;  ///< B·ps
+  double ym = 0.0;  ///< b/60
+  double yu = 0.0;  ///< 3·b/80
+  double m = 0.0;   ///< slope of the straight part (pu − pm)/(yu − ym)
+  double n = 0.0;   ///< exponent of the parabola pm/(m·ym)
+  double c = 0.0;   ///< coefficient of the parabola pm/ym^(1/n)
+  double yk = 0.0;  ///< end of the initial straight line (C/(k·x))^(n/(n−1))
+  double pk = 0.0;  ///< C·yk^(1/n)
+  double b = 0.0;   ///< pile width
   double x = 0.0;
   ReeseSandShape shape = ReeseSandShape::kNormal;
   bool cyclic = false;
@@ -128,25 +128,24 @@ void api_sand_print_deflections(const ApiSandCurve& cv, PyPrintList& y);
 /// Equivalent depth of a "Sand" or "API Sand" layer top: the depth where the
 /// integral of A·(C1·x² + C2·b·x)·γ' reaches `integral` (b, φ, γ', z of the
 /// layer's first node; A from the Reese static or cyclic table).
-double sand_equivalent_depth(double b, double phi, double gamma, double z, bool cyclic,
-                             double integral);
+double sand_equivalent_depth(double b, double phi, double gamma, double z, bool cyclic, double integral);
 
 // ---------------------------------------------------------------- liquefied sand
 
 /// Values at one node that the liquefied-sand criteria need.
 struct LiquefiedSandInput {
   UnitSystem units = UnitSystem::kUscs;
-  double b = 0.0;            ///< pile width, in or m
-  double z = 0.0;            ///< depth below the ground surface, in or m
-  double gamma = 0.0;        ///< average effective unit weight, lb/in³ or kN/m³
-  bool first_layer = true;   ///< layer 1 uses z; deeper layers the normalized depth
+  double b = 0.0;           ///< pile width, in or m
+  double z = 0.0;           ///< depth below the ground surface, in or m
+  double gamma = 0.0;       ///< average effective unit weight, lb/in³ or kN/m³
+  bool first_layer = true;  ///< layer 1 uses z; deeper layers the normalized depth
 };
 
 /// Parameters of a liquefied-sand curve at a node.
 struct LiquefiedSandCurve {
-  double b_m = 0.0;     ///< pile width, m
-  double pd = 0.0;      ///< diameter factor
-  double z_m = 0.0;     ///< depth (normalized below layer 1), m
+  double b_m = 0.0;  ///< pile width, m
+  double pd = 0.0;   ///< diameter factor
+  double z_m = 0.0;  ///< depth (normalized below layer 1), m
   double a = 0.0, bb = 0.0, c = 0.0;
   bool capped = false;  ///< reference curve reaches 15 kN/m before 150 mm
   double yu_mm = 0.0;   ///< deflection where the curve reaches its upper value, mm

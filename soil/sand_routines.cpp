@@ -28,9 +28,7 @@ SandNodeInput sand_input(const PyNodeContext& ctx) {
   return in;
 }
 
-double relative_deflection(const PyNodeContext& ctx) {
-  return std::fabs(ctx.deflection - ctx.soil_movement) / ctx.ym;
-}
+double relative_deflection(const PyNodeContext& ctx) { return std::fabs(ctx.deflection - ctx.soil_movement) / ctx.ym; }
 
 void store_load_term(const PyNodeContext& ctx, PyNodeResult& out) {
   out.store_load_term = ctx.use_soil_movement;
@@ -332,8 +330,7 @@ LiquefiedSandCurve liquefied_at(RunState& rs, const PyNodeContext& ctx) {
 
 }  // namespace
 
-void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run,
-                         PyNodeResult& out) {
+void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   const LiquefiedSandCurve cv = liquefied_at(rs, ctx);
   accumulate_f0(ctx, run, cv.pu);
   // Layers below see this integral even when it is below 0.01.

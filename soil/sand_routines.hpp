@@ -23,8 +23,7 @@ void api_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, 
 void api_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "Liq Sand" at one node; run.substitute follows run.f0.
-void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run,
-                         PyNodeResult& out);
+void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
 /// Printed curve of "Liq Sand".
 void liquefied_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
 

@@ -37,7 +37,10 @@ double depth_of_integral(const std::function<double(double)>& f, double target, 
   double lo = 0.0;
   for (int it = 0; it < 80; ++it) {
     const double mid = 0.5 * (lo + hi);
-    if (simpson(f, 0.0, mid) < target) lo = mid; else hi = mid;
+    if (simpson(f, 0.0, mid) < target)
+      lo = mid;
+    else
+      hi = mid;
   }
   return 0.5 * (lo + hi);
 }
@@ -66,8 +69,8 @@ TEST(ClayDefaults, Eps50AndKByStrengthClass) {
     double soft, stiff, k_static, k_cyclic;
   };
   const Case cases[] = {
-      {400.0, 0.02, 0.011, 250.0, 100.0},   {999.0, 0.01, 0.011, 250.0, 100.0},
-      {1500.0, 0.005, 0.007, 500.0, 200.0}, {3000.0, 0.005, 0.005, 1000.0, 400.0},
+      {400.0, 0.02, 0.011, 250.0, 100.0},    {999.0, 0.01, 0.011, 250.0, 100.0},
+      {1500.0, 0.005, 0.007, 500.0, 200.0},  {3000.0, 0.005, 0.005, 1000.0, 400.0},
       {5000.0, 0.004, 0.004, 2000.0, 800.0},
   };
   for (const Case& c : cases) {
@@ -207,8 +210,7 @@ TEST(StiffClayWater, StaticCurveAllBranchesUscs) {
                   0.5 * pc * std::sqrt(0.2 / y50) - 0.055 * pc * std::pow((0.2 - ay) / ay, 1.25), 1e-7);
   // 6·As·y50 < 1.0 <= 18·As·y50.
   expect_near_rel(stiff_clay_water_p(cv, 1.0),
-                  0.5 * pc * std::sqrt(6.0 * as) - 0.411 * pc - 0.0625 * pc * (1.0 - 6.0 * ay) / y50,
-                  1e-7);
+                  0.5 * pc * std::sqrt(6.0 * as) - 0.411 * pc - 0.0625 * pc * (1.0 - 6.0 * ay) / y50, 1e-7);
   // Beyond 18·As·y50 the residual r·pc, also the integrated pu.
   const double r = 0.5 * std::sqrt(6.0 * as) - 0.75 * as - 0.411;
   expect_near_rel(stiff_clay_water_p(cv, 2.0), r * pc, 1e-7);
@@ -264,8 +266,7 @@ TEST(StiffClayDry, StaticAndCyclicCurveUscs) {
   expect_near_rel(stiff_clay_dry_p(cv, 10.0), pc);
   // Below 2e-5·b the secant at 2e-5·b of the static power law, with pm/ym.
   const double ylim = 2e-5 * 24.0;
-  expect_near_rel(stiff_clay_dry_secant(cv, 1e-6, 0.9, 1.1),
-                  0.9 / 1.1 * 0.5 * pc * std::pow(ylim / y50, 0.25) / ylim);
+  expect_near_rel(stiff_clay_dry_secant(cv, 1e-6, 0.9, 1.1), 0.9 / 1.1 * 0.5 * pc * std::pow(ylim / y50, 0.25) / ylim);
   // Cyclic, N = 100: deflections scaled by 1 + 0.6·log10(100) = 2.2.
   in.cyclic = true;
   in.cycles = 100.0;
@@ -330,8 +331,7 @@ TEST(ClayEquivalentDepth, SoftClayBelowStiffClay) {
   // (c = 15 psi, γ' = 0.035), soft clay below (c = 4 psi, γ' = 0.02, J = 0.5).
   const double b = 24.0;
   const double f1 = simpson([&](double x) { return welch_reese_pu(x, b, 15.0, 0.035); }, 0.0, 60.0);
-  const double expected = depth_of_integral(
-      [&](double x) { return matlock_pu(x, b, 4.0, 0.02, 0.5); }, f1, 2000.0);
+  const double expected = depth_of_integral([&](double x) { return matlock_pu(x, b, 4.0, 0.02, 0.5); }, f1, 2000.0);
   expect_near_rel(soft_clay_equivalent_depth(b, 4.0, 0.02, 0.5, false, f1, 60.0), expected, 1e-7);
   // The equivalent depth lies far below the true top: the stiff layer above
   // resists as much as a deep soft layer.
@@ -339,8 +339,7 @@ TEST(ClayEquivalentDepth, SoftClayBelowStiffClay) {
   // A small integral with the top shallower than xr: I(x) = F solved exactly.
   const double small = 5000.0;
   expect_near_rel(soft_clay_equivalent_depth(b, 4.0, 0.02, 0.5, false, small, 10.0),
-                  depth_of_integral([&](double x) { return matlock_pu(x, b, 4.0, 0.02, 0.5); }, small, 500.0),
-                  1e-7);
+                  depth_of_integral([&](double x) { return matlock_pu(x, b, 4.0, 0.02, 0.5); }, small, 500.0), 1e-7);
   // Top deeper than xr = 6cb/(Jc + γ'b) = 576/2.48 with F below I(xr): the true depth.
   EXPECT_EQ(soft_clay_equivalent_depth(b, 4.0, 0.02, 0.5, false, small, 300.0), 300.0);
 }
@@ -351,8 +350,7 @@ TEST(ClayEquivalentDepth, SoftClayCyclicBeyondTransition) {
   const double xr = 6.0 * c * b / (j * c + g * b);
   const double ir = 0.72 * (3.0 * c * b * xr + (j * c + g * b) * xr * xr / 2.0);
   const double f = ir + 100000.0;
-  expect_near_rel(soft_clay_equivalent_depth(b, c, g, j, true, f, 0.0),
-                  xr + 100000.0 / (0.72112 * 9.0 * c * b), 1e-5);
+  expect_near_rel(soft_clay_equivalent_depth(b, c, g, j, true, f, 0.0), xr + 100000.0 / (0.72112 * 9.0 * c * b), 1e-5);
 }
 
 TEST(ClayEquivalentDepth, StiffClayBelowWeakLayerThreeLayers) {
@@ -362,14 +360,11 @@ TEST(ClayEquivalentDepth, StiffClayBelowWeakLayerThreeLayers) {
   const double b = 0.5;
   const double f1 = simpson([&](double x) { return welch_reese_pu(x, b, 80.0, 9.0); }, 0.0, 1.5);
   // Layer 2 at its own equivalent depth x2 + (z − 1.5).
-  const double x2 = depth_of_integral([&](double x) { return matlock_pu(x, b, 15.0, 6.0, 0.5); },
-                                      f1, 50.0);
+  const double x2 = depth_of_integral([&](double x) { return matlock_pu(x, b, 15.0, 6.0, 0.5); }, f1, 50.0);
   expect_near_rel(soft_clay_equivalent_depth(b, 15.0, 6.0, 0.5, false, f1, 1.5), x2, 1e-7);
-  const double f2 = simpson([&](double z) { return matlock_pu(x2 + z - 1.5, b, 15.0, 6.0, 0.5); },
-                            1.5, 3.0);
+  const double f2 = simpson([&](double z) { return matlock_pu(x2 + z - 1.5, b, 15.0, 6.0, 0.5); }, 1.5, 3.0);
   const double f = f1 + f2;
-  const double x3 = depth_of_integral([&](double x) { return welch_reese_pu(x, b, 90.0, 10.0); },
-                                      f, 50.0);
+  const double x3 = depth_of_integral([&](double x) { return welch_reese_pu(x, b, 90.0, 10.0); }, f, 50.0);
   expect_near_rel(stiff_clay_dry_equivalent_depth(b, 90.0, 90.0, 10.0, f), x3, 1e-7);
   // The same sum through the layer-integral helper.
   const double f0[] = {f1, f2, 0.0};

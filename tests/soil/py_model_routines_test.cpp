@@ -252,8 +252,8 @@ TEST_F(SandRoutines, ReesePrintedCurveMarksStraightLine) {
   ctx.x = ctx.z = ctx.depth_below_head = ctx.vertical_depth = 48.0;
   reese_sand_print(*rs, ctx, run);
   const auto rep = lines("report.txt");
-  const ReeseSandCurve cv = reese_sand_curve(
-      SandNodeInput{UnitSystem::kUscs, 24.0, 48.0, 48.0, ctx.phi, 0.035, 1.0, false, 0.0, 0.3, false});
+  const ReeseSandCurve cv =
+      reese_sand_curve(SandNodeInput{UnitSystem::kUscs, 24.0, 48.0, 48.0, ctx.phi, 0.035, 1.0, false, 0.0, 0.3, false});
   int marked = 0;
   for (const auto& l : rep) marked += l.size() > 4 && l.substr(l.size() - 4) == "   *" ? 1 : 0;
   EXPECT_EQ(marked, 13);  // points 2 to 14; point 15 lies where the line meets pu

@@ -35,7 +35,10 @@ double depth_of_integral(const std::function<double(double)>& f, double target, 
   double lo = 0.0;
   for (int it = 0; it < 80; ++it) {
     const double mid = 0.5 * (lo + hi);
-    if (simpson(f, 0.0, mid) < target) lo = mid; else hi = mid;
+    if (simpson(f, 0.0, mid) < target)
+      lo = mid;
+    else
+      hi = mid;
   }
   return 0.5 * (lo + hi);
 }
@@ -110,8 +113,7 @@ TEST(SandCoefficients, ApiCoefficientsMatchPublishedForm) {
 
 TEST(SandCoefficients, DefaultK) {
   // φ = 35°, γ' = 0.04 lb/in³ (submerged).
-  expect_near_rel(sand_default_k(35.0, 0.04, kUscs),
-                  ((0.0166 * 35 - 1.55262) * 35 + 58.42955) * 35 - 769.18353);
+  expect_near_rel(sand_default_k(35.0, 0.04, kUscs), ((0.0166 * 35 - 1.55262) * 35 + 58.42955) * 35 - 769.18353);
   // Above water (γ' = 0.07 lb/in³).
   expect_near_rel(sand_default_k(35.0, 0.07, kUscs), (0.4168 * 35 - 8.1254) * 35 - 83.664);
   expect_near_rel(sand_default_k(25.0, 0.07, kUscs), 10.206787 * 25.0 / 27.6423);
@@ -147,8 +149,7 @@ TEST(ApiSand, StaticCurveUscs) {
   }
   EXPECT_EQ(api_sand_secant(cv, 1e-15, 0.8, 1.2), 90.0 * 48.0);
   // F0 resistance at y = 3b/80 = 0.9 in.
-  expect_near_rel(api_sand_integral_resistance(cv), 1.4 * pu * std::tanh(4320.0 * 0.9 / (1.4 * pu)),
-                  1e-12);
+  expect_near_rel(api_sand_integral_resistance(cv), 1.4 * pu * std::tanh(4320.0 * 0.9 / (1.4 * pu)), 1e-12);
   // Printed deflections: steps of (π/16)·A·pu/(k·x).
   PyPrintList y;
   api_sand_print_deflections(cv, y);
@@ -234,10 +235,10 @@ TEST(ReeseSand, StaticCurveNormalShapeUscs) {
   const double yk = std::pow(c / (90.0 * 48.0), n / (n - 1.0));
   expect_near_rel(cv.yk, yk, 1e-10);
   EXPECT_EQ(cv.shape, ReeseSandShape::kNormal);
-  expect_near_rel(reese_sand_p(cv, yk / 2.0), 4320.0 * yk / 2.0, 1e-12);  // initial straight line
+  expect_near_rel(reese_sand_p(cv, yk / 2.0), 4320.0 * yk / 2.0, 1e-12);      // initial straight line
   expect_near_rel(reese_sand_p(cv, 0.2), c * std::pow(0.2, 1.0 / n), 1e-10);  // parabola
-  expect_near_rel(reese_sand_p(cv, 0.6), pm + m * 0.2, 1e-12);               // straight part
-  expect_near_rel(reese_sand_p(cv, 2.0), pu, 1e-12);                         // plateau
+  expect_near_rel(reese_sand_p(cv, 0.6), pm + m * 0.2, 1e-12);                // straight part
+  expect_near_rel(reese_sand_p(cv, 2.0), pu, 1e-12);                          // plateau
   EXPECT_EQ(reese_sand_secant(cv, 0.0, 0.5, 2.0), 4320.0);
   expect_near_rel(reese_sand_secant(cv, 0.6, 0.5, 2.0), 0.5 * (pm + m * 0.2) / (2.0 * 0.6), 1e-12);
   PyPrintList y;
@@ -323,10 +324,8 @@ TEST(SandEquivalentDepth, SandBelowSoftClay) {
   // sand below (φ = 33°, γ' = 0.036).
   const double b = 24.0, phi = rad(33.0);
   const double f = simpson(
-      [&](double x) { return std::min((3.0 + 0.02 * x / 3.0 + 0.5 * x / 24.0) * 72.0, 9.0 * 72.0); },
-      0.0, 72.0);
-  const double expected = depth_of_integral([&](double x) { return sand_wedge_pu(x, b, phi, 0.036); },
-                                            f, 200.0);
+      [&](double x) { return std::min((3.0 + 0.02 * x / 3.0 + 0.5 * x / 24.0) * 72.0, 9.0 * 72.0); }, 0.0, 72.0);
+  const double expected = depth_of_integral([&](double x) { return sand_wedge_pu(x, b, phi, 0.036); }, f, 200.0);
   expect_near_rel(sand_equivalent_depth(b, phi, 0.036, 72.0, false, f), expected, 1e-5);
   // A sand layer resists more near the surface than the soft clay: the
   // equivalent depth is shallower than the true top.
@@ -347,8 +346,7 @@ TEST(SandEquivalentDepth, SoftClayBelowSandAndBeyondWedgeDepth) {
   };
   const double f = simpson(p_f, 0.0, 2.0);
   const double expected = depth_of_integral(
-      [&](double x) { return std::min((3.0 + 6.0 * x / 20.0 + 0.5 * x / b) * 20.0 * b, 9.0 * 20.0 * b); },
-      f, 100.0);
+      [&](double x) { return std::min((3.0 + 6.0 * x / 20.0 + 0.5 * x / b) * 20.0 * b, 9.0 * 20.0 * b); }, f, 100.0);
   expect_near_rel(soft_clay_equivalent_depth(b, 20.0, 6.0, 0.5, false, f, 2.0), expected, 1e-7);
 
   // Beyond the wedge depth xt = (C3 − C2)·b/C1 the sand integral grows by 0.88·C3·γ'·b·z.
@@ -357,8 +355,8 @@ TEST(SandEquivalentDepth, SoftClayBelowSandAndBeyondWedgeDepth) {
   const double xt = (c.c3 - c.c2) * b / c.c1;
   const double s = simpson([&](double x) { return sand_wedge_pu(x, b, phi, 10.0); }, 0.0, xt);
   const double z = 4.0, extra = 500.0;
-  expect_near_rel(sand_equivalent_depth(b, phi, 10.0, z, false, s + extra),
-                  xt + extra / (0.88 * c.c3 * 10.0 * b * z), 1e-5);
+  expect_near_rel(sand_equivalent_depth(b, phi, 10.0, z, false, s + extra), xt + extra / (0.88 * c.c3 * 10.0 * b * z),
+                  1e-5);
 }
 
 TEST(SandEquivalentDepth, DenseSandBelowLiquefiedLayerThreeLayers) {
@@ -377,8 +375,7 @@ TEST(SandEquivalentDepth, DenseSandBelowLiquefiedLayerThreeLayers) {
   // Pd = 3.81·ln(b) + 5.6 for b above 0.3 m.
   auto pu_liq = [&](double z) {
     const double zm = z * 8.0 / 10.0 + 1.0;
-    const double a = 3e-7 * std::pow(zm, 6.05), bb = 2.80 * std::pow(zm, 0.11),
-                 c = 2.85 * std::pow(zm, -0.41);
+    const double a = 3e-7 * std::pow(zm, 6.05), bb = 2.80 * std::pow(zm, 0.11), c = 2.85 * std::pow(zm, -0.41);
     return (3.81 * std::log(0.6) + 5.6) * std::min(a * std::pow(150.0 * bb, c), 15.0);
   };
   LiquefiedSandInput li;
@@ -402,8 +399,7 @@ TEST(SandEquivalentDepth, DenseSandBelowLiquefiedLayerThreeLayers) {
   expect_near_rel(layers_above_integral(huge, none, 3), 105.0);  // restarts at 100
 
   const double f = f1 + f2;
-  const double expected = depth_of_integral(
-      [&](double x) { return sand_wedge_pu(x, b, rad(38.0), 10.0); }, f, 20.0);
+  const double expected = depth_of_integral([&](double x) { return sand_wedge_pu(x, b, rad(38.0), 10.0); }, f, 20.0);
   expect_near_rel(sand_equivalent_depth(b, rad(38.0), 10.0, 3.0, false, f), expected, 1e-5);
 }
 
@@ -440,8 +436,7 @@ TEST(LiquefiedSand, CappedCurveAtDepthSi) {
   in.b = 0.6;
   in.z = 3.0;
   const LiquefiedSandCurve cv = liquefied_sand_curve(in);
-  const double a = 3e-7 * std::pow(4.0, 6.05), bb = 2.80 * std::pow(4.0, 0.11),
-               c = 2.85 * std::pow(4.0, -0.41);
+  const double a = 3e-7 * std::pow(4.0, 6.05), bb = 2.80 * std::pow(4.0, 0.11), c = 2.85 * std::pow(4.0, -0.41);
   const double pd = 3.81 * std::log(0.6) + 5.6;
   EXPECT_TRUE(cv.capped);
   const double yu_mm = std::pow(15.0 / a, 1.0 / c) / bb;
@@ -449,8 +444,8 @@ TEST(LiquefiedSand, CappedCurveAtDepthSi) {
   expect_near_rel(cv.pu, 15.0 * pd, 1e-12);
   expect_near_rel(liquefied_sand_p(cv, 0.01), pd * a * std::pow(bb * 10.0, c), 1e-12);
   expect_near_rel(liquefied_sand_p(cv, 2.0 * cv.yu), 15.0 * pd, 1e-12);
-  expect_near_rel(liquefied_sand_secant(cv, 0.01, 0.5, 2.0),
-                  0.5 * pd * a * std::pow(bb * 10.0, c) / (2.0 * 0.01), 1e-12);
+  expect_near_rel(liquefied_sand_secant(cv, 0.01, 0.5, 2.0), 0.5 * pd * a * std::pow(bb * 10.0, c) / (2.0 * 0.01),
+                  1e-12);
   PyPrintList y;
   liquefied_sand_print_deflections(cv, y);
   expect_near_rel(y(2), cv.yu / 15.0, 1e-12);
@@ -477,8 +472,7 @@ TEST(LiquefiedSand, NormalizedDepthBelowFirstLayerUscs) {
                c = 2.85 * std::pow(zm + 1.0, -0.41);
   const double pu = pd * std::min(a * std::pow(150.0 * bb, c), 15.0);
   // y = 1 in = 25.4 mm; p in lb/in (1 kN/m = 5.710147 lb/in).
-  expect_near_rel(liquefied_sand_p(cv, 1.0), std::min(pd * a * std::pow(bb * 25.4, c), pu) * 5.710147,
-                  1e-12);
+  expect_near_rel(liquefied_sand_p(cv, 1.0), std::min(pd * a * std::pow(bb * 25.4, c), pu) * 5.710147, 1e-12);
   expect_near_rel(cv.pu, pu * 5.710147, 1e-12);
 }
 
