@@ -249,6 +249,33 @@ TEST(StiffClayWater, DeepStaticEndAndCyclicCurve) {
   expect_near_rel(cv.pu, (0.936 * ac - 0.4182 * 0.5669996) * pc, 1e-7);
 }
 
+TEST(StiffClayWater, SiDefaultsAndPrintedDeflections) {
+  // b = 0.6 m, c = ca = 100 kPa (ε50 default 0.005, k default 271447.1 kN/m³ static),
+  // γ' = 9 kN/m³, x = 1.2 m (x/b = 2).
+  ClayNodeInput in = clay(kSi, 0.6, 1.2, 100.0, 9.0, 0.0);
+  in.k_default = true;
+  const StiffClayWaterCurve cv = stiff_clay_water_curve(in);
+  EXPECT_EQ(cv.eps50, 0.005);
+  EXPECT_EQ(cv.k, 271447.1);
+  // pct = 2·100·0.6 + 9·0.6·1.2 + 2.83·100·1.2 = 466.08 kN/m < pcd = 660 kN/m.
+  expect_near_rel(cv.pc, 466.08);
+  expect_near_rel(cv.pcd, 660.0);
+  expect_near_rel(cv.y50, 0.003);
+  expect_near_rel(stiff_clay_water_p(cv, 0.001), 0.5 * 466.08 * std::sqrt(1.0 / 3.0), 1e-7);
+  PyPrintList y;
+  stiff_clay_water_print_deflections(cv, y);
+  const double ay = 0.5669996 * 0.003;
+  expect_near_rel(y(13), 6.0 * ay, 1e-7);
+  expect_near_rel(y(16), 18.0 * ay, 1e-7);
+  expect_near_rel(y(17), 19.0 * ay, 1e-7);
+  in.cyclic = true;
+  const StiffClayWaterCurve cyc = stiff_clay_water_curve(in);
+  EXPECT_NEAR(cyc.k, 108578.9, 1e-9);
+  stiff_clay_water_print_deflections(cyc, y);
+  expect_near_rel(y(13), 0.6 * 4.1 * ay, 1e-7);
+  expect_near_rel(y(17), 1.9 * 4.1 * ay, 1e-7);
+}
+
 // ---------------------------------------------------------------- stiff clay without free water
 
 TEST(StiffClayDry, StaticAndCyclicCurveUscs) {
