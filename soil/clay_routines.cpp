@@ -113,6 +113,42 @@ void strength_warning(RunState& rs, PyModelCode model, const PyNodeContext& ctx)
   if (w != 0) record_warning(rs, -w);
 }
 
+// Missing strength (input errors 12, 71, 14, 13) and the strength-range
+// warnings; false when the routine must return.
+bool clay_checks(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
+  if (clay_strength_missing(ctx.c, ctx.first_node)) {
+    switch (model) {
+      case PyModelCode::kSoftClay:
+      case PyModelCode::kSoftClyJ:
+        report_soft_clay_strength_error(rs, model, ctx);
+        break;
+      case PyModelCode::kStfClyBW:
+        for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+          write_line(*ch, "**** Input Data Error No. 14 ****");
+          write_line(*ch, "An error was detected in the input data used to compute p-y curves in ");
+          write_line(*ch, "stiff clay with free water.");
+          write_line(*ch, "Problem:  Zero was input for the cohesion of a stiff clay. ");
+          write_line(*ch, "Solution:  Check and compare the values of shear strength and revise the ");
+          write_line(*ch, "input so that the strength values are correct for the soil types specified.");
+        }
+        input_error_stop(rs, 14);
+        break;
+      default:
+        for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+          write_line(*ch, "**** Input Data Error No. 13 ****");
+          write_line(*ch, "An error was detected in the input data.");
+          write_line(*ch, "Problem:  Zero was input for cohesion of stiff clay without free water.");
+          write_line(*ch, "Solution:  Please check the values of soil shear strength and revise the input data.");
+        }
+        input_error_stop(rs, 13);
+        break;
+    }
+    return false;
+  }
+  strength_warning(rs, model, ctx);
+  return true;
+}
+
 // The soft clay curve at a node, with Matlock's rule for the depth below layer 1.
 SoftClayCurve soft_clay_at(PyModelCode model, const PyNodeContext& ctx, double slope_factor) {
   ClayNodeInput in = clay_input(ctx, ctx.x, ctx.c, slope_factor);
@@ -153,11 +189,7 @@ void cycles_line(PyParameterBlock& blk, std::string_view label, double n) { blk.
 // ---------------------------------------------------------------- soft clay
 
 void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (clay_strength_missing(ctx.c, ctx.first_node)) {
-    report_soft_clay_strength_error(rs, model, ctx);
-    return;
-  }
-  strength_warning(rs, model, ctx);
+  if (!clay_checks(rs, model, ctx)) return;
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
   const SoftClayCurve cv = soft_clay_at(model, ctx, f);
 
@@ -181,6 +213,7 @@ void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, P
 
 void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
+  if (!clay_checks(rs, model, ctx)) return;
   const bool j_model = model == PyModelCode::kSoftClyJ;
   Channel& rep = report_channel(rs);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
@@ -259,19 +292,7 @@ void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, 
 // ---------------------------------------------------------------- stiff clay with free water
 
 void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (clay_strength_missing(ctx.c, ctx.first_node)) {
-    for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 14 ****");
-      write_line(*ch, "An error was detected in the input data used to compute p-y curves in ");
-      write_line(*ch, "stiff clay with free water.");
-      write_line(*ch, "Problem:  Zero was input for the cohesion of a stiff clay. ");
-      write_line(*ch, "Solution:  Check and compare the values of shear strength and revise the ");
-      write_line(*ch, "input so that the strength values are correct for the soil types specified.");
-    }
-    input_error_stop(rs, 14);
-    return;
-  }
-  strength_warning(rs, PyModelCode::kStfClyBW, ctx);
+  if (!clay_checks(rs, PyModelCode::kStfClyBW, ctx)) return;
   const double ca = stiff_clay_average(ctx, run);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
   const StiffClayWaterCurve cv = stiff_clay_water_curve(clay_input(ctx, ctx.x, ca, f));
@@ -291,6 +312,7 @@ void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunnin
 }
 
 void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+  if (!clay_checks(rs, PyModelCode::kStfClyBW, ctx)) return;
   Channel& rep = report_channel(rs);
   const double ca = stiff_clay_average(ctx, run);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
@@ -359,17 +381,7 @@ void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& c
                          PyNodeResult& out) {
   PyNodeContext c = ctx;
   c.cycles = stiff_clay_cycles(rs, model, ctx.cycles);
-  if (clay_strength_missing(c.c, c.first_node)) {
-    for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 13 ****");
-      write_line(*ch, "An error was detected in the input data.");
-      write_line(*ch, "Problem:  Zero was input for cohesion of stiff clay without free water.");
-      write_line(*ch, "Solution:  Please check the values of soil shear strength and revise the input data.");
-    }
-    input_error_stop(rs, 13);
-    return;
-  }
-  strength_warning(rs, model, c);
+  if (!clay_checks(rs, model, c)) return;
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);
   const StiffClayDryCurve cv = stiff_clay_dry_curve(clay_input(c, c.x, ca, f), model == PyModelCode::kStfClyAK);
@@ -388,6 +400,7 @@ void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& 
   const bool with_k = model == PyModelCode::kStfClyAK;
   PyNodeContext c = ctx;
   c.cycles = stiff_clay_cycles(rs, model, ctx.cycles);
+  if (!clay_checks(rs, model, c)) return;
   Channel& rep = report_channel(rs);
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);

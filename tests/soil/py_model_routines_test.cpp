@@ -98,6 +98,39 @@ TEST_F(ClayRoutines, SoftClayStrengthWarningAndMissingStrength) {
   EXPECT_EQ(rep[4], "Problem:  A negative or zero value of cohesion was input for a soft clay soil with J.");
 }
 
+TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
+  struct Case {
+    PyModelCode model;
+    int error_number;
+  };
+  const Case cases[] = {{PyModelCode::kSoftClay, 112},
+                        {PyModelCode::kSoftClyJ, 171},
+                        {PyModelCode::kStfClyBW, 114},
+                        {PyModelCode::kStfClyAW, 113},
+                        {PyModelCode::kStfClyAK, 113}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error_number);
+    rs->run.error_number = 0;
+    PyLayerRunning run;
+    PyNodeResult out;
+    // The first node of a layer may have zero strength (the interface); the next may not.
+    const PyNodeContext ctx = soft_clay_node_at(2, 0.0);
+    switch (c.model) {
+      case PyModelCode::kStfClyBW:
+        stiff_clay_water_node(*rs, ctx, run, out);
+        break;
+      case PyModelCode::kStfClyAW:
+      case PyModelCode::kStfClyAK:
+        stiff_clay_dry_node(*rs, c.model, ctx, run, out);
+        break;
+      default:
+        soft_clay_node(*rs, c.model, ctx, run, out);
+        break;
+    }
+    EXPECT_EQ(rs->run.error_number, c.error_number);
+  }
+}
+
 TEST_F(ClayRoutines, StiffClayCyclesRaisedAndAverageStrength) {
   rs->problem.options.load_cycles = 0.0;
   PyLayerRunning run;
