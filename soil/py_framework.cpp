@@ -360,10 +360,10 @@ PyMultipliers py_multipliers_at(const RunState& rs, double x) {
   return {b.p_multiplier, b.y_multiplier};
 }
 
-SlopeFactors sloping_ground_factors(const RunState& rs, double deflection, bool soft_clay_rule) {
+SlopeFactorSet sloping_ground_factors(const RunState& rs, double deflection, bool soft_clay_rule) {
   const double theta = rs.problem.effective_slope;
   const double t = std::fabs(theta);
-  SlopeFactors f;
+  SlopeFactorSet f;
   if (t <= 1e-20) return f;
   const double c45 = std::cos(kPi / 4.0);
   f.fa = 1.0 / (1.0 + std::tan(t));

@@ -53,7 +53,7 @@ struct PyMultipliers {
 PyMultipliers py_multipliers_at(const RunState& rs, double x);
 
 /// The two sloping-ground factors of the effective slope.
-struct SlopeFactors {
+struct SlopeFactorSet {
   double fa = 1.0;  ///< 1/(1 + tan|theta|)
   double fb = 1.0;  ///< 1/(1 - tan|theta|)
   double applied = 1.0;
@@ -62,7 +62,7 @@ struct SlopeFactors {
 };
 /// Factors for a deflection; soft_clay_rule: a deflection within +-1e-20 takes 1,
 /// otherwise a deflection below 1e-20 counts as negative.
-SlopeFactors sloping_ground_factors(const RunState& rs, double deflection, bool soft_clay_rule);
+SlopeFactorSet sloping_ground_factors(const RunState& rs, double deflection, bool soft_clay_rule);
 
 // --- Layering correction --------------------------------------------------
 

@@ -117,7 +117,7 @@ TEST(PyFramework, SlopingGroundFactors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.theta);
     f.rs->problem.effective_slope = c.theta * kDegreesToRadians;
-    SlopeFactors sf = sloping_ground_factors(*f.rs, c.y, c.soft);
+    SlopeFactorSet sf = sloping_ground_factors(*f.rs, c.y, c.soft);
     EXPECT_NEAR(sf.applied, c.applied, 1e-12);
     if (c.theta == 0.0) {
       EXPECT_EQ(sf.positive_y, 1.0);
