@@ -162,8 +162,6 @@ bool is_correction_stopping(PyModelCode code) {
 
 void dispatch_py_model(RunState& rs, int layer) {
   switch (rs.problem.layers(layer).model) {
-    // Criteria whose routines are not part of this build: their layers keep
-    // the soil moduli the solver set (the start value below the ground).
     case PyModelCode::kSoftClay:  // Matlock 1970
     case PyModelCode::kSoftClyJ:  // API soft clay with J
     case PyModelCode::kStfClyBW:  // Reese, Cox and Koop 1975
@@ -172,6 +170,10 @@ void dispatch_py_model(RunState& rs, int layer) {
     case PyModelCode::kSand:  // Reese, Cox and Koop 1974
     case PyModelCode::kApiSand:
     case PyModelCode::kLiqSand:
+      clay_sand_py(rs, layer);
+      return;
+    // Criteria whose routines are not part of this build: their layers keep
+    // the soil moduli the solver set (the start value below the ground).
     case PyModelCode::kCemSilt:
       return;
     case PyModelCode::kUserPy:

@@ -1,0 +1,182 @@
+// Drives the clay and sand criteria over the nodes of a layer: looks up what
+// each node needs into a PyNodeContext, computes the equivalent depth of the
+// layer top at its first node (layering correction, Georgiadis 1983), calls
+// the model's node or print routine and stores the secant modulus, the
+// soil-movement load term and the layer integral it returns.
+
+#include <cmath>
+
+#include "engine/errors.hpp"
+#include "input/units.hpp"
+#include "soil/clay_routines.hpp"
+#include "soil/py_curve_common.hpp"
+#include "soil/py_framework.hpp"
+#include "soil/py_models.hpp"
+#include "soil/sand_routines.hpp"
+
+namespace varko {
+namespace {
+
+bool cohesive(PyModelCode m) {
+  return m == PyModelCode::kSoftClay || m == PyModelCode::kSoftClyJ || m == PyModelCode::kStfClyBW ||
+         m == PyModelCode::kStfClyAW || m == PyModelCode::kStfClyAK;
+}
+
+bool uses_layering_correction(PyModelCode m) {
+  return cohesive(m) || m == PyModelCode::kSand || m == PyModelCode::kApiSand;
+}
+
+bool k_is_default(PyModelCode m, double k_top) {
+  return cohesive(m) ? clay_k_is_default(m, k_top) : sand_k_is_default(k_top);
+}
+
+// Everything of node (or print depth) i except the depth used by the equations.
+void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
+  const ProblemData& p = rs.problem;
+  const SoilState& soil = rs.soil;
+  const SolverState& s = rs.solver;
+  const SoilLayer& L = p.layers(layer);
+  const PyModelCode model = L.model;
+  ctx.units = p.options.units;
+  ctx.layer = layer;
+  ctx.node = i;
+  ctx.first_node = i == soil.range_first;
+  ctx.last_node = i == soil.range_last;
+  ctx.depth_below_head = range_axial_depth(rs, i);
+  ctx.vertical_depth = range_vertical_depth(rs, i);
+  ctx.z = ctx.vertical_depth - soil.ground_depth;
+  ctx.x_top_equivalent = soil.eq_depth_top(layer);
+  ctx.layer_integral = soil.f0(layer);
+  ctx.layer_bottom = soil.layer_bottom(layer);
+  ctx.top_below_ground = soil.layer_top(layer) - soil.ground_depth;
+  ctx.top_node = soil.first_node(layer);
+  ctx.bottom_node = soil.last_node(layer);
+  ctx.pile_length = s.length;
+  ctx.layer1_thickness = soil.layer_bottom(1) - soil.layer_top(1);
+  ctx.pile_head_below_ground = soil.ground_depth < -1e-5;
+  ctx.below_rock = soil.n_stop_layers > 0;
+  ctx.h = s.h;
+  ctx.b = pile_width_at(rs, ctx.depth_below_head);
+  const PyMultipliers m = py_multipliers_at(rs, ctx.depth_below_head);
+  ctx.pm = m.pm;
+  ctx.ym = m.ym;
+  ctx.ground_slope = p.ground_slope;
+  ctx.batter = p.batter;
+  ctx.theta = p.effective_slope;
+  ctx.deflection = soil.print_mode ? soil.print_deflection(i) : s.y(i);
+  ctx.soil_movement = soil.print_mode ? 0.0 : s.soil_move(i);
+  ctx.distributed_load = soil.print_mode ? 0.0 : s.q_dist(i);
+  ctx.use_soil_movement = p.options.soil_movement_one || p.options.soil_movement_all;
+  ctx.cyclic = p.options.cyclic;
+  ctx.cycles = p.options.load_cycles;
+  ctx.k = layer_value_at_depth(L.top.k, L.bottom.k, L.top_depth, L.bottom_depth, ctx.vertical_depth);
+  ctx.k_default = k_is_default(model, L.top.k);
+  ctx.eps50 = eps50_at(rs, ctx.vertical_depth);
+  ctx.j = model == PyModelCode::kSoftClyJ ? j_at(rs, ctx.vertical_depth) : soil.soft_clay_j;
+
+  ctx.gamma = average_unit_weight_above(rs, ctx.vertical_depth);
+  if (failed(rs)) return;
+  if (cohesive(model)) {
+    ctx.c = fn_c(rs, ctx.vertical_depth);
+    ctx.at_profile_node = rs.soil.at_profile_node;
+    if (failed(rs)) return;
+    if (layer == 1) ctx.c_avg = average_strength_above(rs, ctx.vertical_depth);
+  } else if (model != PyModelCode::kLiqSand) {
+    // The friction angle is held in degrees as input.
+    ctx.phi = friction_angle_at(rs, ctx.vertical_depth) * kDegreesToRadians;
+  }
+}
+
+void call_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+  switch (model) {
+    case PyModelCode::kSoftClay:
+    case PyModelCode::kSoftClyJ:
+      soft_clay_node(rs, model, ctx, run, out);
+      return;
+    case PyModelCode::kStfClyBW:
+      stiff_clay_water_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kStfClyAW:
+    case PyModelCode::kStfClyAK:
+      stiff_clay_dry_node(rs, model, ctx, run, out);
+      return;
+    case PyModelCode::kSand:
+      reese_sand_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kApiSand:
+      api_sand_node(rs, ctx, run, out);
+      return;
+    default:
+      liquefied_sand_node(rs, ctx, run, out);
+      return;
+  }
+}
+
+void call_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
+  switch (model) {
+    case PyModelCode::kSoftClay:
+    case PyModelCode::kSoftClyJ:
+      soft_clay_print(rs, model, ctx, run);
+      return;
+    case PyModelCode::kStfClyBW:
+      stiff_clay_water_print(rs, ctx, run);
+      return;
+    case PyModelCode::kStfClyAW:
+    case PyModelCode::kStfClyAK:
+      stiff_clay_dry_print(rs, model, ctx, run);
+      return;
+    case PyModelCode::kSand:
+      reese_sand_print(rs, ctx, run);
+      return;
+    case PyModelCode::kApiSand:
+      api_sand_print(rs, ctx, run);
+      return;
+    default:
+      liquefied_sand_print(rs, ctx, run);
+      return;
+  }
+}
+
+}  // namespace
+
+void clay_sand_py(RunState& rs, int layer) {
+  SoilState& soil = rs.soil;
+  SolverState& s = rs.solver;
+  const PyModelCode model = rs.problem.layers(layer).model;
+  PyLayerRunning run;
+  run.f0 = soil.f0(layer);
+  run.substitute = soil.f0_substitute(layer);
+  for (int i = soil.range_first; i <= soil.range_last; ++i) {
+    PyNodeContext ctx;
+    fill_context(rs, layer, i, ctx);
+    if (failed(rs)) return;
+    // Equivalent depth of the layer top, at the layer's first node of an
+    // analysis pass (the Reese sand criteria only while it is still unset).
+    if (!soil.print_mode && ctx.first_node && uses_layering_correction(model) && !layering_correction_off(rs, layer)) {
+      const bool unset = soil.eq_depth_top(layer) == kEquivalentDepthUnset;
+      if (model != PyModelCode::kSand || unset) {
+        const double F = layering_integral_above(rs, layer);
+        soil.eq_depth_top(layer) =
+            cohesive(model) ? clay_equivalent_depth(model, ctx, F) : sand_layer_equivalent_depth(ctx, F);
+      }
+      ctx.x_top_equivalent = soil.eq_depth_top(layer);
+    }
+    ctx.x = uses_layering_correction(model) ? equation_depth(rs, layer, ctx.vertical_depth) : ctx.z;
+    if (soil.print_mode) {
+      call_print(rs, model, ctx, run);
+      if (failed(rs)) return;
+      continue;
+    }
+    PyNodeResult out;
+    call_node(rs, model, ctx, run, out);
+    if (failed(rs)) return;
+    store_secant_modulus(rs, i, out.es);
+    if (out.store_load_term) s.q(i) = out.load_term;
+  }
+  if (!soil.print_mode) {
+    soil.f0(layer) = run.f0;
+    soil.f0_substitute(layer) = run.substitute;
+  }
+}
+
+}  // namespace varko
