@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/solver/solver_fixture.hpp"
 
 namespace varko::testing {
@@ -111,6 +113,49 @@ TEST(BendingStiffness, ElasticTablesAndTheirRecords) {
             "Sect#=1, AxLd#=2, CurvPnt#=150");
   auto rep = read_lines(f.dir.path() / "report.txt");
   EXPECT_EQ(rep.back(), "Moment-curvature properties were derived from elastic section properties");
+}
+
+}  // namespace
+}  // namespace varko::testing
+
+namespace varko::testing {
+namespace {
+
+TEST(BendingStiffness, NonlinearSectionWithALinearTableMatchesHetenyi) {
+  // A table of constant EI through the nonlinear update reproduces the elastic
+  // beam on a Winkler foundation: y0 = 2 V beta / k.
+  const double EI = 2.9e11, k = 2400.0, V = 10000.0;
+  const double beta = std::pow(k / (4.0 * EI), 0.25);
+  const double length = 12.0 / beta;
+  PileFixture f(length, 24.0, 29.0e6, 10000.0, 500);
+  f.rs->problem.sections(1).type = 13;
+  f.add_subgrade(0.0, length + 10.0, 100.0);
+  f.add_case(1, V, 0.0, 30000.0);
+  MeiTables& mei = f.rs->solver.mei;
+  mei.n_thrusts = 2;
+  mei.thrust(1) = 0.0;
+  mei.thrust(2) = 100.0;
+  for (int t = 1; t <= 2; ++t) {
+    MeiTable& tab = mei.table(1)(t);
+    tab.n_points = 10;
+    for (int j = 1; j <= 10; ++j) {
+      tab.curvature(j) = 1e-6 * j;
+      tab.stiffness(j) = EI / 1000.0;  // kip-in^2
+      tab.moment(j) = tab.stiffness(j) * tab.curvature(j);
+    }
+  }
+  f.solve(1);
+  ASSERT_FALSE(failed(*f.rs));
+  // The axial thrust of 30 kips softens the beam-column slightly (P / (4 EI) << beta^2).
+  const double b2 = beta * beta, P = 30000.0;
+  const double l = std::sqrt(b2 - P / (4.0 * EI)), m = std::sqrt(b2 + P / (4.0 * EI));
+  const double Bp = (l * l - m * m) / (2.0 * l * m);
+  const double d1 = -l + m * Bp;
+  const double d3 = (-l * l * l + 3.0 * l * m * m) + (3.0 * l * l * m - m * m * m) * Bp;
+  const double y0 = V / (EI * d3 + P * d1);
+  EXPECT_NEAR(f.rs->solver.y(1), y0, 0.005 * y0);
+  EXPECT_DOUBLE_EQ(f.rs->solver.ei(100), EI);
+  EXPECT_FALSE(f.rs->solver.beyond_table);  // the largest curvature, about 1.6e-6 /in, lies inside the table
 }
 
 }  // namespace
