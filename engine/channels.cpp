@@ -39,7 +39,7 @@ void close_channel(Channel& ch) {
 
 void write_line(Channel& ch, std::string_view text) {
   if (ch.fp == nullptr) return;
-  std::fwrite(text.data(), 1, text.size(), ch.fp);
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), ch.fp);
   std::fputc('\n', ch.fp);
 }
 

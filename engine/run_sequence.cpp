@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
@@ -37,6 +38,19 @@ bool tag_line_is_valid(RunState& rs) {
   }
   // A longer item is cut to 7 characters, as a character*7 variable takes it.
   return item.substr(0, 7) == "VARKOV8";
+}
+
+// Input error of a file whose first line is not the tag "VARKOV8".
+void report_missing_tag(RunState& rs) {
+  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+    write_blank_lines(*ch, 1);
+    write_line(*ch, Line().a("**** Input Data Error No. ").i0(kErrMissingTag).a(" ****"));
+    write_blank_lines(*ch, 1);
+    write_line(*ch, "Problem:  The first line of the input data file is not the tag line VARKOV8,");
+    write_line(*ch, "          so the file is not an input data file of this program.");
+    write_line(*ch, "Solution: Check the name of the input data file, and start the file with the line VARKOV8.");
+  }
+  input_error_stop(rs, kErrMissingTag);
 }
 
 // Step 9: plot record "Line 1", the only record without a tag.
@@ -97,11 +111,19 @@ void reset_run_state(RunState& rs) {
   run.names_line5.clear();
   run.names_line6.clear();
   run.n_report_names = 0;
-  Options& o = rs.problem.options;
-  o.summary_only = false;
-  o.full_length = true;
-  o.narrow_report = false;
-  o.cyclic = false;
+  // Every call starts from a clean problem and clean working tables, so that a
+  // call never depends on what an earlier call in the process read: options a
+  // file does not state take their defaults (summary only off, narrow report
+  // off, static loading among them). The tables are rebuilt in place; they are
+  // far too large for a temporary.
+  std::destroy_at(&rs.problem);
+  std::construct_at(&rs.problem);
+  std::destroy_at(&rs.section);
+  std::construct_at(&rs.section);
+  std::destroy_at(&rs.solver);
+  std::construct_at(&rs.solver);
+  std::destroy_at(&rs.soil);
+  std::construct_at(&rs.soil);
   char cwd[kTextLength + 1] = {};
   if (::getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '\0';
   run.working_directory.assign(cwd);
@@ -121,8 +143,14 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
   // Step 4: run files.
   open_run_files(rs);
   if (!failed(rs)) {
-    // Step 5: the tag line, then the input reader.
-    if (tag_line_is_valid(rs)) read_input(rs);
+    // Step 5: the tag line, then the input reader. A file without the tag is
+    // not an input data file of this engine: the run stops rather than go on
+    // with an empty problem and end "normally".
+    if (tag_line_is_valid(rs)) {
+      read_input(rs);
+    } else {
+      report_missing_tag(rs);
+    }
     if (!failed(rs)) {
       // Step 6.
       Channel& msg = message_channel(rs);

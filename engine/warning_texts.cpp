@@ -1,19 +1,150 @@
 #include "engine/warning_texts.hpp"
 
-#include <array>
-
 namespace varko {
 namespace {
+
+// Each text opens with its heading line; the body states the condition that
+// raised the warning, broken into lines of about 76 characters.
+
+constexpr std::string_view kClayLead = "An unreasonable input value for shear strength has been specified for a soil";
+constexpr std::string_view kCheck = "You should check your input data for correctness.";
+
+constexpr std::string_view k302[] = {
+    "**** Warning ****",
+    "An unreasonable value was input for friction angle has been specified",
+    "for a soil layer defined uisng the sand criteria.  The input value is",
+    "either smaller than 20 degrees or higher than 48 degrees.  The input",
+    "data should be checked for correctness."};
+constexpr std::string_view k303[] = {
+    "**** Warning ****",
+    "An unreasonable value was input for friction angle has been specified for a",
+    "soil layer defined uisng the API sand criteria.  The input value is either",
+    "smaller than 20 degrees or higher than 48 degrees.  The input data should",
+    "be checked for correctness."};
+constexpr std::string_view k305[] = {
+    "***** Warning *****",
+    "Too many values were calculated for moment-curvature."};
+constexpr std::string_view k308[] = {
+    "**** Warning ****",
+    "An unreasonable input value for uniaxial compressive strength has been ",
+    "specified for a soil defined using the vuggy limestone criteria.",
+    "The input value is outside of the range of 1,000 to 2,500 psi ",
+    "(6,895 to 17,237 kPa)."};
+constexpr std::string_view k316[] = {
+    "***** Warning *****",
+    "The input value for k_rm used by the weak rock criteria is smaller than ",
+    "0.00005.  This value is outside the recommended range of 0.00005 to 0.0005."};
+constexpr std::string_view k317[] = {
+    "**** Warning - Possible Input Data Error ****",
+    "The input value for k_rm used by the weak rock criteria is ",
+    "greater than 0.0005.  This value is outside the recommended ",
+    "range of 0.00005 to 0.0005."};
+constexpr std::string_view k354[] = {
+    "**** Warning - Possible Modelling Error ****",
+    "A soil layer defined using the p-y criteria for liquefied sand extends deeper",
+    "than the recommended limit of 6 meters (19.7 feet) below the ground surface.",
+    "The p-y curves computed below this depth may not be reliable."};
+constexpr std::string_view k355[] = {
+    "**** Warning - Possible Design Error ****",
+    "Maximum moment capacity was reached at maximum compressive strains that are",
+    "smaller than 0.003."};
+constexpr std::string_view k356[] = {
+    "WARNING:  The maximum compression loading specified for the pile buckling ",
+    "          analysis exceeds the structural capacity of the pile. The maximum ",
+    "          compression loading has been reduced to the axial compression ",
+    "          capacity of the pile."};
+constexpr std::string_view k400[] = {
+    "**** Warning - Failure for One or More LRFD Load Cases ****",
+    "One or more LRFD load cases overloaded the moment capacity of the pile.",
+    "See the summary of the LRFD analyses for the load cases that failed."};
+constexpr std::string_view k3041[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the soft clay criteria.  The input value is greater than 8.68",
+    "psi (1,250 psf).  You should check your input data for correctness."};
+constexpr std::string_view k3042[] = {
+    "**** Warning ****", kClayLead, "defined using the soft clay criteria.",
+    "The input value is greater than 59.85 kPa. You should check your input data for correctness."};
+constexpr std::string_view k3051[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay with free water criteria.  The input value is ",
+    "less than 3.47 psi (500 psf). You should check your input data for correctness."};
+constexpr std::string_view k3052[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay with free water criteria.  The input value is ",
+    "greater than 55.55 psi (8,000 psf).  You should check your input data for", "correctness."};
+constexpr std::string_view k3053[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay with free water criteria.  The input value is ",
+    "less than 23.94kPa.  You should check your input data for correctness."};
+constexpr std::string_view k3054[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay with free water criteria.  The input value is ",
+    "greater than 383.04 kPa.  You should check your input data for correctness."};
+constexpr std::string_view k3061[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria.  The input value is ",
+    "less than 3.47 psi (500 psf).  You should check your input data for correctness."};
+constexpr std::string_view k3062[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria.  The input value is ",
+    "greater than 8,000 psf (55.55 psi).  You should check your input data for correctness."};
+constexpr std::string_view k3063[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria.  The input value is ",
+    "less than 23.94 kPa.  You should check your input data for correctness."};
+constexpr std::string_view k3064[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria.  The input value is ",
+    "greater than 383.04 kPa.  You should check your input data for correctness."};
+constexpr std::string_view k3071[] = {
+    "**** Warning ****",
+    "An unreasonable input value for unconfined compressive strength has been",
+    "specified for a soil defined using the weak rock criteria.  The input value is less",
+    "than 100 psi.  You should check your input data for correctness."};
+constexpr std::string_view k3072[] = {
+    "**** Warning ****",
+    "An unreasonable input value for unconfined compressive strength has been",
+    "specified for a soil defined using the weak rock criteria.  The input value",
+    "is greater than 1000 psi.  You should check your input data for correctness."};
+constexpr std::string_view k3073[] = {
+    "**** Warning ****",
+    "An unreasonable input value for unconfined compressive strength has been",
+    "specified for a soil defined using the weak rock criteria.  The input value",
+    "is less than  689.5 kPa.  You should check your input data for correctness."};
+constexpr std::string_view k3074[] = {
+    "**** Warning ****",
+    "An unreasonable input value for unconfined compressive strength has been",
+    "specified for a soil defined using the weak rock criteria.  The input value",
+    "is greater than 6895 kPa.  You should check your input data for correctness."};
+constexpr std::string_view k3261[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria using k.",
+    "The input value is less than 500 psf (3.47 psi).", kCheck};
+constexpr std::string_view k3262[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria using k.",
+    "The input value is greater than 8,000 psf (55.55 psi).", kCheck};
+constexpr std::string_view k3263[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria using k.",
+    "The input value is less than 23.94 kPa.", kCheck};
+constexpr std::string_view k3264[] = {
+    "**** Warning ****", kClayLead,
+    "defined using the stiff clay without free water criteria using k.",
+    "The input value is greater than 383.04 kPa.", kCheck};
 
 struct WarningText {
   int k;
   std::span<const std::string_view> lines;
 };
 
-constexpr std::string_view k302[] = {"**** Warning ****"};
-
+// In increasing order of k, the order of the summary.
 constexpr WarningText kTexts[] = {
-    {302, k302},
+    {302, k302},   {303, k303},   {305, k305},   {308, k308},   {316, k316},   {317, k317},
+    {354, k354},   {355, k355},   {356, k356},   {400, k400},   {3041, k3041}, {3042, k3042},
+    {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062},
+    {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
+    {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},
 };
 
 }  // namespace

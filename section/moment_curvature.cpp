@@ -1,0 +1,376 @@
+#include "section/moment_curvature.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/errors.hpp"
+#include "output/fortran_format.hpp"
+#include "section/materials.hpp"
+#include "section/section_geometry.hpp"
+
+namespace varko {
+
+namespace {
+
+constexpr double kIncrementUscs = 1.25e-6;               // rad/in per 24 in of section
+constexpr double kIncrementSi = 4.921259901994065e-5;    // the same per metre
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kPipeYieldFactor = single(1.7f);        // pipe increment: 1.7 fy / E over 80 steps
+constexpr double kPipeStopFactor = 5.0;                  // pipe curve ends at 5 fy / E
+constexpr double kZoneFraction = single(0.1f);           // "Z": tensile zone above 90 percent of D
+constexpr double kNewtonStepUscs = single(1.0e-7f);      // in, central-difference step
+constexpr double kNewtonStepSi = single(2.54e-9f);       // m
+constexpr double kNewtonToleranceUscs = single(1.0e-6f);  // in
+constexpr double kNewtonToleranceSi = single(2.54e-8f);   // m
+constexpr double kFlatSlopeStep = single(1.0e-8f);
+constexpr int kIterationLimit = 999;
+
+bool has_concrete(const SectionState& s) { return s.section_class != kClassSteelPipe; }
+bool has_casing(const SectionState& s) {
+  return s.section_class == kClassCasing || s.section_class == kClassCasingAndCore ||
+         s.section_class == kClassSteelPipe;
+}
+bool has_core_steel(const SectionState& s) {
+  return (s.section_class == kClassSquareWithCore && s.core_diameter > 0.0) ||
+         s.section_class == kClassPipeInsert || s.section_class == kClassCasingAndCore;
+}
+
+double pipe_area(const SectionState& s) {
+  const double d = s.casing_diameter, inner = d - 2.0 * s.casing_wall;
+  return std::numbers::pi / 4.0 * (d * d - inner * inner);
+}
+
+// Largest magnitude of a slice stress table, with its sign.
+double signed_extreme(const Table<double, kSlices>& t) {
+  double best = 0.0;
+  for (int i = 1; i <= kSlices; ++i)
+    if (std::fabs(t(i)) > std::fabs(best)) best = t(i);
+  return best;
+}
+
+void write_neutral_axis_error(RunState& rs) {
+  Channel& rep = report_channel(rs);
+  write_line(rep, "**** Runtime Error No. 16 ****");
+  write_blank_lines(rep, 1);
+  write_line(rep, "Location of neutral axis was not found within 1,000 iterations.");
+  write_line(rep, "Convergence for location of neutral axis is not possible.");
+  runtime_error_stop(rs, 16);
+}
+
+// Start of a thrust: a tensile thrust beyond the cracking load cracks the
+// whole section, and the strands then carry the tension alone.
+void start_thrust(SectionState& s, double thrust) {
+  s.yielded = false;
+  s.stop = false;
+  if (s.section_class != kClassSteelPipe && thrust < 0.0 && thrust < s.cracking_tension_load) {
+    s.net_tension_cracked = true;
+    s.cracked = true;
+    if (s.has_strands && s.total_steel_area > 0.0 && s.strand_modulus > 0.0)
+      s.prestrain_strands = thrust / (s.total_steel_area * s.strand_modulus);
+  } else {
+    s.net_tension_cracked = false;
+    s.cracked = false;
+  }
+  s.neutral_axis_estimate = s.depth / 2.0;
+}
+
+void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double c) {
+  MomentCurvaturePoint& p = curve.points(j);
+  p = MomentCurvaturePoint{};
+  double moment = section_moment(s);
+  if (s.section_class != kClassSteelPipe && j >= 2)
+    moment = std::max(curve.points(j - 1).moment, moment);  // the moment never falls
+  p.curvature = phi;
+  p.moment = moment;
+  p.stiffness = moment / phi;
+  p.neutral_axis = c;
+  const bool pipe = s.section_class == kClassSteelPipe;
+  p.max_compressive_strain = phi * c + (pipe ? 0.0 : s.prestrain_concrete);
+  p.max_tensile_strain = phi * (c - s.depth);
+  if (has_concrete(s)) {
+    double top = s.concrete_stress(1);
+    for (int i = 2; i <= kSlices; ++i) top = std::max(top, s.concrete_stress(i));
+    p.max_concrete_stress = top;
+  }
+  p.max_steel_stress = pipe ? signed_extreme(s.casing_stress) : signed_extreme(s.steel_stress);
+  if (has_casing(s)) p.max_casing_stress = signed_extreme(s.casing_stress);
+  if (has_core_steel(s)) p.max_core_stress = signed_extreme(s.core_stress);
+  if (s.steel_model == kSteelRebar &&
+      (s.section_class == kClassSquare || s.section_class == kClassRound ||
+       s.section_class == kClassCasing)) {
+    double most = 0.0;
+    const int n = std::min(s.n_bars, kMaxBars);
+    for (int b = 1; b <= n; ++b) {
+      const double depth = s.depth / 2.0 - s.bars(b).y;
+      most = std::min(most, (c - depth) * phi);
+    }
+    p.rebar_tensile_strain = most;
+  }
+  if (s.cracked) p.message[0] = 'C';
+  if (s.yielded) p.message[1] = 'Y';
+  if (!pipe && p.rebar_tensile_strain < -kStrainTension && p.max_compressive_strain >= kStrainNominal)
+    p.message[2] = 'T';
+  const bool shallow = s.has_strands && c < kZoneFraction * s.depth;
+  if (shallow) p.message[1] = 'Z';
+
+  if (!pipe) {
+    s.stop = p.max_compressive_strain >= kStrainCrushing || shallow;
+  } else {
+    const double limit = kPipeStopFactor * s.casing_fy / s.casing_e -
+                         curve.thrust / (pipe_area(s) * s.casing_e);
+    s.stop = std::max(std::fabs(p.max_compressive_strain), std::fabs(p.max_tensile_strain)) >= limit;
+  }
+  if (moment <= 0.0) s.stop = true;
+}
+
+void nominal_capacity(RunState& rs, ThrustCurve& curve) {
+  const SectionState& s = rs.section;
+  const int n = curve.n_points;
+  if (s.section_class == kClassSteelPipe || n < 2) {
+    // A curve of one point (a section too weak to develop a rising moment)
+    // has no second point to interpolate with.
+    curve.nominal_moment = curve.points(n).moment;
+    curve.nominal_strain = curve.points(n).max_compressive_strain;
+    if (s.section_class != kClassSteelPipe && curve.thrust > 0.0) {
+      curve.small_strain_capacity = true;
+      record_warning(rs, -355);
+    }
+    return;
+  }
+  int i = n - 1;
+  for (int k = 1; k < n; ++k) {
+    if (curve.points(k + 1).max_compressive_strain >= kStrainNominal) {
+      i = k;
+      break;
+    }
+  }
+  i = std::min(i, kMaxMeiPoints - 1);
+  const MomentCurvaturePoint& a = curve.points(i);
+  const MomentCurvaturePoint& b = curve.points(i + 1);
+  if (b.max_compressive_strain > kStrainNominal && b.moment > 0.0) {
+    curve.nominal_moment = a.moment + (b.moment - a.moment) *
+                                          (kStrainNominal - a.max_compressive_strain) /
+                                          (b.max_compressive_strain - a.max_compressive_strain);
+    curve.nominal_strain = kStrainNominal;
+    return;
+  }
+  curve.nominal_moment = a.moment;
+  curve.nominal_strain = a.max_compressive_strain;
+  if (curve.thrust > 0.0) {
+    curve.small_strain_capacity = true;
+    record_warning(rs, -355);
+  }
+}
+
+}  // namespace
+
+void Initialize_EI_Vars(RunState& rs, int section) {
+  build_section_geometry(rs, section);
+  if (failed(rs)) return;
+  SectionState& s = rs.section;
+  derive_concrete_properties(s);
+  if (s.has_strands) {
+    Calc_Bending_Strains_Due_To_Prestressing(rs);
+    if (failed(rs)) return;
+  }
+  s.cracking_tension_load = tensile_cracking_load(s);
+}
+
+double base_curvature_increment(const SectionState& s, double thrust) {
+  if (s.section_class == kClassSteelPipe) {
+    const double e = s.casing_e, a = pipe_area(s);
+    if (e <= 0.0 || a <= 0.0 || s.depth <= 0.0) return 0.0;
+    return (kPipeYieldFactor * s.casing_fy / e - thrust / (a * e)) / (s.depth / 2.0) / 80.0;
+  }
+  // One increment per 24 in of section depth keeps the extreme strain step alike.
+  const double inches = s.si ? s.depth / kMetresPerInch : s.depth;
+  const double n = std::max(1.0, std::round(inches / 24.0));
+  return (s.si ? kIncrementSi : kIncrementUscs) / n;
+}
+
+double scheduled_curvature(double delta, int j) {
+  double phi = delta, inc = delta;
+  for (int k = 2; k <= j; ++k) {
+    if (k == 40) inc *= 2.0;
+    if (k == 80) inc *= 4.0;
+    if (k == 120) inc *= 6.0;
+    phi += inc;
+  }
+  return phi;
+}
+
+double section_axial_force(SectionState& s, double y, double phi) {
+  double force = 0.0;
+  for (int i = 1; i <= kSlices; ++i) s.strain(i) = (y - s.slice_depth(i)) * phi;
+  if (has_concrete(s)) {
+    // The extreme tension fibre decides whether the concrete has cracked.
+    s.cracked = (y - s.depth) * phi + s.prestrain_concrete < s.ecr;
+    for (int i = 1; i <= kSlices; ++i) {
+      const double stress = concrete_stress(s, s.strain(i));
+      s.concrete_stress(i) = stress;
+      force += stress * s.concrete_area(i);
+    }
+    if (s.core_concrete_model == kCoreConcreteParabola) {
+      if ((y - s.depth) * phi + s.prestrain_concrete < s.ecr) s.cracked = true;
+      for (int i = 1; i <= kSlices; ++i) {
+        const double stress = core_concrete_stress(s, s.strain(i));
+        s.core_concrete_stress(i) = stress;
+        force += stress * s.core_concrete_area(i);
+      }
+    }
+    for (int i = 1; i <= kSlices; ++i) {
+      const double area = s.steel_area(i);
+      const double stress = area > 0.0 ? reinforcement_stress(s, s.strain(i)) : 0.0;
+      s.steel_stress(i) = stress;
+      force += stress * area;
+    }
+  }
+  if (has_casing(s)) {
+    for (int i = 1; i <= kSlices; ++i) {
+      const double area = s.casing_area(i);
+      const double stress = area > 0.0 ? steel_stress(s, s.strain(i), s.casing_e, s.casing_fy) : 0.0;
+      s.casing_stress(i) = stress;
+      force += stress * area;
+    }
+  }
+  if (has_core_steel(s) && s.first_core_slice >= 1) {
+    for (int i = s.first_core_slice; i <= s.last_core_slice; ++i) {
+      const double area = s.core_steel_area(i);
+      const double stress = area > 0.0 ? steel_stress(s, s.strain(i), s.core_e, s.core_fy) : 0.0;
+      s.core_stress(i) = stress;
+      force += stress * area;
+    }
+  }
+  return force;
+}
+
+double section_moment(const SectionState& s) {
+  double moment = 0.0;
+  const double mid = s.depth / 2.0;
+  for (int i = 1; i <= kSlices; ++i) {
+    double force = 0.0;
+    if (has_concrete(s)) {
+      force += s.concrete_stress(i) * s.concrete_area(i) + s.steel_stress(i) * s.steel_area(i);
+      if (s.core_concrete_model == kCoreConcreteParabola)
+        force += s.core_concrete_stress(i) * s.core_concrete_area(i);
+    }
+    if (has_casing(s)) force += s.casing_stress(i) * s.casing_area(i);
+    if (has_core_steel(s)) force += s.core_stress(i) * s.core_steel_area(i);
+    moment += force * (mid - s.slice_depth(i));
+  }
+  return moment;
+}
+
+double Find_Neutral_Axis(RunState& rs, double phi, double thrust) {
+  SectionState& s = rs.section;
+  const double h = s.si ? kNewtonStepSi : kNewtonStepUscs;
+  const double tolerance = s.si ? kNewtonToleranceSi : kNewtonToleranceUscs;
+  double y = s.neutral_axis_estimate;
+  if (std::fabs(y) > s.depth) y = s.depth / 2.0;
+  double best_y = y, best_f = 0.0;
+  // Newton's method with a central-difference slope; when the step has become
+  // small at a point that is not the best seen, it restarts from the best one.
+  for (int iteration = 1;; ++iteration) {
+    if (iteration > kIterationLimit) {
+      write_neutral_axis_error(rs);
+      return y;
+    }
+    const double f = section_axial_force(s, y, phi) - thrust;
+    const double f_minus = section_axial_force(s, y - h, phi) - thrust;
+    const double f_plus = section_axial_force(s, y + h, phi) - thrust;
+    if (iteration == 1 || std::fabs(f) < best_f) {
+      best_f = std::fabs(f);
+      best_y = y;
+    }
+    const double slope = (f_plus - f_minus) / (2.0 * h);
+    const double dy = slope == 0.0 ? kFlatSlopeStep : -f / slope;
+    y += dy;
+    if (std::fabs(dy) > tolerance) continue;
+    if (std::fabs(f) <= best_f) return y;
+    y = best_y;
+  }
+}
+
+void start_section_moment_curvature(RunState& rs, int section, int n_thrusts,
+                                    const double* thrusts) {
+  SectionState& s = rs.section;
+  s.section = section;
+  s.n_thrusts = std::clamp(n_thrusts, 0, kMaxThrusts);
+  for (int k = 1; k <= s.n_thrusts; ++k) {
+    ThrustCurve& curve = s.curves(k);
+    curve.thrust = thrusts[k - 1];
+    curve.n_points = 0;
+    curve.nominal_moment = curve.nominal_strain = 0.0;
+    curve.too_many_points = curve.small_strain_capacity = false;
+  }
+}
+
+void compute_thrust_moment_curvature(RunState& rs, int k) {
+  SectionState& s = rs.section;
+  if (k < 1 || k > s.n_thrusts) return;
+  ThrustCurve& curve = s.curves(k);
+  const double thrust = curve.thrust;
+  // The set-up is repeated for a new thrust value so that a prestrain
+  // replaced for a tensile thrust is restored.
+  if (k == 1 || thrust != s.curves(k - 1).thrust) {
+    Initialize_EI_Vars(rs, s.section);
+    if (failed(rs)) return;
+  }
+  // Elastic, elastic-plastic and input bending tables have no section to cut.
+  if (s.section_class == kClassNone) return;
+  if (k == 1 || s.section_class == kClassSteelPipe)
+    s.curvature_increment = base_curvature_increment(s, thrust);
+  start_thrust(s, thrust);
+
+  const double delta = s.curvature_increment;
+  double phi = delta, increment = delta;
+  int j = 1;
+  for (;; ++j) {
+    if (j >= 2) {
+      if (j == 40) increment *= 2.0;
+      if (j == 80) increment *= 4.0;
+      if (j == 120) increment *= 6.0;
+      phi += increment;
+    }
+    const double c = Find_Neutral_Axis(rs, phi, thrust);
+    if (failed(rs)) {
+      curve.n_points = j - 1;
+      return;
+    }
+    s.neutral_axis_estimate = c;
+    record_point(s, curve, j, phi, c);
+    curve.n_points = j;
+    if (s.stop || j >= kMaxMeiPoints) break;
+  }
+  nominal_capacity(rs, curve);
+  if (j >= kMaxMeiPoints && s.section_class != kClassSteelPipe && thrust >= 0.0) {
+    curve.too_many_points = true;
+    record_warning(rs, -305);
+  }
+}
+
+void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts,
+                                      const double* thrusts) {
+  start_section_moment_curvature(rs, section, n_thrusts, thrusts);
+  for (int k = 1; k <= rs.section.n_thrusts; ++k) {
+    compute_thrust_moment_curvature(rs, k);
+    if (failed(rs)) return;
+  }
+}
+
+void write_point_limit_warning(RunState& rs, int k) {
+  Channel& rep = report_channel(rs);
+  write_line(rep, rep.line()
+                      .a("Warning: ")
+                      .i0(kMaxMeiPoints)
+                      .a(" values were calculated for moment-curvature for axial thrust ")
+                      .i0(k)
+                      .a("."));
+  write_line(rep, "This usually indicates that the pile is too weak or is under-reinforced,");
+  write_line(rep, "where all reinforcing steel has yielded.");
+  write_line(rep, "The input data should be examined and the amount of steel reinforcement ");
+  write_line(rep, "should be increased if necessary.");
+}
+
+}  // namespace varko

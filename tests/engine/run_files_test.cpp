@@ -1,0 +1,284 @@
+// Whole calls of the run sequence in a scratch working directory: the run
+// files, the early errors and the end block.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/run_sequence.hpp"
+#include "tests/test_support.hpp"
+
+namespace varko {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::make_run_state;
+using testing::read_file;
+using testing::read_lines;
+using testing::ScratchDir;
+
+constexpr const char* kNames = "in.lp8\nout.txt\nplot.txt\nmsg.txt\nline5\nline6\n";
+
+// The last non-empty line before the two runtime lines of the message file.
+std::string final_status(const std::vector<std::string>& msg) {
+  int seen_runtime = 0;
+  for (auto it = msg.rbegin(); it != msg.rend(); ++it) {
+    if (it->rfind("Runtime in moment-curvature", 0) == 0 || it->rfind("Total runtime", 0) == 0) {
+      ++seen_runtime;
+      continue;
+    }
+    if (seen_runtime == 2 && !it->empty()) return *it;
+  }
+  return {};
+}
+
+TEST(RunFiles, CallCode8000Returns99AndCreatesNoFile) {
+  ScratchDir dir;
+  dir.write("NAMES.DAT", kNames);
+  dir.write("M_vs_EI_report_names.txt", "");
+  dir.write("in.lp8", "VARKOV8\nEND\n");
+  auto rs = make_run_state();
+  EXPECT_EQ(run_analysis(*rs, 8000, 1), 99);
+  EXPECT_FALSE(fs::exists(dir.path() / "out.txt"));
+  EXPECT_FALSE(fs::exists(dir.path() / "msg.txt"));
+  EXPECT_FALSE(fs::exists(dir.path() / "plot.txt"));
+}
+
+TEST(RunFiles, NormalRunEndsWithStatusAndRuntimes) {
+  ScratchDir dir;
+  dir.write("NAMES.DAT", kNames);
+  dir.write("M_vs_EI_report_names.txt", "");
+  dir.write("in.lp8", "VARKOV8\nEND\n");
+  auto rs = make_run_state();
+  ASSERT_EQ(run_analysis(*rs, 8001, 1), 0);
+  auto msg = read_lines(dir.path() / "msg.txt");
+  ASSERT_GE(msg.size(), 3u);
+  EXPECT_EQ(final_status(msg), "The analysis ended normally. ");
+  EXPECT_EQ(msg[msg.size() - 2], "Runtime in moment-curvature computations =      0.000 seconds");
+  EXPECT_EQ(msg.back().substr(0, 43), "Total runtime for analysis               = ");
+  EXPECT_EQ(msg.back().substr(53), " seconds");
+}
+
+TEST(RunFiles, MissingNamesFileIsRuntimeError2) {
+  ScratchDir dir;
+  auto rs = make_run_state();
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(run_analysis(*rs, 8001, 1), 202);
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("VARKO ended prematurely due to runtime error number RUN00002"), std::string::npos);
+  // The message lines written before the message file exists go to the default file.
+  std::string early = read_file(dir.path() / "VARKO_RUNTIME_MESSAGES.TXT");
+  EXPECT_NE(early.find("**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted."), std::string::npos);
+  EXPECT_NE(early.find("The analysis ended due to runtime error No. 2."), std::string::npos);
+}
+
+TEST(RunFiles, BlankNameIsRuntimeError17) {
+  struct Case {
+    const char* names;
+    int result;
+  };
+  const Case cases[] = {
+      {"\nout.txt\nplot.txt\nmsg.txt\n", 217},
+      {"in.lp8\nout.txt\n   \nmsg.txt\n", 217},
+      {"in.lp8\nout.txt\nplot.txt\n", 217},  // line 4 missing: blank name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    ScratchDir dir;
+    dir.write("NAMES.DAT", c.names);
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", "VARKOV8\nEND\n");
+    auto rs = make_run_state();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), c.result);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(err.find("**** Runtime Error No. 17 ****"), std::string::npos);
+    // The report channel is standard output until the report file is open.
+    EXPECT_NE(out.find("VARKO ended prematurely due to runtime error number RUN00017"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.path() / "out.txt"));
+  }
+}
+
+TEST(RunFiles, BlankNameMessagesNameTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\nout\nplot\nmsg\n", "Input data filename information corrupted. No analysis was performed."},
+      {"in\n\nplot\nmsg\n", "Output filename information is corrupted. No analysis was performed."},
+      {"in\nout\n\nmsg\n", "Plot output filename information is corrupted. No analysis was performed."},
+      {"in\nout\nplot\n\n", "Run message filename information is corrupted. No analysis performed."},
+  };
+  for (const auto& [names, text] : cases) {
+    ScratchDir dir;
+    dir.write("NAMES.DAT", names);
+    auto rs = make_run_state();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
+    run_analysis(*rs, 8001, 1);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(err.find(text), std::string::npos) << names;
+  }
+}
+
+TEST(RunFiles, FourLineNamesFileAndEmptyReportListRun) {
+  ScratchDir dir;
+  dir.write("NAMES.DAT", "in.lp8\nout.txt\nplot.txt\nmsg.txt\n");
+  dir.write("M_vs_EI_report_names.txt", "");
+  dir.write("in.lp8", "VARKOV8\nEND\n");
+  auto rs = make_run_state();
+  EXPECT_EQ(run_analysis(*rs, 8001, 1), 0);
+  EXPECT_TRUE(rs->run.names_line5.blank());
+  EXPECT_EQ(rs->run.n_report_names, 0);
+}
+
+TEST(RunFiles, EmptyInputFileIsInputError25) {
+  ScratchDir dir;
+  dir.write("NAMES.DAT", kNames);
+  dir.write("M_vs_EI_report_names.txt", "a.txt\nb.txt\n");
+  dir.write("in.lp8", "");
+  auto rs = make_run_state();
+  EXPECT_EQ(run_analysis(*rs, 8001, 1), 125);
+  EXPECT_EQ(rs->run.n_report_names, 2);
+  auto msg = read_lines(dir.path() / "msg.txt");
+  std::string all = read_file(dir.path() / "msg.txt");
+  EXPECT_NE(all.find("\n\n**** Input Data Error No. 25 ****\n\n\nSize of input data file is 0 bytes.  No analysis performed.\n"),
+            std::string::npos);
+  EXPECT_EQ(final_status(msg), "The analysis ended due to input error No. 25.");
+  std::string report = read_file(dir.path() / "out.txt");
+  EXPECT_NE(report.find("VARKO ended prematurely due to input error number INP00025\n\n**** Input Data Error No. 25 ****\n\n"
+                        "Length of input file is 0 bytes.  No analysis can be performed.\n"),
+            std::string::npos);
+  EXPECT_NE(report.find("\nThe analysis ended due to input error No. 25.\n"), std::string::npos);
+}
+
+TEST(RunFiles, UnopenableFilesGiveRuntimeErrorsNamingTheFile) {
+  struct Case {
+    const char* names;
+    bool report_list;
+    int result;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"missing.lp8\nout.txt\nplot.txt\nmsg.txt\n", true, 260, "The input data file"},
+      {"in.lp8\nout.txt\nsubdir\nmsg.txt\n", true, 261, "The plot output file"},
+      {"in.lp8\nout.txt\nplot.txt\nmsg.txt\n", false, 262, "M_vs_EI_report_names.txt"},
+      {"subdir\nout.txt\nplot.txt\nmsg.txt\n", true, 260, "The input data file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    ScratchDir dir;
+    fs::create_directory(dir.path() / "subdir");
+    dir.write("NAMES.DAT", c.names);
+    if (c.report_list) dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", "VARKOV8\nEND\n");
+    auto rs = make_run_state();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), c.result);
+    ::testing::internal::GetCapturedStdout();
+    std::string msg = read_file(dir.path() / "msg.txt");
+    EXPECT_NE(msg.find(c.text), std::string::npos);
+    EXPECT_NE(msg.find("Solution:"), std::string::npos);
+  }
+}
+
+TEST(RunFiles, DecimalCommaInReportAndMessagesOnly) {
+  ScratchDir dir;
+  dir.write("NAMES.DAT", kNames);
+  dir.write("M_vs_EI_report_names.txt", "");
+  dir.write("in.lp8", "VARKOV8\nEND\n");
+  auto rs = make_run_state();
+  ASSERT_EQ(run_analysis(*rs, 8001, 2), 0);
+  auto msg = read_lines(dir.path() / "msg.txt");
+  EXPECT_EQ(msg[msg.size() - 2], "Runtime in moment-curvature computations =      0,000 seconds");
+  EXPECT_EQ(read_file(dir.path() / "plot.txt").find(','), std::string::npos);
+}
+
+TEST(RunFiles, SecondCallInTheSameProcessGivesTheSameFiles) {
+  auto rs = make_run_state();
+  std::string first_report, first_plot;
+  for (int call = 0; call < 2; ++call) {
+    ScratchDir dir;
+    dir.write("NAMES.DAT", kNames);
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", "VARKOV8\nEND\n");
+    ASSERT_EQ(run_analysis(*rs, 8001, 1), 0);
+    std::string report = read_file(dir.path() / "out.txt");
+    std::string plot = read_file(dir.path() / "plot.txt");
+    if (call == 0) {
+      first_report = report;
+      first_plot = plot;
+    } else {
+      EXPECT_EQ(report, first_report);
+      EXPECT_EQ(plot, first_plot);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko
+
+namespace varko {
+namespace {
+
+TEST(RunFiles, OddNamesFiles) {
+  // A folder named NAMES.DAT is no list of names.
+  {
+    testing::ScratchDir dir;
+    std::filesystem::create_directory(dir.path() / "NAMES.DAT");
+    auto rs = testing::make_run_state();
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), 202);
+    ::testing::internal::GetCapturedStdout();
+  }
+  // Lines ended by CR LF name the same files; a name longer than 256
+  // characters is cut, so the file it names is not found.
+  {
+    testing::ScratchDir dir;
+    dir.write("NAMES.DAT", "in.lp8\r\nout.txt\r\nplot.txt\r\nmsg.txt\r\n\r\n\r\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", "VARKOV8\r\nEND\r\n");
+    auto rs = testing::make_run_state();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "out.txt"));
+  }
+  {
+    testing::ScratchDir dir;
+    std::string long_name(300, 'a');
+    dir.write("NAMES.DAT", long_name + "\nout.txt\nplot.txt\nmsg.txt\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write(long_name.substr(0, 200), "VARKOV8\nEND\n");
+    auto rs = testing::make_run_state();
+    EXPECT_EQ(run_analysis(*rs, 8001, 1), 260);
+    EXPECT_EQ(rs->run.input_name.size(), 256u);
+  }
+}
+
+}  // namespace
+}  // namespace varko
+
+namespace varko {
+namespace {
+
+TEST(RunFiles, FileWithoutTagLineIsAnInputError) {
+  for (const char* text : {"VARKOV7\nEND\n", "\n", "'VARKOV8' trailing\nEND\n"}) {
+    SCOPED_TRACE(text);
+    testing::ScratchDir dir;
+    dir.write("NAMES.DAT", "in.lp8\nout.txt\nplot.txt\nmsg.txt\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", text);
+    auto rs = testing::make_run_state();
+    int result = run_analysis(*rs, 8001, 1);
+    if (text[1] == 'V') {
+      EXPECT_EQ(result, 0);  // a quoted tag is read as the same text item
+    } else {
+      EXPECT_EQ(result, 100 + kErrMissingTag);
+      std::string msg = testing::read_file(dir.path() / "msg.txt");
+      EXPECT_NE(msg.find("is not the tag line VARKOV8"), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko

@@ -1,0 +1,83 @@
+// Whole runs compared with reviewed result files. Each folder under
+// tests/golden/ holds input.lp8 and the expected report (expected.out), plot
+// file (expected.plt) and runtime messages (expected.msg). Lines that change
+// from run to run (run times, the working directory, date and time) are masked
+// by the comparison. Set VARKO_UPDATE_GOLDEN=1 to rewrite the expected files on
+// purpose, then review the diff.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/run_sequence.hpp"
+#include "tests/test_support.hpp"
+
+namespace varko {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string mask(std::string line, const std::string& workdir) {
+  static const std::regex kRuntime(R"((Runtime in moment-curvature computations|Total runtime for analysis) *= .*)");
+  static const std::regex kDate(
+      R"((January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, +\d{4}|\b\d{1,2}:\d{2}:\d{2}\b)");
+  if (std::regex_match(line, kRuntime)) return line.substr(0, 43) + "<time>";
+  if (!workdir.empty()) {
+    for (std::size_t p; (p = line.find(workdir)) != std::string::npos;) line.replace(p, workdir.size(), "<dir>");
+  }
+  return std::regex_replace(line, kDate, "<date>");
+}
+
+void compare(const fs::path& expected, const fs::path& actual, const std::string& workdir) {
+  auto want = testing::read_lines(expected);
+  auto got = testing::read_lines(actual);
+  std::size_t n = std::max(want.size(), got.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    std::string w = i < want.size() ? mask(want[i], workdir) : "<end of file>";
+    std::string g = i < got.size() ? mask(got[i], workdir) : "<end of file>";
+    if (w != g) {
+      std::size_t col = 0;
+      while (col < w.size() && col < g.size() && w[col] == g[col]) ++col;
+      ADD_FAILURE() << actual.filename() << " differs from " << expected << " at line " << i + 1 << ", column "
+                    << col + 1 << "\n  expected: " << w << "\n  actual:   " << g;
+      return;
+    }
+  }
+}
+
+TEST(Golden, WholeRunsMatchReviewedFiles) {
+  fs::path root = fs::path(VARKO_SOURCE_DIR) / "tests" / "golden";
+  if (!fs::exists(root)) GTEST_SKIP() << "no golden cases";
+  bool update = std::getenv("VARKO_UPDATE_GOLDEN") != nullptr;
+  std::vector<fs::path> cases;
+  for (const auto& entry : fs::directory_iterator(root))
+    if (entry.is_directory() && fs::exists(entry.path() / "input.lp8")) cases.push_back(entry.path());
+  std::sort(cases.begin(), cases.end());
+  for (const fs::path& c : cases) {
+    SCOPED_TRACE(c.filename().string());
+    testing::ScratchDir dir;
+    fs::copy_file(c / "input.lp8", dir.path() / "input.lp8");
+    dir.write("NAMES.DAT", "input.lp8\nresult.out\nresult.plt\nresult.msg\n\n\n");
+    dir.write("M_vs_EI_report_names.txt", "");
+    auto rs = testing::make_run_state();
+    run_analysis(*rs, 8001, 1);
+    for (const char* ext : {"out", "plt", "msg"}) {
+      fs::path expected = c / (std::string("expected.") + ext);
+      fs::path actual = dir.path() / (std::string("result.") + ext);
+      if (update) {
+        fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
+      } else {
+        ASSERT_TRUE(fs::exists(expected)) << expected;
+        compare(expected, actual, dir.path().string());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko

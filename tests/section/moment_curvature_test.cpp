@@ -1,0 +1,414 @@
+#include "section/moment_curvature.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/errors.hpp"
+#include "section/materials.hpp"
+#include "tests/section/section_fixtures.hpp"
+#include "tests/test_support.hpp"
+
+namespace varko {
+namespace {
+
+using testing::circle;
+using testing::kPi;
+
+constexpr double kBar9Diameter = 1.128;  // #9 bar, in
+constexpr double kBar9Area = 1.0;        // sq. in
+
+// Concrete of 4 ksi: Ec = 57 sqrt(4000) ksi, e0 = 1.7 f'c / Ec. The Hognestad
+// parabola starts with the tangent 2 f'c / e0 = Ec / 0.85, the modulus that
+// the uncracked section shows at small strains.
+const double kFc = 4.0;
+const double kEc = 57.0 * std::sqrt(4000.0);
+const double kE0 = 1.7 * kFc / kEc;
+const double kEc0 = 2.0 * kFc / kE0;
+const double kFr = 7.5 * std::sqrt(4000.0) / 1000.0;  // modulus of rupture, ksi
+const double kEs = 29000.0, kFy = 60.0;
+
+const ThrustCurve& run_one(RunState& rs, double thrust) {
+  compute_section_moment_curvature(rs, 1, 1, &thrust);
+  return rs.section.curves(1);
+}
+
+// Index of the first point flagged cracked (0 if none).
+int first_cracked(const ThrustCurve& c) {
+  for (int j = 1; j <= c.n_points; ++j)
+    if (c.points(j).message[0] == 'C') return j;
+  return 0;
+}
+
+TEST(SectionMomentCurvature, CurvatureIncrementAndSchedule) {
+  auto rs = testing::make_run_state();
+  struct Case {
+    double diameter;
+    double delta;
+  };
+  for (const Case c : {Case{24.0, 1.25e-6}, Case{36.0, 6.25e-7}, Case{12.0, 1.25e-6},
+                       Case{60.0, 1.25e-6 / 3.0}}) {
+    SCOPED_TRACE(c.diameter);
+    testing::first_section(*rs, 1).diameter = c.diameter;
+    Initialize_EI_Vars(*rs, 1);
+    EXPECT_DOUBLE_EQ(base_curvature_increment(rs->section, 0.0), c.delta);
+  }
+  rs->problem.options.units = UnitSystem::kSi;
+  rs->problem.sections(1).diameter = 0.9144;  // 36 in
+  Initialize_EI_Vars(*rs, 1);
+  EXPECT_DOUBLE_EQ(base_curvature_increment(rs->section, 0.0), 4.921259901994065e-5 / 2.0);
+
+  const double d = 1.0;
+  EXPECT_DOUBLE_EQ(scheduled_curvature(d, 1), 1.0);
+  EXPECT_DOUBLE_EQ(scheduled_curvature(d, 39), 39.0);
+  EXPECT_DOUBLE_EQ(scheduled_curvature(d, 40), 41.0);
+  EXPECT_DOUBLE_EQ(scheduled_curvature(d, 80), scheduled_curvature(d, 79) + 8.0);
+  EXPECT_DOUBLE_EQ(scheduled_curvature(d, 120), scheduled_curvature(d, 119) + 48.0);
+  EXPECT_DOUBLE_EQ(scheduled_curvature(d, 150), 1927.0);
+}
+
+// A steel pipe: elastic stiffness E I, then the fully plastic moment fy Z.
+TEST(SectionMomentCurvature, SteelPipeReachesThePlasticMoment) {
+  auto rs = testing::make_run_state();
+  PileSection& ps = testing::first_section(*rs, 4);
+  const double d = 24.0, t = 0.5, fy = 36.0, e = 29000.0;
+  ps.diameter = d;
+  ps.pipe = SteelTube{d, t, fy * 1000.0, e * 1000.0};
+  const ThrustCurve& c = run_one(*rs, 0.0);
+  ASSERT_FALSE(failed(*rs));
+  const double inertia = kPi / 64.0 * (std::pow(d, 4) - std::pow(d - 2 * t, 4));
+  const double z = (std::pow(d, 3) - std::pow(d - 2 * t, 3)) / 6.0;
+  EXPECT_NEAR(c.points(1).stiffness / (e * inertia), 1.0, 1.0e-3);
+  // The curve ends at an extreme strain of 5 fy / E: the elastic core is then
+  // a fifth of the half-depth and the moment within a percent of fy Z.
+  const MomentCurvaturePoint& last = c.points(c.n_points);
+  EXPECT_GE(std::max(last.max_compressive_strain, -last.max_tensile_strain), 5.0 * fy / e * 0.999);
+  EXPECT_NEAR(last.moment / (fy * z), 1.0, 0.015);
+  EXPECT_LE(last.moment, fy * z);
+  EXPECT_DOUBLE_EQ(c.nominal_moment, last.moment);
+  EXPECT_LT(c.n_points, kMaxMeiPoints);
+  // First yield at the extreme fibre: M_y = fy I / (D/2).
+  for (int j = 1; j <= c.n_points; ++j) {
+    const MomentCurvaturePoint& p = c.points(j);
+    if (p.message[1] == 'Y') {
+      EXPECT_GT(p.curvature * (d / 2.0), fy / e * 0.99);
+      break;
+    }
+    EXPECT_LT(p.moment, fy * inertia / (d / 2.0) * 1.001);
+  }
+  // Base increment: 1.7 fy / E over the half-depth in 80 steps.
+  EXPECT_NEAR(c.points(1).curvature, 1.7 * fy / e / 12.0 / 80.0, 1.0e-12);
+}
+
+// Rectangular beam section 12 x 24 in with three #9 bars at d = 21.5 in.
+PileSection& rectangle_12x24(RunState& rs) {
+  PileSection& ps = testing::rectangular_pile(rs, 12.0, 24.0);
+  for (double x : {-4.0, 0.0, 4.0}) testing::add_bar(ps, kBar9Diameter, kBar9Area, x, -9.5);
+  return ps;
+}
+
+TEST(SectionMomentCurvature, RectangleAgainstTransformedSectionAndWhitneyBlock) {
+  auto rs = testing::make_run_state();
+  rectangle_12x24(*rs);
+  const ThrustCurve& c = run_one(*rs, 0.0);
+  ASSERT_FALSE(failed(*rs));
+  const double b = 12.0, h = 24.0, d = 21.5, as = 3.0;
+
+  // Uncracked transformed section, modular ratio Es / Ec0 (bars replace concrete).
+  const double n = kEs / kEc0;
+  const double area = b * h + (n - 1.0) * as;
+  const double ybar = (b * h * h / 2.0 + (n - 1.0) * as * d) / area;  // from the top
+  const double i_tr = b * h * h * h / 12.0 + b * h * std::pow(ybar - h / 2.0, 2) +
+                      (n - 1.0) * as * std::pow(d - ybar, 2);
+  EXPECT_NEAR(c.points(1).stiffness / (kEc0 * i_tr), 1.0, 0.01);
+  EXPECT_NEAR(c.points(1).neutral_axis / ybar, 1.0, 0.01);
+
+  // Cracking moment fr I / y_t: the uncracked branch extended to the first
+  // cracked curvature must pass it, the last uncracked point must not.
+  const double m_cr = kFr * i_tr / (h - ybar);
+  const int j = first_cracked(c);
+  ASSERT_GT(j, 1);
+  EXPECT_LE(c.points(j - 1).moment, m_cr * 1.02);
+  EXPECT_GE(c.points(j - 1).stiffness * c.points(j).curvature, m_cr * 0.98);
+
+  // ACI 318 strain compatibility with the Whitney block (beta1 = 0.85 at 4 ksi):
+  // a = As fy / (0.85 f'c b) = 180 / 40.8 = 4.412 in; c = a / 0.85 = 5.19 in;
+  // steel strain 0.003 (21.5 - 5.19) / 5.19 = 0.0094, yielded;
+  // Mn = As fy (d - a/2) = 180 (21.5 - 2.206) = 3472.9 kip-in.
+  const double a = as * kFy / (0.85 * kFc * b);
+  const double mn_aci = as * kFy * (d - a / 2.0);
+  EXPECT_NEAR(mn_aci, 3472.9, 0.1);
+
+  // The same with the Hognestad curve integrated to 0.003 (parabola to e0,
+  // straight line to 0.85 f'c at 0.0038). With k = 0.15 f'c / (0.0038 - e0):
+  //   area  = 2/3 f'c e0 + (f'c + f3)/2 (0.003 - e0),  f3 = f'c - k (0.003 - e0)
+  //   first moment about the neutral axis (in strain units)
+  //         = 5/12 f'c e0^2 + f'c (0.003^2 - e0^2)/2
+  //           - k [(0.003^3 - e0^3)/3 - e0 (0.003^2 - e0^2)/2]
+  // alpha = area / (f'c 0.003) = 0.774, centroid 0.415 c below the top;
+  // c = As fy / (alpha f'c b) = 4.84 in, Mn = As fy (d - 0.415 c) = 3508 kip-in.
+  const double em = 0.003, k = 0.15 * kFc / (0.0038 - kE0);
+  const double f3 = kFc - k * (em - kE0);
+  const double block = 2.0 / 3.0 * kFc * kE0 + (kFc + f3) / 2.0 * (em - kE0);
+  const double first = 5.0 / 12.0 * kFc * kE0 * kE0 + kFc * (em * em - kE0 * kE0) / 2.0 -
+                       k * ((em * em * em - kE0 * kE0 * kE0) / 3.0 - kE0 * (em * em - kE0 * kE0) / 2.0);
+  const double alpha = block / (kFc * em);
+  const double depth_ratio = 1.0 - first / block / em;  // centroid below the top, per c
+  const double c_h = as * kFy / (alpha * kFc * b);
+  const double mn_hognestad = as * kFy * (d - depth_ratio * c_h);
+  EXPECT_NEAR(alpha, 0.774, 1.0e-3);
+  EXPECT_NEAR(depth_ratio, 0.415, 1.0e-3);
+  EXPECT_NEAR(c.nominal_moment / mn_hognestad, 1.0, 0.002);
+  // Against the Whitney block the capacity is 1.0 percent higher: the
+  // Hognestad resultant sits 2.01 in below the top, Whitney's a/2 = 2.21 in,
+  // and with the steel yielded only the lever arm differs.
+  EXPECT_NEAR(c.nominal_moment / mn_aci, 1.0103, 0.002);
+  EXPECT_EQ(c.nominal_strain, kStrainNominal);
+  // Moments of a concrete section never fall; the curve stops by crushing.
+  for (int k = 2; k <= c.n_points; ++k) EXPECT_GE(c.points(k).moment, c.points(k - 1).moment);
+  EXPECT_GE(c.points(c.n_points).max_compressive_strain, kStrainCrushing);
+  EXPECT_LT(c.n_points, kMaxMeiPoints);
+  // An under-reinforced beam is tension-controlled at 0.003 (ACI 318 "T").
+  bool tension_controlled = false;
+  for (int k = 1; k <= c.n_points; ++k) tension_controlled |= c.points(k).message[2] == 'T';
+  EXPECT_TRUE(tension_controlled);
+  EXPECT_EQ(c.points(c.n_points).message[1], 'Y');
+}
+
+// ACI 318 strain compatibility for a circular section with bars on a circle:
+// Whitney block of depth beta1 c over a circular segment, bars elastic-plastic,
+// concrete displaced by bars inside the block removed. Returns Mn about the centre.
+double circular_whitney_capacity(double diameter, int n_bars, double cover, double thrust) {
+  const double r = diameter / 2.0;
+  const double rb = (diameter - kBar9Diameter) / 2.0 - cover;
+  const double beta1 = 0.85;
+  auto forces = [&](double c, double& moment) {
+    const double a = std::min(beta1 * c, diameter);
+    const double cos_t = (r - a) / r;
+    const double theta = std::acos(std::clamp(cos_t, -1.0, 1.0));
+    const double seg = r * r * (theta - std::sin(theta) * std::cos(theta));
+    const double arm = seg > 0.0 ? 2.0 * r * std::pow(std::sin(theta), 3) / 3.0 /
+                                       (theta - std::sin(theta) * std::cos(theta))
+                                 : 0.0;
+    double force = 0.85 * kFc * seg;
+    moment = force * arm;
+    for (int k = 0; k < n_bars; ++k) {
+      const double y = rb * std::sin(2.0 * kPi * k / n_bars);
+      const double depth = r - y;
+      const double strain = 0.003 * (c - depth) / c;
+      double stress = std::clamp(kEs * strain, -kFy, kFy);
+      if (depth < a) stress -= 0.85 * kFc;
+      force += stress * kBar9Area;
+      moment += stress * kBar9Area * y;
+    }
+    return force;
+  };
+  double lo = 0.01, hi = 3.0 * diameter, moment = 0.0;
+  for (int it = 0; it < 200; ++it) {
+    const double mid = 0.5 * (lo + hi);
+    if (forces(mid, moment) > thrust) hi = mid; else lo = mid;
+  }
+  forces(0.5 * (lo + hi), moment);
+  return moment;
+}
+
+TEST(SectionMomentCurvature, DrilledShaftAgainstTransformedSectionAndWhitneyBlock) {
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const double thrusts[] = {0.0, 500.0};
+  compute_section_moment_curvature(*rs, 1, 2, thrusts);
+  ASSERT_FALSE(failed(*rs));
+  const double rb = (36.0 - kBar9Diameter) / 2.0 - 3.0;
+
+  // Uncracked transformed section about the centre: sum of y^2 over 12 bars is 6 rb^2.
+  const double n = kEs / kEc0;
+  const double i_tr = kPi * std::pow(36.0, 4) / 64.0 + (n - 1.0) * kBar9Area * 6.0 * rb * rb;
+  const ThrustCurve& c0 = rs->section.curves(1);
+  EXPECT_NEAR(c0.points(1).stiffness / (kEc0 * i_tr), 1.0, 0.01);
+  const double m_cr = kFr * i_tr / 18.0;
+  const int j = first_cracked(c0);
+  ASSERT_GT(j, 1);
+  EXPECT_LE(c0.points(j - 1).moment, m_cr * 1.02);
+  EXPECT_GE(c0.points(j - 1).stiffness * c0.points(j).curvature, m_cr * 0.98);
+
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(thrusts[k - 1]);
+    const ThrustCurve& c = rs->section.curves(k);
+    const double mn_aci = circular_whitney_capacity(36.0, 12, 3.0, thrusts[k - 1]);
+    // The Hognestad resultant lies higher than the Whitney block's (as for the
+    // rectangle), and over the narrowing top of a circle the uniform block is
+    // coarser still: the curve gives 1.2 percent more at P = 0 and 2.0 percent
+    // more at P = 500 kips, where the compression zone carries more.
+    EXPECT_NEAR(c.nominal_moment / mn_aci, k == 1 ? 1.012 : 1.020, 0.005);
+    EXPECT_EQ(c.nominal_strain, kStrainNominal);
+  }
+  // Compression raises the capacity of this tension-governed shaft.
+  EXPECT_GT(rs->section.curves(2).nominal_moment, c0.nominal_moment);
+}
+
+// Square 14 in pile with 8 PCI 270 strands of 0.5 in.
+PileSection& prestressed_square(RunState& rs, double force) {
+  PileSection& ps = testing::first_section(rs, 7);
+  ps.diameter = 14.0;
+  ps.concrete.fc = 6000.0;
+  StrandInput& st = ps.strands;
+  st.auto_position = true;
+  st.strand_type = 1;
+  st.size_code = 3;
+  st.n_strands = 8;
+  st.cover = 2.0;
+  st.pattern = 1;
+  st.prestress_force = force;
+  st.loss_fraction = 0.2;
+  return ps;
+}
+
+TEST(SectionMomentCurvature, PrestressRaisesTheCrackingMoment) {
+  auto rs = testing::make_run_state();
+  prestressed_square(*rs, 0.0);
+  const ThrustCurve& plain = run_one(*rs, 0.0);
+  ASSERT_FALSE(failed(*rs));
+  const int j_plain = first_cracked(plain);
+  const double m_plain = plain.points(j_plain).moment;
+
+  const double force = 8 * 0.153 * 0.7 * 270.0 * 1000.0;  // 0.7 fpu, lb
+  prestressed_square(*rs, force);
+  const ThrustCurve& pre = run_one(*rs, 0.0);
+  ASSERT_FALSE(failed(*rs));
+  const int j_pre = first_cracked(pre);
+  ASSERT_GT(j_pre, 1);
+  // Precompression f_pc adds to the rupture stress: M_cr = (fr + f_pc) S.
+  const double f_pc = 0.8 * force / 1000.0 / (196.0 - 8 * 0.153);
+  const double fr = 4.0 * std::sqrt(6000.0) / 1000.0;
+  EXPECT_GT(pre.points(j_pre).moment, m_plain * (fr + f_pc) / fr * 0.9);
+  EXPECT_GT(rs->section.prestrain_concrete, 0.0);
+  // The curve of a strand section ends by crushing or by the shallow tensile zone "Z".
+  const MomentCurvaturePoint& last = pre.points(pre.n_points);
+  EXPECT_TRUE(last.max_compressive_strain >= kStrainCrushing ||
+              last.neutral_axis < 0.1 * 14.0);
+}
+
+TEST(SectionMomentCurvature, TensileThrustBeyondCrackingLeavesTheBarsAlone) {
+  auto rs = testing::make_run_state();
+  rectangle_12x24(*rs);
+  Initialize_EI_Vars(*rs, 1);
+  // ecr (Es As + Ec Ac): about -129 kips for this beam.
+  const double expected = rs->section.ecr * (kEs * 3.0 + kEc * (288.0 - 3.0));
+  EXPECT_NEAR(rs->section.cracking_tension_load, expected, 1.0e-6 * std::fabs(expected));
+  const ThrustCurve& c = run_one(*rs, -150.0);
+  ASSERT_FALSE(failed(*rs));
+  EXPECT_TRUE(rs->section.net_tension_cracked);
+  EXPECT_EQ(c.points(1).message[0], 'C');
+  for (int i = 1; i <= kSlices; ++i) EXPECT_GE(rs->section.concrete_stress(i), 0.0);
+  EXPECT_FALSE(c.too_many_points);
+}
+
+TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
+  // A 48 in shaft with four #4 bars never reaches 0.0038 within 150 points.
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 48.0, 4, 0.5, 0.2, 3.0);
+  const double thrusts[] = {-1.0, 0.0, 10.0};
+  compute_section_moment_curvature(*rs, 1, 3, thrusts);
+  ASSERT_FALSE(failed(*rs));
+  const SectionState& s = rs->section;
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.curves(k).n_points, kMaxMeiPoints) << k;
+  EXPECT_FALSE(s.curves(1).too_many_points);  // tension never warns
+  EXPECT_TRUE(s.curves(2).too_many_points);
+  EXPECT_TRUE(s.curves(3).too_many_points);
+  EXPECT_EQ(rs->run.warning_counts(305), 2);
+  // Below 0.003 the capacity is the moment reached; a compressive thrust warns.
+  EXPECT_LT(s.curves(3).nominal_strain, kStrainNominal);
+  EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).moment);
+  EXPECT_EQ(rs->run.warning_counts(355), 1);
+}
+
+TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
+  testing::ScratchDir dir;
+  auto rs = testing::make_run_state();
+  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  rectangle_12x24(*rs);
+  // A thrust that is not a number balances at no depth; the search must end
+  // with the error rather than hand a depth on.
+  run_one(*rs, std::nan(""));
+  close_channel(rs->run.report);
+  EXPECT_EQ(rs->run.error_number, 216);
+  const auto lines = testing::read_lines(dir.path() / "report.txt");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "**** Runtime Error No. 16 ****");
+  EXPECT_EQ(lines[2], "Location of neutral axis was not found within 1,000 iterations.");
+  EXPECT_EQ(lines[3], "Convergence for location of neutral axis is not possible.");
+}
+
+// Cased shafts: every component adds its own E I to the uncracked stiffness.
+TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
+  auto i_ring = [](double outer, double inner) {
+    return kPi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
+  };
+  const double e = 29000.0;
+  struct Case {
+    const char* name;
+    int type;
+    bool filled;
+    double expected;
+  };
+  const Case cases[] = {
+      {"casing", 2, true, kEc0 * i_ring(35.0, 0.0) + e * i_ring(36.0, 35.0)},
+      {"casing and filled core", 3, true,
+       kEc0 * (i_ring(35.0, 12.0) + i_ring(11.0, 0.0)) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
+      {"casing and hollow core", 3, false,
+       kEc0 * i_ring(35.0, 12.0) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
+  };
+  auto rs = testing::make_run_state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PileSection& ps = testing::first_section(*rs, c.type);
+    ps.casing = SteelTube{36.0, 0.5, 36000.0, e * 1000.0};
+    ps.core = SteelTube{12.0, 0.5, 36000.0, e * 1000.0};
+    ps.core_filled = c.filled;
+    const ThrustCurve& curve = run_one(*rs, 0.0);
+    ASSERT_FALSE(failed(*rs));
+    EXPECT_NEAR(curve.points(1).stiffness / c.expected, 1.0, 0.01);
+    EXPECT_NEAR(curve.points(1).neutral_axis, 18.0, 1.0e-3);
+    EXPECT_GT(curve.points(1).max_casing_stress, 0.0);
+    if (c.type == 3) {
+      EXPECT_NE(curve.points(1).max_core_stress, 0.0);
+    }
+    EXPECT_GT(curve.nominal_moment, 0.0);
+  }
+}
+
+TEST(SectionMomentCurvature, SiUnitsGiveTheSameShaft) {
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const ThrustCurve& us = run_one(*rs, 200.0);
+  const double mn_us = us.nominal_moment, phi_us = us.points(50).curvature;
+  const int n_us = us.n_points;
+
+  // The same shaft in m, kN and kPa (1 kip = 4.448222 kN, 1 ksi = 6894.757 kPa).
+  const double m = 0.0254, kn = 4.4482216, kpa = 6.894757;
+  PileSection& ps = testing::drilled_shaft(*rs, 36.0 * m, 12, kBar9Diameter * m,
+                                           kBar9Area * m * m, 3.0 * m);
+  rs->problem.options.units = UnitSystem::kSi;
+  ps.concrete.fc = 4000.0 * kpa;
+  ps.rebar.fy = 60000.0 * kpa;
+  ps.rebar.modulus = 29.0e6 * kpa;
+  const ThrustCurve& si = run_one(*rs, 200.0 * kn);
+  ASSERT_FALSE(failed(*rs));
+  EXPECT_EQ(si.n_points, n_us);
+  // The SI base increment 4.921259901994065e-5 is 1.25e-6 / 0.0254 to 1.2e-8.
+  EXPECT_NEAR(si.points(50).curvature, phi_us / m, 1.0e-7 * phi_us / m);
+  EXPECT_NEAR(si.nominal_moment / (mn_us * kn * m), 1.0, 1.0e-4);
+}
+
+TEST(SectionMomentCurvature, RepeatedRunsGiveIdenticalCurves) {
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const double first = run_one(*rs, 100.0).nominal_moment;
+  const double again = run_one(*rs, 100.0).nominal_moment;
+  EXPECT_EQ(first, again);
+}
+
+}  // namespace
+}  // namespace varko
