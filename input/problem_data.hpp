@@ -235,7 +235,7 @@ struct SoilProperties {
   double gsi = 0.0;
   double intact_modulus = 0.0;
   double mass_modulus = 0.0;
-  double massrock_qu = 0.0;  ///< "MassRock" uniaxial compressive strength of intact rock, psi or kPa (not converted)
+  double massrock_qu = 0.0;  ///< "MassRock" strength of intact rock (its own profile), psi or kPa, never converted
   int n_user_py = 0;
   Table<PyPoint, kMaxUserPyPoints> user_py;  ///< y in in or m, p in lb/in or kN/m
   double user_py_depth = 0.0;  ///< depth of the user p-y curve (the layer boundary), ft or m (in after conversion)

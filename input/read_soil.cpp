@@ -60,8 +60,12 @@ bool read_parameters(InputReader& in, PyModelCode model, SoilProperties& s) {
     case PyModelCode::kSoftClyJ:
       return in.values(what, s.gamma, s.cohesion, s.eps50, s.j_factor);
     case PyModelCode::kMassRock:
-      return in.values(what, s.gamma, s.massrock_qu, s.rock_type, s.poisson, s.gsi, s.intact_modulus,
-                       s.mass_modulus);
+      // The strength goes into the strength profile, as for the other rocks,
+      // and into the massive-rock profile, which stays in the units as read.
+      if (!in.values(what, s.gamma, s.cohesion, s.rock_type, s.poisson, s.gsi, s.intact_modulus, s.mass_modulus))
+        return false;
+      s.massrock_qu = s.cohesion;
+      return true;
     case PyModelCode::kUserPy: {
       int n = 0;
       if (!in.values("the unit weight and the number of user p-y points", s.gamma, n)) return false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "input/echo.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace varko {
@@ -21,6 +22,25 @@ TEST(Examples, EveryExampleReadsWithoutError) {
     ++count;
   }
   EXPECT_GE(count, 3);
+}
+
+// The examples also pass the whole-input checks of the echo.
+TEST(Examples, EveryExamplePassesTheInputChecks) {
+  for (const char* name : {"drilled_shaft_uscs.lp8", "steel_pipe_si.lp8", "all_keywords_uscs.lp8"}) {
+    SCOPED_TRACE(name);
+    ReaderRun run;
+    ASSERT_EQ(run.read_file_at(example(name)), 0);
+    RunState& rs = run.rs();
+    testing::ScratchDir out;
+    open_for_writing(rs.run.report, (out.path() / "report.txt").c_str(), '.');
+    open_for_writing(rs.run.messages, (out.path() / "messages.txt").c_str(), '.');
+    rs.run.input_converted = rs.problem.options.units == UnitSystem::kSi;
+    rs.run.labels = unit_labels_for(rs.problem.options.units);
+    write_input_echo(rs);
+    close_channel(rs.run.report);
+    close_channel(rs.run.messages);
+    EXPECT_EQ(rs.run.error_number, 0) << testing::read_file(out.path() / "report.txt");
+  }
 }
 
 TEST(Examples, DrilledShaftInUsCustomaryUnits) {

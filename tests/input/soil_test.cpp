@@ -64,6 +64,7 @@ TEST(SoilLayers, EveryModelReadsItsParameterLines) {
   EXPECT_DOUBLE_EQ(p.layers(15).bottom.j_factor, 0.5);
   const SoilLayer& rock = p.layers(16);
   EXPECT_DOUBLE_EQ(rock.top.massrock_qu, 5000.0);
+  EXPECT_DOUBLE_EQ(rock.top.cohesion, 5000.0);
   EXPECT_EQ(rock.top.rock_type, 12);
   EXPECT_DOUBLE_EQ(rock.bottom.gsi, 61.0);
   EXPECT_DOUBLE_EQ(rock.bottom.intact_modulus, 1.1e6);
@@ -134,9 +135,10 @@ TEST(SoilLayers, CountsBeyondTheTables) {
 
 TEST(SoilLayers, UscsConversionAfterTheEcho) {
   ReaderRun run;
-  ASSERT_EQ(run.read(options() + "SOIL LAYERS\n3\n1 5 10\n120 1440 0.01\n120 2880 0.01\n"
+  ASSERT_EQ(run.read(options() + "SOIL LAYERS\n4\n1 5 10\n120 1440 0.01\n120 2880 0.01\n"
                                  "8 10 20\n140 1000 50000 50 0.0005\n140 1000 50000 50 0.0005\n"
                                  "14 20 30\n130 2\n0 0\n1 100\n130 2\n0 0\n1 200\n"
+                                 "16 30 40\n150 7200 12 0.25 60 1E6 0\n150 7200 12 0.25 60 1E6 0\n"
                                  "SECTIONS\n1\n1\n4\n30\n0\n24\n0.5\n36000\n29000000\nEND\n"),
             0);
   ProblemData& p = run.problem();
@@ -152,6 +154,10 @@ TEST(SoilLayers, UscsConversionAfterTheEcho) {
   EXPECT_DOUBLE_EQ(p.layers(2).top.k, 50000.0);
   EXPECT_DOUBLE_EQ(p.layers(3).bottom.user_py_depth, 360.0);
   EXPECT_DOUBLE_EQ(p.layers(3).bottom.user_py(2).p, 200.0);
+  // Massive rock: the strength profile is converted with the cohesions, its
+  // own profile of intact-rock strength stays in psi.
+  EXPECT_DOUBLE_EQ(p.layers(4).top.cohesion, 50.0);
+  EXPECT_DOUBLE_EQ(p.layers(4).top.massrock_qu, 7200.0);
   EXPECT_DOUBLE_EQ(p.pile_length, 360.0);
   EXPECT_DOUBLE_EQ(p.sections(1).length, 360.0);
   EXPECT_DOUBLE_EQ(p.properties(2).depth, 360.0);
