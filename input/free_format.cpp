@@ -62,8 +62,10 @@ bool parse_real(std::string_view tok, double& v) {
   if (digits == 0) return false;
   if (i < tok.size()) {
     char c = tok[i];
-    if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q') ++i;
-    else if (c != '+' && c != '-') return false;
+    if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q')
+      ++i;
+    else if (c != '+' && c != '-')
+      return false;
     buf[n++] = 'e';
     if (i < tok.size() && (tok[i] == '+' || tok[i] == '-')) buf[n++] = tok[i++];
     std::size_t exp_start = i;
@@ -114,8 +116,10 @@ bool InputReader::next_line(std::string_view what) {
     while ((c = std::getc(ch.fp)) != EOF) {
       any = true;
       if (c == '\n') break;
-      if (n < kMaxDataLine) line_[n++] = static_cast<char>(c);
-      else too_long = true;
+      if (n < kMaxDataLine)
+        line_[n++] = static_cast<char>(c);
+      else
+        too_long = true;
     }
     if (any) {
       ++ch.line_number;
@@ -125,11 +129,20 @@ bool InputReader::next_line(std::string_view what) {
       last_line_.assign(std::string_view(line_, n));
       if (too_long) {
         error_block(kErrNotANumber,
-                    Line().a("Problem:  Line ").i0(ch.line_number)
-                        .a(" of the input data file is longer than ").i0(static_cast<long long>(kMaxDataLine))
-                        .a(" characters and cannot be read.").str(),
-                    Line().a("Solution: Write ").a(what).a(" on lines of at most ")
-                        .i0(static_cast<long long>(kMaxDataLine)).a(" characters.").str());
+                    Line()
+                        .a("Problem:  Line ")
+                        .i0(ch.line_number)
+                        .a(" of the input data file is longer than ")
+                        .i0(static_cast<long long>(kMaxDataLine))
+                        .a(" characters and cannot be read.")
+                        .str(),
+                    Line()
+                        .a("Solution: Write ")
+                        .a(what)
+                        .a(" on lines of at most ")
+                        .i0(static_cast<long long>(kMaxDataLine))
+                        .a(" characters.")
+                        .str());
         return false;
       }
       return true;
@@ -137,8 +150,13 @@ bool InputReader::next_line(std::string_view what) {
     ch.at_eof = true;
   }
   error_block(kErrEndOfFile,
-              Line().a("Problem:  The input data file ends after line ").i0(ch.line_number)
-                  .a(", where ").a(what).a(" was expected.").str(),
+              Line()
+                  .a("Problem:  The input data file ends after line ")
+                  .i0(ch.line_number)
+                  .a(", where ")
+                  .a(what)
+                  .a(" was expected.")
+                  .str(),
               "Solution: Complete the input data; the file must end with the line \"END\".");
   return false;
 }
@@ -201,8 +219,10 @@ InputReader::Token InputReader::next_token(std::string_view what, std::string_vi
       int r = 0;
       bool digits = true;
       for (std::size_t k = 0; k < star; ++k) {
-        if (!is_digit(tok[k])) digits = false;
-        else r = r * 10 + (tok[k] - '0');
+        if (!is_digit(tok[k]))
+          digits = false;
+        else
+          r = r * 10 + (tok[k] - '0');
       }
       if (digits && r > 0) {
         repeat_tok_ = tok.substr(star + 1);
@@ -219,8 +239,17 @@ void InputReader::not_a_number(std::string_view what, std::string_view tok, cons
   if (tok.size() > 40) tok = tok.substr(0, 40);
   int line = rs_.run.input.line_number;
   error_block(kErrNotANumber,
-              Line().a("Problem:  The value \"").a(tok).a("\" in line ").i0(line)
-                  .a(" of the input data file cannot be read as ").a(kind).a(" (").a(what).a(").").str(),
+              Line()
+                  .a("Problem:  The value \"")
+                  .a(tok)
+                  .a("\" in line ")
+                  .i0(line)
+                  .a(" of the input data file cannot be read as ")
+                  .a(kind)
+                  .a(" (")
+                  .a(what)
+                  .a(").")
+                  .str(),
               Line().a("Solution: Write ").a(what).a(" in line ").i0(line).a(" as ").a(kind).a(".").str());
 }
 
@@ -274,8 +303,13 @@ bool InputReader::text_line(std::string_view what, Text<kTextLength>& out) {
     return true;
   }
   error_block(kErrEndOfFile,
-              Line().a("Problem:  The input data file ends after line ").i0(ch.line_number)
-                  .a(", where ").a(what).a(" was expected.").str(),
+              Line()
+                  .a("Problem:  The input data file ends after line ")
+                  .i0(ch.line_number)
+                  .a(", where ")
+                  .a(what)
+                  .a(" was expected.")
+                  .str(),
               "Solution: Complete the input data; the file must end with the line \"END\".");
   return false;
 }
@@ -284,8 +318,17 @@ bool InputReader::count_fits(std::string_view item, long long count, int capacit
   if (count <= capacity) return true;
   int line = rs_.run.input.line_number;
   error_block(kErrCountTooLarge,
-              Line().a("Problem:  The number of ").a(item).a(" in line ").i0(line)
-                  .a(" of the input data file is ").i0(count).a(", more than the limit of ").i0(capacity).a(".").str(),
+              Line()
+                  .a("Problem:  The number of ")
+                  .a(item)
+                  .a(" in line ")
+                  .i0(line)
+                  .a(" of the input data file is ")
+                  .i0(count)
+                  .a(", more than the limit of ")
+                  .i0(capacity)
+                  .a(".")
+                  .str(),
               Line().a("Solution: Reduce the number of ").a(item).a(" to ").i0(capacity).a(" or less.").str());
   return false;
 }

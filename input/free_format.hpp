@@ -15,10 +15,10 @@
 namespace varko::detail {
 
 /// Input errors of this engine for input that cannot be read at all.
-constexpr int kErrCountTooLarge = 84;    ///< a count exceeds the capacity of its table
-constexpr int kErrNotANumber = 85;       ///< a value cannot be read as a number
-constexpr int kErrEndOfFile = 86;        ///< the file ends before "END" or a line is missing
-constexpr int kErrBadLayerModel = 87;    ///< a soil layer's p-y model index is outside 1 to 17
+constexpr int kErrCountTooLarge = 84;  ///< a count exceeds the capacity of its table
+constexpr int kErrNotANumber = 85;     ///< a value cannot be read as a number
+constexpr int kErrEndOfFile = 86;      ///< the file ends before "END" or a line is missing
+constexpr int kErrBadLayerModel = 87;  ///< a soil layer's p-y model index is outside 1 to 17
 
 /// Longest data line read in free format; a longer line is an input error.
 constexpr std::size_t kMaxDataLine = 4096;
@@ -109,9 +109,7 @@ class InputReader {
 };
 
 /// True when the text line equals the keyword, trailing blanks ignored.
-inline bool is_keyword(const Text<kTextLength>& line, std::string_view keyword) {
-  return line.trimmed() == keyword;
-}
+inline bool is_keyword(const Text<kTextLength>& line, std::string_view keyword) { return line.trimmed() == keyword; }
 
 // Section readers, each called after its keyword line.
 void read_title(InputReader& in);

@@ -30,8 +30,8 @@ void read_py_modifiers(InputReader& in) {
   for (int k = 1; k <= n; ++k) {
     int number = 0;
     PyModifierPoint& pt = p.py_modifiers(k);
-    if (!in.values("a p-y modifier line (number, depth, p-multiplier, y-multiplier)", number, pt.depth,
-                   pt.p_multiplier, pt.y_multiplier))
+    if (!in.values("a p-y modifier line (number, depth, p-multiplier, y-multiplier)", number, pt.depth, pt.p_multiplier,
+                   pt.y_multiplier))
       return;
   }
   p.n_py_modifiers = n;
@@ -71,8 +71,8 @@ void read_print_depths(InputReader& in) {
     p.print_depths(k).n_deflections = 0;
   }
   p.n_print_depths = 0;
-  if (p.options.print_py_curves != 1) return;
   write_line(message_channel(in.rs()), "Reading p-y output depths and optional y-values data");
+  if (p.options.print_py_curves != 1) return;
   int n = 0;
   if (!in.values("the number of depths of printed p-y curves", n)) return;
   if (!in.count_fits("depths of printed p-y curves", n, kMaxPrintDepths)) return;

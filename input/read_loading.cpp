@@ -22,8 +22,7 @@ bool read_dist_points(InputReader& in, DistLoadProfile& prof, int m) {
   for (int k = 1; k <= m; ++k) {
     int number = 0;
     DistLoadPoint& pt = prof.points(k);
-    if (!in.values("a distributed-load point (number, depth, intensity)", number, pt.depth, pt.intensity))
-      return false;
+    if (!in.values("a distributed-load point (number, depth, intensity)", number, pt.depth, pt.intensity)) return false;
     pt.depth *= scale;
   }
   prof.n_points = m > 0 ? m : 0;
@@ -148,8 +147,9 @@ void read_lrfd_loads(InputReader& in) {
   int n = 0;
   if (!in.values("the number of LRFD load groups", n)) return;
   if (n < 1 || n > kMaxLrfdLoads) {
-    lrfd_error(rs, 98, {Line().a("Number of LRFD loads specified is ").i0(n).str(),
-                        "This is outside of the valid range to 1 to 100"});
+    lrfd_error(
+        rs, 98,
+        {Line().a("Number of LRFD loads specified is ").i0(n).str(), "This is outside of the valid range to 1 to 100"});
     return;
   }
   p.n_lrfd_loads = 0;
@@ -160,8 +160,9 @@ void read_lrfd_loads(InputReader& in) {
                    g.load_type, g.shear, g.moment, g.axial, points))
       return;
     if (number != j) {
-      lrfd_error(rs, 97, {"Input appears to be out-of-order for LRFD loading",
-                          Line().a("Input load number is ").i0(number).a(" and the expected load number is ").i0(j).str()});
+      lrfd_error(rs, 97,
+                 {"Input appears to be out-of-order for LRFD loading",
+                  Line().a("Input load number is ").i0(number).a(" and the expected load number is ").i0(j).str()});
       return;
     }
     if (g.load_type < 1 || g.load_type > kLrfdLoadTypes) {
@@ -173,7 +174,9 @@ void read_lrfd_loads(InputReader& in) {
       Channel& rep = report_channel(rs);
       write_blank_lines(rep, 2);
       write_line(rep, "***** Input Data Error No. 95 *****");
-      write_line(rep, Line().a("Number of distributed load points for LRFD load number ").i0(j)
+      write_line(rep, Line()
+                          .a("Number of distributed load points for LRFD load number ")
+                          .i0(j)
                           .a(" is outside of the valid range of 0 or 2 to 100."));
       write_line(rep, Line().a("The input number of distributed load points is ").i0(points));
       write_blank_lines(rep, 2);
@@ -183,12 +186,12 @@ void read_lrfd_loads(InputReader& in) {
     for (int k = 1; k <= points; ++k) {
       int pn = 0;
       DistLoadPoint& pt = g.dist_load.points(k);
-      if (!in.values("an LRFD distributed-load point (number, depth, intensity)", pn, pt.depth, pt.intensity))
-        return;
+      if (!in.values("an LRFD distributed-load point (number, depth, intensity)", pn, pt.depth, pt.intensity)) return;
       if (pn != k) {
-        lrfd_error(rs, 96, {Line().a("Input appears to be out-of-order for LRFD distributed load ").i0(j).str(),
-                            Line().a("Input distributed load point is ").i0(pn).str(),
-                            Line().a(" and the expected point number is ").i0(k).str()});
+        lrfd_error(rs, 96,
+                   {Line().a("Input appears to be out-of-order for LRFD distributed load ").i0(j).str(),
+                    Line().a("Input distributed load point is ").i0(pn).str(),
+                    Line().a(" and the expected point number is ").i0(k).str()});
         return;
       }
     }

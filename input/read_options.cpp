@@ -28,7 +28,9 @@ void check_increments(InputReader& in, int n) {
       write_blank_lines(*ch, 1);
       write_line(*ch, "Problem:  The number of pile increments is less than 40.");
       write_blank_lines(*ch, 1);
-      write_line(*ch, "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
+      write_line(
+          *ch,
+          "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
     }
     input_error_stop(rs, 55);
   } else if (n > kMaxIncrements) {
@@ -49,7 +51,9 @@ void check_iterations(InputReader& in, int n) {
   Channel& rep = report_channel(rs);
   write_line(rep, "***** Input Data Error No. 81 *****");
   write_blank_lines(rep, 1);
-  write_line(rep, Line().a("Problem: Input value for iterations limit = ").i0(n)
+  write_line(rep, Line()
+                      .a("Problem: Input value for iterations limit = ")
+                      .i0(n)
                       .a(n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"));
   write_line(rep, "Solution:  Correct input value to be between 30 and 1000 iterations.");
   input_error_stop(rs, 81);

@@ -11,17 +11,17 @@ namespace varko::detail {
 namespace {
 
 /// Section types.
-constexpr int kRectangularConcrete = 0, kDrilledShaft = 1, kCasedShaft = 2, kCasedCoredShaft = 3,
-              kSteelPipe = 4, kCircPrestressed = 5, kCircPrestressedVoid = 6, kSqPrestressed = 7,
-              kSqPrestressedVoid = 8, kOctPrestressed = 9, kOctPrestressedVoid = 10, kElastic = 11,
-              kElasticPlastic = 12, kUserBending = 13, kMicropile = 14;
+constexpr int kRectangularConcrete = 0, kDrilledShaft = 1, kCasedShaft = 2, kCasedCoredShaft = 3, kSteelPipe = 4,
+              kCircPrestressed = 5, kCircPrestressedVoid = 6, kSqPrestressed = 7, kSqPrestressedVoid = 8,
+              kOctPrestressed = 9, kOctPrestressedVoid = 10, kElastic = 11, kElasticPlastic = 12, kUserBending = 13,
+              kMicropile = 14;
 
 /// Context of one section being read.
 struct SectionRead {
   InputReader& in;
   PileSection& sec;
-  int n;     // section number
-  bool si;   // dimensions read in millimetres
+  int n;    // section number
+  bool si;  // dimensions read in millimetres
   /// A dimension in mm (SI) to m; US customary inches are kept.
   double length(double x) const { return si ? x / kMillimetresPerMetre : x; }
   double area(double x) const { return si ? x / kSquareMillimetresPerSquareMetre : x; }
@@ -69,10 +69,8 @@ bool read_dimension(SectionRead& r, std::string_view what, double& v) {
 }
 
 bool read_tube(SectionRead& r, SteelTube& t, std::string_view diameter_what) {
-  return read_dimension(r, diameter_what, t.outer_diameter) &&
-         read_dimension(r, "the wall thickness", t.wall) &&
-         r.in.values("the yield stress", t.fy) &&
-         r.in.values("the elastic modulus", t.modulus);
+  return read_dimension(r, diameter_what, t.outer_diameter) && read_dimension(r, "the wall thickness", t.wall) &&
+         r.in.values("the yield stress", t.fy) && r.in.values("the elastic modulus", t.modulus);
 }
 
 void concrete_curve_out_of_order(InputReader& in, const Text<kTextLength>& option_line, int expected, int found) {
@@ -240,8 +238,10 @@ void read_strands(SectionRead& r) {
 void read_elastic(SectionRead& r, bool plastic) {
   InputReader& in = r.in;
   ElasticInput& e = r.sec.elastic;
-  progress(in, plastic ? "Reading elastic-plastic section properties for Section "
-                       : "Reading elastic section properties for Section ", r.n);
+  progress(in,
+           plastic ? "Reading elastic-plastic section properties for Section "
+                   : "Reading elastic section properties for Section ",
+           r.n);
   if (!in.values("the cross-sectional shape", e.shape)) return;
   if (e.shape < 1 || e.shape > 6) {
     in.reject_last_line("INPUT ERROR - The cross-sectional shape of an elastic section must be 1 to 6");
@@ -329,8 +329,10 @@ void read_user_bending(SectionRead& r) {
     for (int j = curve.n_points; j >= 1; --j) {
       MeiInputPoint& pt = curve.points(j);
       if (sec.mei_as_curvature) {
-        if (pt.curvature != 0.0) pt.stiffness = pt.moment / pt.curvature;
-        else pt.stiffness = j < curve.n_points ? curve.points(j + 1).stiffness : 0.0;
+        if (pt.curvature != 0.0)
+          pt.stiffness = pt.moment / pt.curvature;
+        else
+          pt.stiffness = j < curve.n_points ? curve.points(j + 1).stiffness : 0.0;
       } else {
         pt.curvature = pt.stiffness != 0.0 ? pt.moment / pt.stiffness : 0.0;
       }
@@ -396,7 +398,8 @@ void section_out_of_order(InputReader& in, int expected, int found) {
   Channel& rep = report_channel(rs);
   write_line(rep, "SECTION DATA OUT-OF-ORDER");
   write_blank_lines(rep, 2);
-  write_line(rep, Line().a("Expecting section number ").i0(expected).a(", but section number ").i0(found).a(" was found"));
+  write_line(rep,
+             Line().a("Expecting section number ").i0(expected).a(", but section number ").i0(found).a(" was found"));
   write_blank_lines(rep, 2);
   for (Channel* ch : {&rep, &message_channel(rs)}) {
     write_line(*ch, "***** Input Error No. 99 *****");
@@ -517,8 +520,10 @@ void read_sections(InputReader& in) {
     if (!in.values("the section type", type)) return;
     if (type == -3 || type == -13) {
       type = -type;
-      if (type == kCasedCoredShaft) s.core_filled = false;
-      else s.mei_as_curvature = true;
+      if (type == kCasedCoredShaft)
+        s.core_filled = false;
+      else
+        s.mei_as_curvature = true;
     } else if (type == kUserBending) {
       s.mei_as_stiffness = true;
     } else if (type < 0 || type > kMicropile) {

@@ -107,8 +107,15 @@ void read_soil_layers(InputReader& in) {
     // no known parameter lines, so the rest of the file could not be read.
     if (index < 1 || index > static_cast<int>(PyModelCode::kFrzSoil)) {
       in.error_block(kErrBadLayerModel,
-                     Line().a("Problem:  The p-y model index of soil layer ").i0(l).a(" in line ").i0(in.line_number())
-                         .a(" of the input data file is ").i0(index).a("; it must be 1 to 17.").str(),
+                     Line()
+                         .a("Problem:  The p-y model index of soil layer ")
+                         .i0(l)
+                         .a(" in line ")
+                         .i0(in.line_number())
+                         .a(" of the input data file is ")
+                         .i0(index)
+                         .a("; it must be 1 to 17.")
+                         .str(),
                      "Solution: Give every soil layer a p-y model index from 1 to 17.");
       return;
     }

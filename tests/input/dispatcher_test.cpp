@@ -22,12 +22,12 @@ TEST(InputReader, KeywordLinesAndSectionOrder) {
       {"leading_blanks", options() + "  LOADING\n0\nEND\n", 199},
       {"missing_end", options(), 186},
       {"missing_end_options_reads_to_end_of_file", "OPTIONS\nUnits USCS\nLOADING\n0\nEND\n", 186},
-      {"stiffness_data_while_option_off", options("USCS", "ComputeKmatrix NO\n") + "FOUNDATION STIFFNESS\n0\n5\n0\nEND\n",
-       199},
-      {"stiffness_data_while_option_on", options("USCS", "ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n0\n5\n0\nEND\n",
-       0},
-      {"pushover_data_while_option_off", options("USCS", "ComputePushover NO\n") + "PILE PUSHOVER ANALYSIS DATA\n0\nEND\n",
-       199},
+      {"stiffness_data_while_option_off",
+       options("USCS", "ComputeKmatrix NO\n") + "FOUNDATION STIFFNESS\n0\n5\n0\nEND\n", 199},
+      {"stiffness_data_while_option_on",
+       options("USCS", "ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n0\n5\n0\nEND\n", 0},
+      {"pushover_data_while_option_off",
+       options("USCS", "ComputePushover NO\n") + "PILE PUSHOVER ANALYSIS DATA\n0\nEND\n", 199},
       {"buckling_data_while_option_off",
        options("USCS", "ComputePileBuckling NO\n") + "PILE BUCKLING ANALYSIS DATA\n0\nEND\n", 199},
       {"title_cut_short", "TITLE\none\ntwo\n", 186},
@@ -43,9 +43,10 @@ TEST(InputReader, UnrecognisedLineBlock) {
   ReaderRun run;
   ASSERT_EQ(run.read(options() + "Loading\n"), 199);
   const std::string shown = "Loading" + std::string(256 - 7, ' ');
-  const std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", "", "",
-                                          "The following line is unrecognized or is out-of-order", "", "", shown, "",
-                                          ""};
+  const std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****",
+                                          "", "", "The following line is unrecognized or is out-of-order",
+                                          "", "", shown,
+                                          "", ""};
   std::vector<std::string> msg = run.messages();
   ASSERT_GE(msg.size(), 3 + block.size());
   EXPECT_EQ(msg[0], "Input of data begun");

@@ -72,8 +72,7 @@ TEST(Loading, ThrustListFromLoadCases) {
 
 TEST(Loading, ThrustListFromLrfdGroupsInSi) {
   ReaderRun run;
-  ASSERT_EQ(run.read(options("SI", "UseLRFD YES\n") + kPipe +
-                     "LRFD LOADS\n2\n1 1 0 0 500 0\n2 2 10 20 250 0\nEND\n"),
+  ASSERT_EQ(run.read(options("SI", "UseLRFD YES\n") + kPipe + "LRFD LOADS\n2\n1 1 0 0 500 0\n2 2 10 20 250 0\nEND\n"),
             0);
   ASSERT_EQ(run.problem().n_thrusts, 2);
   EXPECT_DOUBLE_EQ(run.problem().thrusts(1), 250.0);
@@ -121,10 +120,12 @@ TEST(Loading, LrfdErrors) {
        "Number of distributed load points for LRFD load number 1 is outside of the valid range of 0 or 2 to 100."},
       {"distributed_point_out_of_order", "LRFD LOADS\n1\n1 1 0 0 0 2\n1 0 5\n3 5 5\n", 196,
        " and the expected point number is 2"},
-      {"load_type_outside_table", "LRFD LOADS\n1\n1 14 0 0 0 0\n", 199, "INPUT ERROR - The LRFD load type must be 1 to 13"},
+      {"load_type_outside_table", "LRFD LOADS\n1\n1 14 0 0 0 0\n", 199,
+       "INPUT ERROR - The LRFD load type must be 1 to 13"},
       {"no_combinations", "LRFD FACTORS AND CASES\n0\n", 194, "Number of LRFD load combinations input is 0"},
       {"all_factors_zero_finishes_the_section",
-       "LRFD FACTORS AND CASES\n2\n1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nA\n2 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nB\nEND\n",
+       "LRFD FACTORS AND CASES\n2\n1 0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nA\n2 1 0 0 0 0 0 0 0 0 0 0 0 0 0.9 "
+       "0.9\nB\nEND\n",
        172, "The number of the LRFD load combination in error is 1"},
   };
   for (const Case& c : cases) {
@@ -165,11 +166,11 @@ TEST(Loading, SoilMovements) {
   for (int n : {1, 101}) {
     SCOPED_TRACE(n);
     ReaderRun run;
-    EXPECT_EQ(run.read(options("USCS", "UseSoilMovement ONE\n") + "SOIL MOVEMENTS\n" + std::to_string(n) + "\n"),
-              153);
+    EXPECT_EQ(run.read(options("USCS", "UseSoilMovement ONE\n") + "SOIL MOVEMENTS\n" + std::to_string(n) + "\n"), 153);
     std::vector<std::string> msg = run.messages();
-    EXPECT_NE(std::find(msg.begin(), msg.end(), "Number of lines specified for soil movement data = " + std::to_string(n)),
-              msg.end());
+    EXPECT_NE(
+        std::find(msg.begin(), msg.end(), "Number of lines specified for soil movement data = " + std::to_string(n)),
+        msg.end());
   }
   {
     // Without the option the section has no data lines.
@@ -193,8 +194,9 @@ TEST(Loading, PrintDepthsSortedWithoutNearDuplicates) {
 
 TEST(Loading, ControlsOfTheOptionalAnalyses) {
   ReaderRun run;
-  ASSERT_EQ(run.read(options("USCS", "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n"
-                                     "UsePYModifiers YES\n") +
+  ASSERT_EQ(run.read(options("USCS",
+                             "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n"
+                             "UsePYModifiers YES\n") +
                      "PILE BATTER AND SLOPE\n10\n4\nTIP SHEAR\n2\n1 0 0\n2 0.5 200\nGROUPEFF\n2\n1 0 0.7 1\n"
                      "2 20 0.8 1.1\nFOUNDATION STIFFNESS\n0\n15\n1\nPILE PUSHOVER ANALYSIS DATA\n1\n2\n3\n0.1\n0.5\n"
                      "1.0\n5000\nPILE BUCKLING ANALYSIS DATA\n2\n8\n100\n0\n0\n1.0E9\n400000\nEND\n"),
@@ -240,7 +242,8 @@ TEST(Loading, CountsBeyondTheTables) {
   const Case cases[] = {
       {"load_cases", options() + "LOADING\n101\n"},
       {"distributed_points", options("USCS", "UseDistributedLoading ONE\n") + "LOADING\n0\n101\n"},
-      {"distributed_points_per_case", options("USCS", "UseDistributedLoading ALL\n") + "LOADING\n1\n1 1 0 0 0 1\n101\n"},
+      {"distributed_points_per_case",
+       options("USCS", "UseDistributedLoading ALL\n") + "LOADING\n1\n1 1 0 0 0 1\n101\n"},
       {"axial_thrusts", options() + "AXIAL THRUST LOADS\n101\n"},
       {"print_depths", options("USCS", "PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n101\n"},
       {"tip_shear_points", options() + "TIP SHEAR\n101\n"},

@@ -116,7 +116,7 @@ TEST(Sections, SteelPipeAreaAndInertia) {
   ASSERT_EQ(run.read(options() + "SECTIONS\n1\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\nEND\n"), 0);
   const PilePropertyPoint& top = run.problem().properties(1);
   // Hand calculation for a 24 x 0.5 in pipe: inner diameter 23 in.
-  const double area = 3.14159265358979 / 4.0 * (576.0 - 529.0);              // 36.91 in^2
+  const double area = 3.14159265358979 / 4.0 * (576.0 - 529.0);            // 36.91 in^2
   const double inertia = 3.14159265358979 / 64.0 * (331776.0 - 279841.0);  // 2549.3 in^4
   EXPECT_NEAR(top.area, area, 1e-9);
   EXPECT_NEAR(top.inertia, inertia, 1e-7);
@@ -193,9 +193,9 @@ TEST(Sections, ElasticShapesAndPlasticMoment) {
   EXPECT_DOUBLE_EQ(p.sections(1).elastic.mp_top, 5.0e6);
   EXPECT_DOUBLE_EQ(p.sections(1).elastic.mp_bottom, 5.0e6);
   EXPECT_DOUBLE_EQ(p.sections(1).shear_capacity_bottom, 2000.0);
-  EXPECT_DOUBLE_EQ(p.properties(1).width, 14.0);   // strong H-pile: flange width
+  EXPECT_DOUBLE_EQ(p.properties(1).width, 14.0);  // strong H-pile: flange width
   EXPECT_DOUBLE_EQ(p.properties(2).inertia, 900.0);
-  EXPECT_DOUBLE_EQ(p.properties(3).width, 30.0);   // embedded pole: drilled hole diameter
+  EXPECT_DOUBLE_EQ(p.properties(3).width, 30.0);     // embedded pole: drilled hole diameter
   EXPECT_DOUBLE_EQ(p.properties(5).inertia, 300.0);  // weak H-pile
   EXPECT_DOUBLE_EQ(p.properties(5).width, 14.0);     // weak H-pile: section depth
   EXPECT_DOUBLE_EQ(p.pile_length, 30.0);
@@ -237,8 +237,9 @@ TEST(Sections, Errors) {
        "1\n1\n1\n30\n0\n36\n" + kConcrete +
            "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000\n29000000\n20\n16\n",
        184, "Solution: Reduce the number of reinforcing bars of a section to 300 or less."},
-      {"too_many_bars", "1\n1\n0\n30\n0\n36\n24\n" + kConcrete +
-                            "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n1\n1\n301\n",
+      {"too_many_bars",
+       "1\n1\n0\n30\n0\n36\n24\n" + kConcrete +
+           "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n1\n1\n301\n",
        184, nullptr},
       {"too_many_strands", "1\n1\n5\n30\n0\n24\n" + kConcrete + "Autoposition strands\n1\n3\n301\n", 184, nullptr},
       {"too_many_curve_points",
@@ -248,7 +249,8 @@ TEST(Sections, Errors) {
       {"too_many_bending_thrusts", "1\n1\n13\n10\n0\n24\n101\n", 184, nullptr},
       {"too_many_bending_points", "1\n1\n13\n10\n0\n24\n1\n0\n150\n", 184, nullptr},
       {"keyword_where_a_number_belongs", "1\n1\n4\n40\n0\n24\n", 185,
-       "Problem:  The value \"END\" in line 12 of the input data file cannot be read as a number (the wall thickness)."},
+       "Problem:  The value \"END\" in line 12 of the input data file cannot be read as a number (the wall "
+       "thickness)."},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -88,8 +88,7 @@ TEST(SoilLayers, TopLayerDepthRange) {
   for (const DepthCase& c : cases) {
     SCOPED_TRACE(c.name);
     ReaderRun run;
-    EXPECT_EQ(run.read(options() + "SOIL LAYERS\n1\n" + c.first_layer + "100 500 0.01\n100 500 0.01\nEND\n"),
-              c.error);
+    EXPECT_EQ(run.read(options() + "SOIL LAYERS\n1\n" + c.first_layer + "100 500 0.01\n100 500 0.01\nEND\n"), c.error);
   }
   ReaderRun run;
   ASSERT_EQ(run.read(options() + "SOIL LAYERS\n1\n1 -2 0\n"), 161);
@@ -147,7 +146,7 @@ TEST(SoilLayers, UscsConversionAfterTheEcho) {
   EXPECT_TRUE(run.rs().run.input_converted);
   EXPECT_DOUBLE_EQ(p.ground_depth, 60.0);
   EXPECT_DOUBLE_EQ(p.layers(1).bottom_depth, 120.0);
-  EXPECT_DOUBLE_EQ(p.layers(1).top.cohesion, 10.0);    // 1440 psf
+  EXPECT_DOUBLE_EQ(p.layers(1).top.cohesion, 10.0);  // 1440 psf
   EXPECT_DOUBLE_EQ(p.layers(1).bottom.cohesion, 20.0);
   EXPECT_DOUBLE_EQ(p.layers(1).top.gamma, 120.0 / 1728.0);
   EXPECT_DOUBLE_EQ(p.layers(2).top.cohesion, 1000.0);  // weak rock strength stays in psi
