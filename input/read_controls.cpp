@@ -98,6 +98,9 @@ void read_foundation_stiffness(InputReader& in) {
   StiffnessControl& s = p.stiffness;
   if (!in.values("the stiffness matrix computation method", s.method)) return;
   if (!in.values("the number of stiffness matrix points", s.n_points)) return;
+  // Each point is analysed for a deflection and for a rotation, and the steps
+  // of the analysis are held as load cases.
+  if (!in.count_fits("stiffness matrix points", s.n_points, kMaxLoadCases / 2)) return;
   if (!in.values("the stiffness point distribution method", s.distribution)) return;
   if (s.method == 2) {
     if (!in.values("the maximum pile-head displacement", s.max_displacement)) return;
@@ -112,7 +115,13 @@ void read_pushover(InputReader& in) {
   if (!in.values("the pushover pile-head fixity condition", c.fixity)) return;
   if (!in.values("the pushover point distribution method", c.distribution)) return;
   if (!in.values("the number of pushover points", c.n_points)) return;
-  if (!in.count_fits("pushover points", c.n_points, kMaxPushoverPoints)) return;
+  // With both head conditions every deflection is analysed twice, and the
+  // steps of the analysis are held as load cases.
+  if (c.fixity == 2) {
+    if (!in.count_fits("pushover points for free and fixed head", c.n_points, kMaxLoadCases / 2)) return;
+  } else if (!in.count_fits("pushover points", c.n_points, kMaxPushoverPoints)) {
+    return;
+  }
   if (c.distribution == 0 || c.distribution == 1) {
     if (!in.values("the maximum pushover pile-head deflection", c.max_deflection)) return;
     if (!in.values("the minimum pushover pile-head deflection", c.min_deflection)) return;

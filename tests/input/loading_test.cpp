@@ -256,6 +256,19 @@ TEST(Loading, CountsBeyondTheTables) {
     EXPECT_EQ(run.read(c.body), 184);
     EXPECT_NE(run.report_text().find("is 101, more than the limit of 100."), std::string::npos) << run.report_text();
   }
+  // The stiffness matrix and the two-condition pushover analyse every point
+  // twice as load cases: at most 50 points.
+  const Case doubled[] = {
+      {"stiffness_points", options("USCS", "ComputeKmatrix YES\n") + "FOUNDATION STIFFNESS\n0\n51\n"},
+      {"pushover_points_both_heads",
+       options("USCS", "ComputePushover YES\n") + "PILE PUSHOVER ANALYSIS DATA\n2\n0\n51\n"},
+  };
+  for (const Case& c : doubled) {
+    SCOPED_TRACE(c.name);
+    ReaderRun run;
+    EXPECT_EQ(run.read(c.body), 184);
+    EXPECT_NE(run.report_text().find("is 51, more than the limit of 50."), std::string::npos) << run.report_text();
+  }
 }
 
 }  // namespace
