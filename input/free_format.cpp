@@ -172,12 +172,12 @@ InputReader::Token InputReader::next_token(std::string_view what, std::string_vi
     if (!have_line_) {
       if (!next_line(what)) return Token::kFail;
       have_line_ = true;
-      separator_seen_ = true;
     }
     while (pos_ < len_ && is_blank(line_[pos_])) ++pos_;
     if (pos_ == len_) {
-      // The end of a line separates values like a blank; the request goes on
-      // with the next line.
+      // The end of a line separates values like a blank (so a comma that
+      // opens the next line still belongs to the value before it); the
+      // request goes on with the next line.
       have_line_ = false;
       continue;
     }

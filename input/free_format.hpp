@@ -99,7 +99,7 @@ class InputReader {
   std::size_t len_ = 0;
   std::size_t pos_ = 0;
   bool have_line_ = false;
-  bool separator_seen_ = true;  ///< a comma or a line start precedes the next item
+  bool separator_seen_ = true;  ///< a comma or the start of the request precedes the next item
   bool ended_ = false;          ///< a slash ended the request
   int repeat_left_ = 0;         ///< values still to be taken from an r*c item
   std::string_view repeat_tok_;

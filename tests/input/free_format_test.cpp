@@ -40,14 +40,20 @@ struct ValueCase {
   int error;  // stored error number, 0 when the request succeeds
 };
 
-// One request for (integer, real, real), the reals preset to -1 so that null
-// values and a slash show as "left unchanged".
+// One request for (integer, real, real), preset to -5, -1, -1 so that null
+// values and a slash show as "left unchanged". The accepted cases give what a
+// gfortran list-directed READ of the same text gives; gfortran also rejects
+// the malformed ones, except that it takes 1e999 as infinity and "nan" as a
+// number, which no pile property can be.
 const ValueCase kValueCases[] = {
     {"blanks_and_D_exponent", "3 1.5D3 -2.5e-1\n", 3, 1500.0, -0.25, 0},
     {"commas_and_bare_point", "3,1.5d3,.5\n", 3, 1500.0, 0.5, 0},
     {"sign_exponent_and_tabs", "  +7\t1.0+3  2.E-2 9 ignored\n", 7, 1000.0, 0.02, 0},
     {"continues_over_lines", "4\n\n5.0\n6\n", 4, 5.0, 6.0, 0},
     {"null_value_keeps_value", "1,,3\n", 1, -1.0, 3.0, 0},
+    {"leading_comma_is_a_null_value", ",2,3\n", -5, 2.0, 3.0, 0},
+    {"comma_after_a_line_end_separates", "1,2\n,3\n", 1, 2.0, 3.0, 0},
+    {"trailing_comma_then_comma_is_null", "1,2,\n,3\n", 1, 2.0, -1.0, 0},
     {"slash_ends_request", "2 / 8 9\n", 2, -1.0, -1.0, 0},
     {"repeat_count", "1 2*4.5\n", 1, 4.5, 4.5, 0},
     {"crlf_line_end", "5 6 7\r\n", 5, 6.0, 7.0, 0},
@@ -67,7 +73,7 @@ TEST(FreeFormat, ReadsListDirectedValues) {
     SCOPED_TRACE(c.name);
     Harness h(c.text);
     detail::InputReader in(*h.rs);
-    int i = 0;
+    int i = -5;
     double a = -1.0, b = -1.0;
     bool ok = in.values("test values", i, a, b);
     EXPECT_EQ(h.rs->run.error_number, c.error);
