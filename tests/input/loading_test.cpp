@@ -273,3 +273,68 @@ TEST(Loading, CountsBeyondTheTables) {
 
 }  // namespace
 }  // namespace varko
+
+namespace varko {
+namespace {
+
+// n lines produced by line(k), k = 1..n; a block that already ends its own
+// lines gets no further line end (an empty line would end a section).
+template <typename F>
+std::string lines(int n, F line) {
+  std::string s;
+  for (int k = 1; k <= n; ++k) {
+    std::string l = line(k);
+    s += l;
+    if (l.empty() || l.back() != '\n') s += "\n";
+  }
+  return s;
+}
+
+TEST(Loading, CountsAtTheTableLimits) {
+  ReaderRun run;
+  const std::string body =
+      testing::options("USCS",
+                       "UseDistributedLoading ALL\nUseSoilMovement ALL\nPrintPYCurves YES\nComputePushover YES\n") +
+      "SOIL LAYERS\n40\n" +
+      lines(40,
+            [](int k) {
+              return "14 " + std::to_string(k - 1) + " " + std::to_string(k) + "\n100 50\n" +
+                     lines(50, [](int j) { return std::to_string(j * 0.1) + " " + std::to_string(j * 10); }) +
+                     "100 50\n" +
+                     lines(50, [](int j) { return std::to_string(j * 0.1) + " " + std::to_string(j * 10); });
+            }) +
+      "LOADING\n100\n" + lines(100, [](int k) { return std::to_string(k) + " 1 1000 0 " + std::to_string(k) + " 1"; }) +
+      lines(100,
+            [](int) {
+              return "100\n" +
+                     lines(100, [](int j) { return std::to_string(j) + " " + std::to_string(j * 0.1) + " 5"; });
+            }) +
+      "SOIL MOVEMENTS\n" +
+      lines(100,
+            [](int) {
+              return "100\n" +
+                     lines(100, [](int j) { return std::to_string(j) + " " + std::to_string(j * 0.1) + " 0.1"; });
+            }) +
+      "DEPTHS OF PRINTED P-Y CURVES\n100\n" +
+      lines(100, [](int k) { return std::to_string(k) + " " + std::to_string(101 - k); }) + "TIP SHEAR\n100\n" +
+      lines(100, [](int k) { return std::to_string(k) + " " + std::to_string(k * 0.01) + " 10"; }) + "GROUPEFF\n100\n" +
+      lines(100, [](int k) { return std::to_string(k) + " " + std::to_string(k * 0.4) + " 0.8 1"; }) +
+      "PILE PUSHOVER ANALYSIS DATA\n0\n2\n100\n" + lines(100, [](int k) { return std::to_string(k * 0.01); }) + "0\n" +
+      "END\n";
+  ASSERT_EQ(run.read(body), 0) << run.report_text();
+  const ProblemData& p = run.problem();
+  EXPECT_EQ(p.n_layers, 40);
+  EXPECT_EQ(p.layers(40).bottom.n_user_py, 50);
+  EXPECT_EQ(p.n_load_cases, 100);
+  EXPECT_EQ(p.load_cases(100).dist_load.n_points, 100);
+  EXPECT_EQ(p.load_cases(100).soil_movement.n_points, 100);
+  EXPECT_EQ(p.n_print_depths, 100);
+  EXPECT_DOUBLE_EQ(p.print_depths(100).depth, 100.0);
+  EXPECT_EQ(p.n_tip_shear, 100);
+  EXPECT_EQ(p.n_py_modifiers, 100);
+  EXPECT_DOUBLE_EQ(p.pushover.deflections(100), 1.0);
+  EXPECT_EQ(p.n_thrusts, 0);  // no pile section
+}
+
+}  // namespace
+}  // namespace varko

@@ -265,3 +265,60 @@ TEST(Sections, Errors) {
 
 }  // namespace
 }  // namespace varko
+
+namespace varko {
+namespace {
+
+// n lines produced by line(k), k = 1..n.
+template <typename F>
+std::string lines(int n, F line) {
+  std::string s;
+  for (int k = 1; k <= n; ++k) s += line(k) + "\n";
+  return s;
+}
+
+// Counts exactly at the capacity of their tables fill them to the last row.
+TEST(Sections, CountsAtTheTableLimits) {
+  ReaderRun run;
+  std::string body = "SECTIONS\n20\n";
+  for (int n = 1; n <= 20; ++n) {
+    body += std::to_string(n) + "\n";
+    if (n == 1) {
+      body +=
+          "0\n10\n0\n36\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+          "Input stress-strain curve for concrete\n100\n" +
+          lines(100, [](int k) { return std::to_string(k) + " " + std::to_string(k * 3e-5) + " 1000"; }) +
+          "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000\n29000000\n300\n" +
+          lines(300, [](int k) { return std::to_string(k) + " 1 0.5 0.2 " + std::to_string(k % 20) + " 1"; });
+    } else if (n == 2) {
+      body +=
+          "5\n10\n0\n24\n5000\n0.75\nUse default concrete tensile strength\n"
+          "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n300\n100000\n0.2\n" +
+          lines(300, [](int k) { return std::to_string(k) + " 3 0 " + std::to_string(k % 10); });
+    } else if (n == 3) {
+      body += "13\n10\n0\n24\n100\n";
+      for (int t = 1; t <= 100; ++t)
+        body += std::to_string(t * 1000) + "\n149\n" +
+                lines(149, [](int k) { return std::to_string(k * 1000) + "\n" + std::to_string(1.0e9 - k); });
+    } else {
+      body +=
+          "1\n10\n0\n36\n4000\n0.75\nUse default concrete tensile strength\n"
+          "Use internal stress-strain curve for concrete\nNo rebar\n";
+    }
+  }
+  ASSERT_EQ(run.read(testing::options() + body + "END\n"), 0) << run.report_text();
+  const ProblemData& p = run.problem();
+  EXPECT_EQ(p.n_sections, 20);
+  EXPECT_EQ(p.n_property_points, 40);
+  EXPECT_DOUBLE_EQ(p.properties(40).depth, 200.0);
+  EXPECT_EQ(p.sections(1).concrete.n_curve, 100);
+  EXPECT_EQ(p.sections(1).rebar.n_bars, 300);
+  EXPECT_DOUBLE_EQ(p.sections(1).rebar.bars(300).x, 0.0);
+  EXPECT_EQ(p.sections(2).strands.n_strands, 300);
+  EXPECT_EQ(p.sections(3).n_mei_curves, 100);
+  EXPECT_EQ(p.sections(3).mei_curves(100).n_points, 149);
+  EXPECT_DOUBLE_EQ(p.sections(3).mei_curves(100).points(149).curvature, 149000.0 / (1.0e9 - 149));
+}
+
+}  // namespace
+}  // namespace varko
