@@ -1,0 +1,72 @@
+#pragma once
+// Writers shared by the printed p-y curves of the clay and sand models: the
+// parameter lines ("= " at column 56), the table of points and the plot
+// records "Line 7" and "Line 8".
+
+#include <string_view>
+
+#include "engine/channels.hpp"
+#include "output/unit_labels.hpp"
+#include "soil/py_curve_common.hpp"
+
+namespace varko {
+
+struct RunState;
+
+/// The parameter block of one printed curve, written to the report channel.
+class PyParameterBlock {
+ public:
+  PyParameterBlock(Channel& report, UnitSystem units);
+
+  /// label, "= " at column 56, the value as Fw.d, one blank and the unit.
+  void value(std::string_view label, double v, std::string_view unit, int w = 12, int d = 3);
+  /// label, "= " at column 56, the integer as I12.
+  void integer(std::string_view label, long long v);
+  /// A depth: feet in USCS (value/12), metres in SI.
+  void depth(std::string_view label, double v);
+  /// A length: inches or metres.
+  void length(std::string_view label, double v, int d = 3);
+  /// An angle in degrees (F12.3, " degrees").
+  void degrees(std::string_view label, double radians);
+  /// A strength in psi or kPa; in USCS a second line in psf.
+  void strength(std::string_view label, double c);
+  /// A unit weight (F12.5) in lb/in³ or kN/m³; in USCS a second line in pcf (F12.3).
+  void unit_weight(std::string_view label, double g);
+  /// A resistance per length (lb/in or kN/m).
+  void force_per_length(std::string_view label, double p);
+  /// A plain number without unit.
+  void number(std::string_view label, double v, int d = 3);
+  /// A free text line.
+  void text(std::string_view s);
+  void blank();
+
+  bool si() const { return si_; }
+  const UnitLabels& labels() const { return labels_; }
+
+ private:
+  Channel& report_;
+  UnitLabels labels_;
+  bool si_;
+};
+
+/// Names of a model in the plot records (Part of the plot file conventions).
+struct PyPlotNames {
+  std::string_view line7;  ///< name in "Line 7", e.g. "Soft clay"
+  std::string_view line8;  ///< short name in "Line 8", e.g. "soft clay"
+  std::string_view line7_tail = ", no. p-y points on curve no. ";
+};
+
+/// Writes "Line 7" for a curve of 17 points at `depth` with the curve number.
+void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int curve);
+/// Writes "Line 8" for point i with y and p (already multiplied by ym and pm).
+void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, double p);
+/// "Line 7" and "Line 8" of the liquefied-sand curves, whose texts carry no unit.
+void write_liquefied_line7(RunState& rs, double depth, int curve);
+void write_liquefied_line8(RunState& rs, int i, double y, double p);
+
+/// A table row: 3 blanks, y (real-number field of 12), 5 blanks, p likewise.
+void write_py_row(Channel& report, double y, double p, std::string_view marker = {});
+/// A table row as (F15.4, F17.3).
+void write_py_row_fixed(Channel& report, double y, double p);
+
+}  // namespace varko
