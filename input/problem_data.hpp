@@ -179,7 +179,7 @@ struct PileSection {
   double shear_capacity = 0.0;    ///< top, lb or kN
   double shear_capacity_bottom = 0.0;  ///< type 12 only
   bool has_shear_capacity = false;
-  double diameter = 0.0;       ///< diameter or pile width, in or m
+  double diameter = 0.0;       ///< diameter or pile width, in or m (types 2, 3: casing outer diameter)
   double section_depth = 0.0;  ///< type 0 bending depth
   double section_width = 0.0;  ///< type 0 width (used for p-y curves)
   SteelTube casing;            ///< types 2, 3
@@ -236,8 +236,10 @@ struct SoilProperties {
   double gsi = 0.0;
   double intact_modulus = 0.0;
   double mass_modulus = 0.0;
+  double massrock_qu = 0.0;  ///< "MassRock" strength of intact rock (its own profile), psi or kPa, never converted
   int n_user_py = 0;
-  Table<PyPoint, kMaxUserPyPoints> user_py;
+  Table<PyPoint, kMaxUserPyPoints> user_py;  ///< y in in or m, p in lb/in or kN/m
+  double user_py_depth = 0.0;  ///< depth of the user p-y curve (the layer boundary), ft or m (in after conversion)
 };
 
 /// One soil or rock layer. Its top and bottom properties are the two points

@@ -1,10 +1,96 @@
 #include "input/reader.hpp"
 
+#include <algorithm>
+
+#include "engine/errors.hpp"
+#include "input/free_format.hpp"
+#include "input/units.hpp"
+
 namespace varko {
+namespace detail {
 
-// The section readers are not built yet: a tagged file is accepted as it is.
-void read_input(RunState&) {}
+void read_title(InputReader& in) {
+  write_line(message_channel(in.rs()), "Reading title data");
+  for (int k = 1; k <= 5; ++k) {
+    if (!in.text_line("a title line", in.problem().title(k))) return;
+  }
+}
 
-void convert_input_units(RunState& rs) { rs.run.input_converted = true; }
+void build_thrust_list(RunState& rs) {
+  ProblemData& p = rs.problem;
+  if (p.options.compute_interaction || p.n_sections <= 0) return;
+  const bool lrfd = p.options.use_lrfd;
+  const int n = lrfd ? p.n_lrfd_loads : p.n_load_cases;
+  const double scale = p.options.units == UnitSystem::kUscs ? 1.0 / kPoundsPerKip : 1.0;
+  int count = 0;
+  for (int k = 1; k <= n && count < kMaxThrusts; ++k) {
+    double axial = lrfd ? p.lrfd_loads(k).axial : p.load_cases(k).axial;
+    p.thrusts(++count) = axial * scale;
+  }
+  double* first = p.thrusts.data();
+  std::sort(first, first + count);
+  p.n_thrusts = static_cast<int>(std::unique(first, first + count) - first);
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::InputReader;
+using SectionReader = void (*)(InputReader&);
+
+struct Keyword {
+  std::string_view text;
+  SectionReader reader;
+};
+
+// The section keywords in the order they are compared; the first match wins.
+constexpr Keyword kKeywords[] = {
+    {"TITLE", detail::read_title},
+    {"OPTIONS", detail::read_options},
+    {"SECTIONS", detail::read_sections},
+    {"AXIAL THRUST LOADS", detail::read_axial_thrust_loads},
+    {"SOIL LAYERS", detail::read_soil_layers},
+    {"TIP SHEAR", detail::read_tip_shear},
+    {"PILE BATTER AND SLOPE", detail::read_batter_and_slope},
+    {"GROUPEFF", detail::read_py_modifiers},
+    {"LRFD LOADS", detail::read_lrfd_loads},
+    {"LRFD FACTORS AND CASES", detail::read_lrfd_factors},
+    {"LOADING", detail::read_loading},
+    {"SOIL MOVEMENTS", detail::read_soil_movements},
+    {"GROUP EFFECT FACTORS", detail::read_py_modifiers},
+    {"DEPTHS OF PRINTED P-Y CURVES", detail::read_print_depths},
+    {"FOUNDATION STIFFNESS", detail::read_foundation_stiffness},
+    {"PILE PUSHOVER ANALYSIS DATA", detail::read_pushover},
+    {"PILE BUCKLING ANALYSIS DATA", detail::read_buckling},
+};
+
+}  // namespace
+
+void read_input(RunState& rs) {
+  Channel& msg = message_channel(rs);
+  write_line(msg, "Input of data begun");
+  write_blank_lines(msg, 1);
+  InputReader in(rs);
+  Text<kTextLength> line;
+  for (;;) {
+    if (!in.text_line("a section keyword line or \"END\"", line)) return;
+    SectionReader reader = nullptr;
+    for (const Keyword& k : kKeywords) {
+      if (detail::is_keyword(line, k.text)) {
+        reader = k.reader;
+        break;
+      }
+    }
+    if (reader == nullptr) break;
+    reader(in);
+    if (failed(rs)) return;
+  }
+  if (detail::is_keyword(line, "END")) {
+    detail::build_thrust_list(rs);
+    return;
+  }
+  in.unrecognized_line(line.view());
+}
 
 }  // namespace varko

@@ -1,0 +1,44 @@
+// Reading a whole input data file: the drilled-shaft example, from the tag
+// line to "END", into a run state that is reused between iterations.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/channels.hpp"
+#include "engine/run_state.hpp"
+#include "input/reader.hpp"
+
+namespace {
+
+// The source tree, from this file's own path (CMake compiles with absolute paths).
+std::string source_dir() {
+  std::string here = __FILE__;
+  return here.substr(0, here.rfind("/bench/"));
+}
+
+void BM_ReadDrilledShaftExample(benchmark::State& state) {
+  const std::string path = source_dir() + "/examples/drilled_shaft_uscs.lp8";
+  auto rs = std::make_unique<varko::RunState>();
+  varko::RunControl& run = rs->run;
+  varko::open_for_writing(run.report, "/dev/null", '.');
+  varko::open_for_writing(run.messages, "/dev/null", '.');
+  for (auto _ : state) {
+    run.error_number = 0;
+    run.input_converted = false;
+    varko::open_for_reading(run.input, path.c_str());
+    varko::Text<varko::kTextLength> tag;
+    varko::read_text_line(run.input, tag);
+    varko::read_input(*rs);
+    varko::convert_input_units(*rs);
+    varko::close_channel(run.input);
+    benchmark::DoNotOptimize(rs->problem.n_thrusts);
+  }
+  if (run.error_number != 0) state.SkipWithError("the example did not read");
+  varko::close_channel(run.report);
+  varko::close_channel(run.messages);
+}
+BENCHMARK(BM_ReadDrilledShaftExample)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

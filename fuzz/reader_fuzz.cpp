@@ -1,0 +1,63 @@
+// libFuzzer target: an arbitrary input data file through the tag check, the
+// input reader and the unit conversion, on a fresh run state each time. Any
+// crash, sanitizer report or leak is a fault of the reader.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "engine/channels.hpp"
+#include "engine/errors.hpp"
+#include "engine/run_state.hpp"
+#include "input/reader.hpp"
+
+namespace {
+
+// The first free-format item of the tag line must be "VARKOV8".
+bool tag_is_valid(varko::Channel& input) {
+  varko::Text<varko::kTextLength> line;
+  if (!varko::read_text_line(input, line)) return false;
+  std::string_view s = line.view();
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  s.remove_prefix(b);
+  if (s.front() == '\'' || s.front() == '"') s.remove_prefix(1);
+  return s.substr(0, 7) == "VARKOV8";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = "/tmp/varko_reader_fuzz_" + std::to_string(::getpid()) + ".lp8";
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return 0;
+  if (size > 0) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+
+  // One block of memory for the run state, built afresh for every input: a
+  // new allocation of this size each time would spend the run on page faults.
+  static const std::unique_ptr<varko::RunState> storage = std::make_unique<varko::RunState>();
+  varko::RunState* rs = storage.get();
+  std::destroy_at(rs);
+  std::construct_at(rs);
+  varko::RunControl& run = rs->run;
+  if (varko::open_for_reading(run.input, path.c_str()) && varko::open_for_writing(run.report, "/dev/null", '.') &&
+      varko::open_for_writing(run.messages, "/dev/null", '.')) {
+    if (tag_is_valid(run.input)) {
+      varko::read_input(*rs);
+      if (!varko::failed(*rs)) {
+        run.input_converted = rs->problem.options.units == varko::UnitSystem::kSi;
+        varko::convert_input_units(*rs);
+      }
+    }
+  }
+  varko::close_channel(run.input);
+  varko::close_channel(run.report);
+  varko::close_channel(run.messages);
+  std::remove(path.c_str());
+  return 0;
+}

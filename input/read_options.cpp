@@ -1,0 +1,233 @@
+// The OPTIONS section: one option per line, some followed by a value line,
+// closed by "END OPTIONS". Unknown option lines are skipped.
+
+#include "engine/errors.hpp"
+#include "input/free_format.hpp"
+#include "output/fortran_format.hpp"
+
+namespace varko::detail {
+namespace {
+
+// The upper tolerance limit for US customary units is the single-precision
+// value of 0.1 inch that the limit has always been compared against.
+const double kMaxToleranceUscs = static_cast<double>(0.1f);
+constexpr double kMinToleranceUscs = 1.0e-10;  // inch
+constexpr double kMinToleranceSi = 2.5e-12;    // meter
+constexpr double kMaxToleranceSi = 2.54e-3;    // meter
+
+void both(RunState& rs, std::string_view text) {
+  write_line(message_channel(rs), text);
+  write_line(report_channel(rs), text);
+}
+
+void check_increments(InputReader& in, int n) {
+  RunState& rs = in.rs();
+  if (n < kMinIncrements) {
+    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+      write_line(*ch, "**** Input Data Error No. 55 ****");
+      write_blank_lines(*ch, 1);
+      write_line(*ch, "Problem:  The number of pile increments is less than 40.");
+      write_blank_lines(*ch, 1);
+      write_line(
+          *ch,
+          "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
+    }
+    input_error_stop(rs, 55);
+  } else if (n > kMaxIncrements) {
+    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+      write_line(*ch, "**** Input Data Error No. 56 ****");
+      write_blank_lines(*ch, 1);
+      write_line(*ch, "Problem:  The number of pile increments is more than 500.");
+      write_blank_lines(*ch, 1);
+      write_line(*ch, "Solution: Limit the number of pile increments to 500 or less.");
+    }
+    input_error_stop(rs, 56);
+  }
+}
+
+void check_iterations(InputReader& in, int n) {
+  if (n >= 30 && n <= 1000) return;
+  RunState& rs = in.rs();
+  Channel& rep = report_channel(rs);
+  write_line(rep, "***** Input Data Error No. 81 *****");
+  write_blank_lines(rep, 1);
+  write_line(rep, Line()
+                      .a("Problem: Input value for iterations limit = ")
+                      .i0(n)
+                      .a(n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"));
+  write_line(rep, "Solution:  Correct input value to be between 30 and 1000 iterations.");
+  input_error_stop(rs, 81);
+}
+
+void check_max_deflection(InputReader& in, double x) {
+  if (x > 0.0) return;
+  RunState& rs = in.rs();
+  for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+    write_blank_lines(*ch, 1);
+    write_line(*ch, "**** Input Data Error No. 75 ****");
+    write_blank_lines(*ch, 1);
+    write_line(*ch, "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.");
+    write_line(*ch, "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.");
+  }
+  input_error_stop(rs, 75);
+}
+
+void tolerance_error(RunState& rs, int n, std::string_view problem, std::string_view solution) {
+  both(rs, Line().a("**** Input Data Error No. ").i0(n).a(" ****").str());
+  both(rs, problem);
+  both(rs, solution);
+  input_error_stop(rs, n);
+}
+
+// The limits depend on the unit system stated earlier in the section; with
+// none stated there is nothing to compare against.
+void check_tolerance(InputReader& in, double tol) {
+  RunState& rs = in.rs();
+  UnitSystem units = rs.problem.options.units;
+  if (units == UnitSystem::kUscs) {
+    if (tol < kMinToleranceUscs) {
+      tolerance_error(rs, 65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+                      "The recommended value for convergence tolerance is 0.00001 inches.");
+    } else if (tol > kMaxToleranceUscs) {
+      tolerance_error(rs, 66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+                      "The recommended value for convergence tolerance is 0.00001 inches.");
+    }
+  } else if (units == UnitSystem::kSi) {
+    if (tol < kMinToleranceSi) {
+      tolerance_error(rs, 67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+                      "The recommended value for convergence tolerance is 2.54E-7 meters.");
+    } else if (tol > kMaxToleranceSi) {
+      tolerance_error(rs, 68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+                      "The recommended value for convergence tolerance is 2.54E-7 meters.");
+    }
+  }
+}
+
+void read_design_code(InputReader& in, const Text<kTextLength>& option_line) {
+  Text<11> code;
+  if (!in.values("the interaction design code", code)) return;
+  Options& o = in.problem().options;
+  std::string_view c = code.trimmed();
+  if (c == "AASHTO") {
+    o.design_code = kDesignAashto;
+  } else if (c == "ACI318") {
+    o.design_code = kDesignAci318;
+  } else if (c == "Eurocode2") {
+    o.design_code = kDesignEurocode2;
+  } else {
+    Channel& rep = report_channel(in.rs());
+    write_blank_lines(rep, 1);
+    write_line(rep, "INPUT ERROR - Unrecognized command for interaction code option");
+    in.unrecognized_line(option_line.view());
+  }
+}
+
+}  // namespace
+
+void read_options(InputReader& in) {
+  write_line(message_channel(in.rs()), "Reading analysis options");
+  Options& o = in.problem().options;
+  Text<kTextLength> line;
+  for (;;) {
+    if (!in.text_line("an option line or \"END OPTIONS\"", line)) return;
+    std::string_view s = line.trimmed();
+    if (s == "END OPTIONS") return;
+    if (s == "Units USCS") {
+      o.units = UnitSystem::kUscs;
+    } else if (s == "Units SI") {
+      o.units = UnitSystem::kSi;
+    } else if (s == "UseLRFD YES") {
+      o.use_lrfd = true;
+    } else if (s == "UseLRFD NO") {
+      o.use_lrfd = false;
+    } else if (s == "ComputeEIOnly YES") {
+      o.analysis_type = kAnalysisEIOnly;
+    } else if (s == "ComputeEIOnly NO") {
+      o.analysis_type = kAnalysisConventional;
+    } else if (s == "Loading STATIC") {
+      o.cyclic = false;
+    } else if (s == "Loading CYCLIC") {
+      o.cyclic = true;
+      if (!in.values("the number of load cycles", o.load_cycles)) return;
+    } else if (s == "UsePYModifiers YES") {
+      o.use_py_modifiers = true;
+      o.py_modifiers_copy = 1;
+    } else if (s == "UsePYModifiers NO") {
+      o.use_py_modifiers = false;
+      o.py_modifiers_copy = 0;
+    } else if (s == "UseTipShear YES") {
+      o.use_tip_shear = true;
+    } else if (s == "UseTipShear NO") {
+      o.use_tip_shear = false;
+    } else if (s == "UseDistributedLoading ONE") {
+      o.dist_load_one = true;
+      o.dist_load_all = false;
+    } else if (s == "UseDistributedLoading ALL") {
+      o.dist_load_one = false;
+      o.dist_load_all = true;
+    } else if (s == "UseDistributedLoading NO") {
+      o.dist_load_one = false;
+      o.dist_load_all = false;
+    } else if (s == "UseSoilMovement ONE") {
+      o.soil_movement_one = true;
+      o.soil_movement_all = false;
+    } else if (s == "UseSoilMovement ALL") {
+      o.soil_movement_one = false;
+      o.soil_movement_all = true;
+    } else if (s == "UseSoilMovement NO") {
+      o.soil_movement_one = false;
+      o.soil_movement_all = false;
+    } else if (s == "ComputeKmatrix YES") {
+      o.compute_kmatrix = true;
+    } else if (s == "ComputeKmatrix NO") {
+      o.compute_kmatrix = false;
+    } else if (s == "ComputePushover YES") {
+      o.compute_pushover = true;
+    } else if (s == "ComputePushover NO") {
+      o.compute_pushover = false;
+    } else if (s == "ComputePileBuckling YES") {
+      o.compute_buckling = true;
+    } else if (s == "ComputePileBuckling NO") {
+      o.compute_buckling = false;
+    } else if (s == "NumberPileIncrements") {
+      if (!in.values("the number of pile increments", o.increments)) return;
+      check_increments(in, o.increments);
+    } else if (s == "IterationsLimit") {
+      if (!in.values("the iterations limit", o.iteration_limit)) return;
+      check_iterations(in, o.iteration_limit);
+    } else if (s == "MaxDeflectionLimit") {
+      if (!in.values("the maximum deflection limit", o.max_deflection)) return;
+      check_max_deflection(in, o.max_deflection);
+    } else if (s == "ConvergenceTolerance") {
+      if (!in.values("the convergence tolerance", o.tolerance)) return;
+      check_tolerance(in, o.tolerance);
+    } else if (s == "PrintPYCurves YES") {
+      o.print_py_curves = 1;
+    } else if (s == "PrintPYCurves NO") {
+      o.print_py_curves = 0;
+    } else if (s == "PrintSummaryOnly YES") {
+      o.summary_only = true;
+      o.full_length = false;
+    } else if (s == "PrintSummaryOnly NO") {
+      o.summary_only = false;
+      o.full_length = true;
+      if (!in.values("the printing increment", o.print_increment)) return;
+    } else if (s == "PrintNarrowReport YES") {
+      o.narrow_report = true;
+    } else if (s == "PrintNarrowReport NO") {
+      o.narrow_report = false;
+    } else if (s == "ComputeShearCapacity YES") {
+      o.compute_shear_capacity = true;
+    } else if (s == "ComputeShearCapacity NO") {
+      o.compute_shear_capacity = false;
+    } else if (s == "ComputeInteraction YES") {
+      o.compute_interaction = true;
+      read_design_code(in, line);
+    } else if (s == "ComputeInteraction NO") {
+      o.compute_interaction = false;
+    }
+    if (in.failed()) return;
+  }
+}
+
+}  // namespace varko::detail

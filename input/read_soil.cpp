@@ -1,0 +1,139 @@
+// The SOIL LAYERS section: per layer the p-y model index, the top and bottom
+// depths and the model's parameters at the top and at the bottom.
+
+#include "engine/errors.hpp"
+#include "input/free_format.hpp"
+#include "output/fortran_format.hpp"
+
+namespace varko::detail {
+namespace {
+
+void write_error_61(RunState& rs) {
+  static constexpr std::string_view kLines[] = {
+      "**** INPUT ERROR NO. 61 ****",
+      "There is an error in the definition of the depth range for the top soil layer.",
+      "PROBLEM:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+      "          This may cause the algorithm  for layering correction to p-y curves to ",
+      "          generate incorrect p-y curves for layers below the top layer.",
+      "SOLUTION: The top soil layer must extend from the ground surface to below the pile head. ",
+      "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+      "          head is correctly generated with the correct vertical thickness for the top layer. ",
+      "          One way to correct the input data is to combine the upper soil layers into a single ",
+      "          layer with an effective unit weight that results in the correct effective stress ",
+      "          at the pile head and to extend the upper layer to just below the top of the pile.",
+  };
+  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+    write_blank_lines(*ch, 1);
+    for (std::string_view l : kLines) write_line(*ch, l);
+    write_blank_lines(*ch, 1);
+  }
+  input_error_stop(rs, 61);
+}
+
+// One parameter line (top or bottom) of a layer of the given model.
+bool read_parameters(InputReader& in, PyModelCode model, SoilProperties& s) {
+  const char* what = "a soil parameter line";
+  switch (model) {
+    case PyModelCode::kSoftClay:
+    case PyModelCode::kStfClyAW:
+      return in.values(what, s.gamma, s.cohesion, s.eps50);
+    case PyModelCode::kStfClyBW:
+    case PyModelCode::kStfClyAK:
+      return in.values(what, s.gamma, s.cohesion, s.eps50, s.k);
+    case PyModelCode::kSand:
+    case PyModelCode::kApiSand:
+      return in.values(what, s.gamma, s.phi, s.k);
+    case PyModelCode::kLiqSand:
+      return in.values(what, s.gamma);
+    case PyModelCode::kWeakRock:
+      return in.values(what, s.gamma, s.cohesion, s.k, s.rqd, s.krm);
+    case PyModelCode::kVuggyLS:
+      return in.values(what, s.gamma, s.cohesion);
+    case PyModelCode::kPiedmont:
+      return in.values(what, s.gamma, s.test_type, s.n60, s.qc, s.dilatometer_modulus, s.pressuremeter_modulus);
+    case PyModelCode::kCemSilt:
+      return in.values(what, s.gamma, s.cohesion, s.phi, s.eps50, s.k);
+    case PyModelCode::kKSLoess:
+      return in.values(what, s.gamma, s.qc);
+    case PyModelCode::kElastSG:
+      return in.values(what, s.gamma, s.subgrade_modulus);
+    case PyModelCode::kSoftClyJ:
+      return in.values(what, s.gamma, s.cohesion, s.eps50, s.j_factor);
+    case PyModelCode::kMassRock:
+      // The strength goes into the strength profile, as for the other rocks,
+      // and into the massive-rock profile, which stays in the units as read.
+      if (!in.values(what, s.gamma, s.cohesion, s.rock_type, s.poisson, s.gsi, s.intact_modulus, s.mass_modulus))
+        return false;
+      s.massrock_qu = s.cohesion;
+      return true;
+    case PyModelCode::kUserPy: {
+      int n = 0;
+      if (!in.values("the unit weight and the number of user p-y points", s.gamma, n)) return false;
+      if (!in.count_fits("points of a user-input p-y curve", n, kMaxUserPyPoints)) return false;
+      for (int k = 1; k <= n; ++k) {
+        PyPoint& pt = s.user_py(k);
+        if (!in.values("a user p-y point (y, p)", pt.y, pt.p)) return false;
+      }
+      s.n_user_py = n > 0 ? n : 0;
+      return true;
+    }
+    default:  // "Frz Soil": no parameter lines
+      return true;
+  }
+}
+
+}  // namespace
+
+void read_soil_layers(InputReader& in) {
+  RunState& rs = in.rs();
+  ProblemData& p = in.problem();
+  write_line(message_channel(rs), "Reading soil layering data");
+  int n_layers = 0;
+  if (!in.values("the number of soil layers", n_layers)) return;
+  if (!in.count_fits("soil layers", n_layers, kMaxLayers)) return;
+  p.n_layers = 0;
+  for (int l = 1; l <= n_layers; ++l) {
+    SoilLayer& layer = p.layers(l);
+    layer = SoilLayer{};
+    int index = 0;
+    if (!in.values("the p-y model index and the top and bottom depths of a layer", index, layer.top_depth,
+                   layer.bottom_depth))
+      return;
+    if (l == 1 && layer.top_depth < 0.0 && layer.bottom_depth <= 0.0) {
+      write_error_61(rs);
+      return;
+    }
+    // Indexes 18 to 20 name no model and others name nothing: such a layer has
+    // no known parameter lines, so the rest of the file could not be read.
+    if (index < 1 || index > static_cast<int>(PyModelCode::kFrzSoil)) {
+      in.error_block(kErrBadLayerModel,
+                     Line()
+                         .a("Problem:  The p-y model index of soil layer ")
+                         .i0(l)
+                         .a(" in line ")
+                         .i0(in.line_number())
+                         .a(" of the input data file is ")
+                         .i0(index)
+                         .a("; it must be 1 to 17.")
+                         .str(),
+                     "Solution: Give every soil layer a p-y model index from 1 to 17.");
+      return;
+    }
+    layer.model = static_cast<PyModelCode>(index);
+    if (!read_parameters(in, layer.model, layer.top)) return;
+    // The rock type selects the Hoek-Brown constant mi from a table of 71 rock types.
+    if (layer.model == PyModelCode::kMassRock && (layer.top.rock_type < 1 || layer.top.rock_type > 71)) {
+      in.reject_last_line("INPUT ERROR - The rock type code of massive rock must be 1 to 71");
+      return;
+    }
+    if (!read_parameters(in, layer.model, layer.bottom)) return;
+    if (layer.model == PyModelCode::kUserPy) {
+      layer.top.user_py_depth = layer.top_depth;
+      layer.bottom.user_py_depth = layer.bottom_depth;
+    }
+    p.n_layers = l;
+  }
+  p.ground_depth = p.n_layers >= 1 ? p.layers(1).top_depth : 0.0;
+}
+
+}  // namespace varko::detail
