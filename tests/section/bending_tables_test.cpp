@@ -210,6 +210,32 @@ TEST_F(SectionTables, TablesCopyTheCurvesAndWritePlotRecords) {
   }
 }
 
+// SI tables stay in kN-m, kN-m^2 and rad/m, the capacity in kN-m; the
+// capacities in the section record in kN.
+TEST_F(SectionTables, SiTablesKeepComputationUnits) {
+  PileSection& ps = pipe();
+  rs->problem.options.units = UnitSystem::kSi;
+  ps.diameter = 0.6096;
+  ps.pipe = SteelTube{0.6096, 0.0127, 248000.0, 2.0e8};
+  set_thrusts({0.0});
+  rs->run.n_report_names = 1;
+  rs->run.report_names(1) = "si.txt";
+  compute_section_tables(*rs, 1);
+  ASSERT_FALSE(failed(*rs));
+  const MeiTable& t = rs->solver.mei.table(1)(1);
+  const ThrustCurve& c = rs->section.curves(1);
+  EXPECT_EQ(t.nominal_moment, c.nominal_moment);
+  EXPECT_EQ(t.moment(t.n_points), c.points(c.n_points).moment);
+  const double a = kPi / 4.0 * (0.6096 * 0.6096 - 0.5842 * 0.5842);
+  EXPECT_NEAR(ps.axial_capacity_tension, -248000.0 * a, 1.0e-6 * 248000.0 * a);
+  const auto plot = lines("plot.txt");
+  EXPECT_EQ(count_tag(plot, "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1"), 1);
+  EXPECT_EQ(count_tag(plot, "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#="), t.n_points);
+  const auto f = testing::read_lines(dir.path() / "si.txt");
+  ASSERT_FALSE(f.empty());
+  EXPECT_EQ(f[0], fortran::format_e(t.moment(1), 15, 8) + fortran::format_e(t.curvature(1), 15, 8));
+}
+
 // Elastic-plastic section: a straight line of slope E I up to My, then a
 // nearly flat plateau; along a taper the capacity follows the section modulus
 // of a solid circle, My(x) = My_top (D(x) / D_top)^3.
