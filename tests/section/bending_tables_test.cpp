@@ -89,13 +89,32 @@ TEST_F(SectionTables, AxialCapacitiesClosedForm) {
   ASSERT_FALSE(failed(*rs));
   const AxialCapacities p = nominal_axial_capacities(rs->section);
   const double a_pipe = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
+  // 14 in square prestressed pile, eight 0.153 sq. in PCI 270 strands,
+  // 200 kips less 20 percent: f_pc = 160 / Ac, Pn = (0.85 f'c - 0.60 f_pc) Ag
+  // and Nt = -As fpu (PCI Design Handbook).
+  PileSection& pc = testing::first_section(*rs, 7);
+  pc.diameter = 14.0;
+  pc.strands = StrandInput{};
+  pc.strands.auto_position = true;
+  pc.strands.strand_type = 1;
+  pc.strands.size_code = 3;
+  pc.strands.n_strands = 8;
+  pc.strands.cover = 2.0;
+  pc.strands.pattern = 1;
+  pc.strands.prestress_force = 200000.0;
+  pc.strands.loss_fraction = 0.2;
+  Initialize_EI_Vars(*rs, 1);
+  ASSERT_FALSE(failed(*rs));
+  const AxialCapacities q = nominal_axial_capacities(rs->section);
+  const double as = 8 * 0.153, f_pc = 160.0 / (196.0 - as);
   const Case cases[] = {
       {"rectangle", 0.85 * 4.0 * (216.0 - 4.0) + 240.0, -240.0},
       {"shaft", 0.85 * 4.0 * (circle(36.0) - 8.0) + 480.0, -480.0},
       {"pipe", 36.0 * a_pipe, -36.0 * a_pipe},
+      {"prestressed", (0.85 * 4.0 - 0.60 * f_pc) * 196.0, -as * 270.0},
   };
-  const AxialCapacities got[] = {r, s, p};
-  for (int i = 0; i < 3; ++i) {
+  const AxialCapacities got[] = {r, s, p, q};
+  for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(cases[i].name);
     EXPECT_NEAR(got[i].compression, cases[i].compression, 1.0e-9 * cases[i].compression);
     EXPECT_NEAR(got[i].tension, cases[i].tension, 1.0e-9 * std::fabs(cases[i].tension));

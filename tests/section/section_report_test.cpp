@@ -157,6 +157,36 @@ TEST_F(SectionReport, StiffnessAtFactoredMoment) {
   }
 }
 
+// Prestressed square pile: strand details, loss of prestress and the PCI estimates.
+TEST_F(SectionReport, PrestressedPileBlocks) {
+  PileSection& ps = testing::first_section(*rs, 7);
+  ps.diameter = 14.0;
+  ps.length = 360.0;
+  ps.strands.auto_position = true;
+  ps.strands.strand_type = 1;
+  ps.strands.size_code = 3;
+  ps.strands.n_strands = 8;
+  ps.strands.cover = 2.0;
+  ps.strands.pattern = 1;
+  ps.strands.prestress_force = 200000.0;
+  ps.strands.loss_fraction = 0.2;
+  set_thrusts({0.0});
+  compute_section_tables(*rs, 1);
+  ASSERT_FALSE(failed(*rs));
+  const auto rep = report();
+  EXPECT_GE(find(rep, "Dimensions of Square Prestressed Pile Section:"), 0);
+  EXPECT_GE(find(rep, property_line("Length of Section", "    30.000", "ft")), 0);
+  EXPECT_GE(find(rep, property_line("Pile Width    ", "    14.000", "in")), 0);
+  EXPECT_GE(find(rep, "Strand Type                                            =    PCI 270"), 0);
+  EXPECT_GE(find(rep, "Stress-strain curve defined using PCI 270 7-wire Lo-lax equation"), 0);
+  EXPECT_GE(find(rep, "Computation of Loss of Prestress:"), 0);
+  // Nt = As fpu = 8 x 0.153 x 270 ksi, in lbs.
+  EXPECT_GE(find(rep, property_line("Axial Capacity in Tension, Nt = As fpu", fortran::format_f(8 * 0.153 * 270000.0, 12, 3), "lbs")), 0);
+  EXPECT_GE(find(rep, "Nom. Moment Capacity, Mn = 0.37 D As fpu"), 0);
+  EXPECT_GE(find(rep, "Modulus of Rupture of Prestressed Concrete"), 0);
+  EXPECT_LT(find(rep, "Axial Structural Capacities:"), 0);
+}
+
 // Steel pipe: "Fy As", no cracking load, the pipe legend and the LRFD note.
 TEST_F(SectionReport, SteelPipeBlocks) {
   PileSection& ps = testing::first_section(*rs, 4);
