@@ -46,15 +46,12 @@ void write_thrust_error(RunState& rs, int number, int k, double thrust, double c
     const char* capacity;
   };
   static constexpr Texts kTexts[] = {
-      {"PROBLEM:  The axial thrust load for load case no. ",
-       " exceeds the axial structural capacity in compression.",
-       "          Axial thrust load                  = ",
-       "          Nominal axial compressive capacity = "},
+      {"PROBLEM:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
+       "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "},
       {"PROBLEM:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in tension.",
        "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
-      {"PROBLEM:  The axial thrust loading for LRFD load case no. ",
-       " exceeds the nominal axial compression capacity.", "          Factored axial thrust loading      = ",
-       "          Nominal axial compression capacity = "},
+      {"PROBLEM:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+       "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "},
       {"PROBLEM:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
        "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
   };
@@ -192,13 +189,11 @@ void check_thrust_list(RunState& rs, int section, const AxialCapacities& cap) {
       }
     }
     if (lrfd) {
-      write_line(rep, rep.line()
-                          .a("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ")
-                          .i0(n));
+      write_line(rep,
+                 rep.line().a("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ").i0(n));
       if (section == 1) write_count_record(rs, n, "Line 3c : Number of axial thrusts for LRFD analyses");
     } else {
-      write_line(rep,
-                 rep.line().a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ").i0(n));
+      write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ").i0(n));
       if (section == 1) write_count_record(rs, n, "Line 3a : Number of axial thrusts for conventional analysis");
     }
   }
@@ -270,7 +265,8 @@ void build_elastic_plastic_tables(RunState& rs, int section) {
   const ElasticInput& e = ps.elastic;
   const bool us = uscs(rs);
   Channel& msg = message_channel(rs);
-  write_line(msg, msg.line().a("Start of computing elastic-plastic stiffness and moment capacity of Section ").i0(section));
+  write_line(msg,
+             msg.line().a("Start of computing elastic-plastic stiffness and moment capacity of Section ").i0(section));
 
   const PilePropertyPoint& top = p.properties(2 * section - 1);
   const PilePropertyPoint& bottom = p.properties(2 * section);
@@ -297,10 +293,12 @@ void build_elastic_plastic_tables(RunState& rs, int section) {
   set_run_thrusts(rs);
   MeiTables& mei = sol.mei;
   const double phi_y = ei_top > 0.0 ? my_top / ei_top / 100.0 : 0.0;
-  if (section == 1) write_count_record(rs, mei.n_thrusts, "Line 3f : Number of axial thrusts for elastic-plastic section");
+  if (section == 1)
+    write_count_record(rs, mei.n_thrusts, "Line 3f : Number of axial thrusts for elastic-plastic section");
   Line head_tag;
-  head_tag.a(us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section"
-                : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section");
+  head_tag.a(
+      us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section"
+         : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section");
   const char* point_head = us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
                               : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
   for (int k = 1; k <= mei.n_thrusts; ++k) {
@@ -346,7 +344,8 @@ void build_input_tables(RunState& rs, int section) {
   if (section == 1) write_count_record(rs, n_curves, "Line 3b : Number of axial thrusts for input M-EI section");
   Line head_tag;
   head_tag
-      .a(us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
+      .a(us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
+              "Section "
             : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ")
       .i0(section);
   const char* point_head = us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
@@ -388,10 +387,9 @@ void build_input_tables(RunState& rs, int section) {
     }
   }
   Channel& rep = report_channel(rs);
-  write_line(rep, rep.line()
-                      .a("Moment-Curvature properties for Section ")
-                      .i0(section)
-                      .a(" were determined from input nonlinear "));
+  write_line(
+      rep,
+      rep.line().a("Moment-Curvature properties for Section ").i0(section).a(" were determined from input nonlinear "));
   write_line(rep, "M-EI properties. Bending stiffness values for computations will be determined by ");
   write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
 }

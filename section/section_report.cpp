@@ -157,9 +157,9 @@ void write_dimensions(RunState& rs, int section) {
     case 3: {
       const bool core = ps.type == 3;
       heading_block(rep, !core ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:"
-                     : ps.core_filled
-                         ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
-                         : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
+                         : ps.core_filled
+                             ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
+                             : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
       section_length(rs, rep, ps, false);
       const SteelTube& c = ps.casing;
       property(rep, "Outer Diameter of Casing", c.outer_diameter, len);
@@ -197,7 +197,8 @@ void write_dimensions(RunState& rs, int section) {
       const double steel = a_casing + a_core + as;
       property(rep, core ? "Area of All Steel (Casing, Core, and Bars)" : "Area of All Steel (Casing and Bars)", steel,
                area);
-      fixed_property(rep, core ? "Area Ratio of All Steel to Gross Area" : "Area Ratio of All Steel to Gross Area of Pile",
+      fixed_property(rep,
+                     core ? "Area Ratio of All Steel to Gross Area" : "Area Ratio of All Steel to Gross Area of Pile",
                      ag > 0.0 ? 100.0 * steel / ag : 0.0, 12, 2, "percent");
       if (core) {
         write_line(rep, ps.core_filled ? "Note that the core is assumed to be filled with concrete."
@@ -217,8 +218,7 @@ void write_dimensions(RunState& rs, int section) {
       property(rep, "Elastic Modulus", p.modulus, stress);
       property(rep, "Cross-sectional Area", tube_area(d, t), area);
       property(rep, "Moment of Inertia", tube_inertia(d, t), len + "^4");
-      property(rep, "Elastic Bending Stiffness", p.modulus * tube_inertia(d, t),
-               force_unit(rs) + "-" + len + "^2");
+      property(rep, "Elastic Bending Stiffness", p.modulus * tube_inertia(d, t), force_unit(rs) + "-" + len + "^2");
       property(rep, "Plastic Modulus, Z", z, len + "^3");
       property(rep, "Plastic Moment Capacity = Fy Z", p.fy * z, moment_unit(rs));
       break;
@@ -236,7 +236,9 @@ void write_dimensions(RunState& rs, int section) {
       section_length(rs, rep, ps, ps.type >= 7);
       const auto line = [&](std::string_view label, double v) { fixed_property(rep, label, v, 10, 3, len); };
       switch (ps.type) {
-        case 5: line("Diameter", ps.diameter); break;
+        case 5:
+          line("Diameter", ps.diameter);
+          break;
         case 6:
           line("Outside Diameter", ps.diameter);
           line("Inside Diameter ", ps.void_diameter);
@@ -250,7 +252,9 @@ void write_dimensions(RunState& rs, int section) {
           line("Corner Chamfer", ps.chamfer);
           line("Inside Void Diameter", ps.void_diameter);
           break;
-        case 9: line("Pile Width", ps.diameter); break;
+        case 9:
+          line("Pile Width", ps.diameter);
+          break;
         default:
           line("Pile Width", ps.diameter);
           line("Inside Void Diameter", ps.void_diameter);
@@ -266,13 +270,20 @@ void write_strand_details(RunState& rs, int section) {
   const PileSection& ps = rs.problem.sections(section);
   const SectionState& s = rs.section;
   const bool si = !uscs(rs);
-  static constexpr const char* kTypes[] = {"=    PCI 250",          "=    PCI 270",          "=    PCI 300",
-                                           "= Smooth 145 ksi bars", "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
+  static constexpr const char* kTypes[] = {"=    PCI 250",          "=    PCI 270",
+                                           "=    PCI 300",          "= Smooth 145 ksi bars",
+                                           "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
   const int type = std::clamp(ps.strands.strand_type, 0, 5);
   write_blank_lines(rep, 1);
   underlined(rep, "Prestressing Strand Details:");
   write_line(rep, rep.line().a("Strand Type").t(kLabelColumn).a(kTypes[type]));
-  write_line(rep, rep.line().a("Yield Stress, fpu").t(kLabelColumn).a("= ").f(to_report(rs, s.fpu), 10, 0).a(" ").a(stress_unit(rs)));
+  write_line(rep, rep.line()
+                      .a("Yield Stress, fpu")
+                      .t(kLabelColumn)
+                      .a("= ")
+                      .f(to_report(rs, s.fpu), 10, 0)
+                      .a(" ")
+                      .a(stress_unit(rs)));
   if (type == 0) {
     write_line(rep, "Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
     write_line(rep, "If eps > 0.0076, fps (ksi) = 250 - 0.04/(eps-0.0064)");
@@ -286,10 +297,20 @@ void write_strand_details(RunState& rs, int section) {
   const std::string len = length_unit(rs);
   write_line(rep, rep.line().a("Number of Reinforcing Strands").t(kLabelColumn).a("= ").i(s.n_bars, 10));
   const double single_area = s.n_bars > 0 ? s.bars(1).area : 0.0;
-  write_line(rep, rep.line().a("Cross-sectional Area of Single Strand").t(kLabelColumn).a("= ")
-                      .f(single_area, 10, si ? 7 : 3).a(" ").a(area_unit(rs)));
-  write_line(rep, rep.line().a("Concrete Cover Thickness Over Strands").t(kLabelColumn).a("= ")
-                      .f(ps.strands.cover, 10, si ? 5 : 3).a(" ").a(len));
+  write_line(rep, rep.line()
+                      .a("Cross-sectional Area of Single Strand")
+                      .t(kLabelColumn)
+                      .a("= ")
+                      .f(single_area, 10, si ? 7 : 3)
+                      .a(" ")
+                      .a(area_unit(rs)));
+  write_line(rep, rep.line()
+                      .a("Concrete Cover Thickness Over Strands")
+                      .t(kLabelColumn)
+                      .a("= ")
+                      .f(ps.strands.cover, 10, si ? 5 : 3)
+                      .a(" ")
+                      .a(len));
   write_blank_lines(rep, 1);
   underlined(rep, "Prestressing Strand Geometry:");
   write_line(rep, "Strand     Diameter       Area            X             Y");
@@ -307,10 +328,12 @@ void write_capacity_block(RunState& rs, int type, const AxialCapacities& cap) {
   const std::string force = force_unit(rs);
   write_blank_lines(rep, 1);
   underlined(rep, "Axial Structural Capacities:");
-  const char* label = type == 4 ? "Nom. Axial Structural Capacity = Fy As" : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+  const char* label =
+      type == 4 ? "Nom. Axial Structural Capacity = Fy As" : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
   fixed_property(rep, label, to_report(rs, cap.compression), 12, 3, force);
   if (type != 4)
-    fixed_property(rep, "Tensile Load for Cracking of Concrete", to_report(rs, rs.section.cracking_tension_load), 12, 3, force);
+    fixed_property(rep, "Tensile Load for Cracking of Concrete", to_report(rs, rs.section.cracking_tension_load), 12, 3,
+                   force);
   fixed_property(rep, "Nominal Axial Tensile Capacity", to_report(rs, cap.tension), 12, 3, force);
   write_blank_lines(rep, 2);
 }
@@ -375,25 +398,30 @@ void write_prestress_block(RunState& rs, int section) {
   fixed_property(rep, "Effective Prestressing Force After Losses", s.effective_prestress, 12, 3, force);
   fixed_property(rep, "Area of Concrete, Ac      ", ac, 12, si ? 6 : 3, area);
   fixed_property(rep, "Area of Steel, As         ", as, 12, si ? 6 : 3, area);
-  fixed_property(rep, "Stress in Concrete After Losses, f_pc", to_report(rs, s.prestress_concrete_stress), 12, 3, stress);
-  fixed_property(rep, "Stress in Steel After Losses", to_report(rs, -s.prestrain_strands * s.strand_modulus), 12, 3, stress);
+  fixed_property(rep, "Stress in Concrete After Losses, f_pc", to_report(rs, s.prestress_concrete_stress), 12, 3,
+                 stress);
+  fixed_property(rep, "Stress in Steel After Losses", to_report(rs, -s.prestrain_strands * s.strand_modulus), 12, 3,
+                 stress);
   fixed_property(rep, "Compressive Strain in Concrete After Losses", s.prestrain_concrete, 12, 7, "");
   fixed_property(rep, "Tensile Strain in Steel After Losses", s.prestrain_strands, 12, 7, "");
-  fixed_property(rep, "Axial Tension Load for Cracking of Concrete", to_report(rs, s.cracking_tension_load), 12, 3, force);
+  fixed_property(rep, "Axial Tension Load for Cracking of Concrete", to_report(rs, s.cracking_tension_load), 12, 3,
+                 force);
   write_blank_lines(rep, 1);
   underlined(rep, "Estimated Structural Capacities Computed Using PCI Equations:");
   const double ag = ac + as;
   const double fpc = s.prestress_concrete_stress;
-  fixed_property(rep, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", to_report(rs, (0.85 * s.fc - 0.60 * fpc) * ag), 12, 3, force);
-  fixed_property(rep, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag", to_report(rs, (0.33 * s.fc - 0.27 * fpc) * ag), 12, 3, force);
+  fixed_property(rep, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", to_report(rs, (0.85 * s.fc - 0.60 * fpc) * ag),
+                 12, 3, force);
+  fixed_property(rep, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
+                 to_report(rs, (0.33 * s.fc - 0.27 * fpc) * ag), 12, 3, force);
   fixed_property(rep, "Axial Capacity in Tension, Nt = As fpu", to_report(rs, as * s.fpu), 12, 3, force);
   // PCI Design Handbook estimates of the nominal moment capacity by pile shape.
   static constexpr const char* kFormula[] = {"Mn = 0.32 D As fpu ", "Mn = 0.34 D As fpu", "Mn = 0.37 D As fpu",
-                                             "Mn = 0.38 D As fpu", "Mn = 0.32 D As fpu", "Mn = 0.34 D As fpu"};
+                                             "Mn = 0.38 D As fpu",  "Mn = 0.32 D As fpu", "Mn = 0.34 D As fpu"};
   static constexpr double kFactor[] = {0.32, 0.34, 0.37, 0.38, 0.32, 0.34};
   const int i = std::clamp(ps.type - 5, 0, 5);
-  fixed_property(rep, std::string("Nom. Moment Capacity, ") + kFormula[i], to_report(rs, kFactor[i] * s.depth * as * s.fpu), 12, 3,
-                 moment_unit(rs));
+  fixed_property(rep, std::string("Nom. Moment Capacity, ") + kFormula[i],
+                 to_report(rs, kFactor[i] * s.depth * as * s.fpu), 12, 3, moment_unit(rs));
   write_line(rep, "Note:  The estimate of nominal moment capacity is based on equations that    ");
   write_line(rep, "assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");
   write_line(rep, "of prestress after losses is 700 psi (4.83 MPa), and axial thrust force is   ");
@@ -472,17 +500,28 @@ int table_columns(const RunState& rs, int* cols) {
 
 double column_value(const MomentCurvaturePoint& p, int id) {
   switch (id) {
-    case kCurv: return p.curvature;
-    case kMom: return p.moment;
-    case kEI: return p.stiffness;
-    case kAxis: return p.neutral_axis;
-    case kComp: return p.max_compressive_strain;
-    case kTens: return p.max_tensile_strain;
-    case kConc: return p.max_concrete_stress;
-    case kSteel: return p.max_steel_stress;
-    case kCasing: return p.max_casing_stress;
-    case kCore: return p.max_core_stress;
-    default: return p.max_steel_stress;  // pipe wall: the largest total stress
+    case kCurv:
+      return p.curvature;
+    case kMom:
+      return p.moment;
+    case kEI:
+      return p.stiffness;
+    case kAxis:
+      return p.neutral_axis;
+    case kComp:
+      return p.max_compressive_strain;
+    case kTens:
+      return p.max_tensile_strain;
+    case kConc:
+      return p.max_concrete_stress;
+    case kSteel:
+      return p.max_steel_stress;
+    case kCasing:
+      return p.max_casing_stress;
+    case kCore:
+      return p.max_core_stress;
+    default:
+      return p.max_steel_stress;  // pipe wall: the largest total stress
   }
 }
 
@@ -549,7 +588,8 @@ void write_moment_curvature_table(RunState& rs, int k) {
   const ThrustCurve& c = rs.section.curves(k);
   const bool us = uscs(rs);
   write_blank_lines(rep, 1);
-  write_line(rep, rep.line().a("Axial Thrust Force = ").f(to_report(rs, c.thrust), 10, 3).a(" ").a(rs.run.labels.force));
+  write_line(rep,
+             rep.line().a("Axial Thrust Force = ").f(to_report(rs, c.thrust), 10, 3).a(" ").a(rs.run.labels.force));
   write_blank_lines(rep, 1);
   int cols[11];
   const int n = table_columns(rs, cols);
@@ -603,7 +643,8 @@ void write_capacity_summary(RunState& rs, int section) {
   const std::string rule(80, '-');
   write_blank_lines(rep, 1);
   write_line(rep, rule);
-  write_line(rep, rep.line().a("   Summary of Results for Nominal (Unfactored) Moment Capacity for Section ").i0(section));
+  write_line(rep,
+             rep.line().a("   Summary of Results for Nominal (Unfactored) Moment Capacity for Section ").i0(section));
   write_line(rep, rule);
   write_blank_lines(rep, 1);
   if (is_pipe(rs)) {

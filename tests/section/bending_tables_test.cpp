@@ -131,10 +131,14 @@ TEST_F(SectionTables, ThrustsBeyondCapacityAreRuntimeErrors) {
     const char* problem;
   };
   const Case cases[] = {
-      {false, cap + 1.0, 224, "PROBLEM:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression."},
-      {false, -cap - 1.0, 225, "PROBLEM:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in tension."},
-      {true, cap + 1.0, 226, "PROBLEM:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial compression capacity."},
-      {true, -cap - 1.0, 227, "PROBLEM:  The axial thrust load for LRFD load case no. 1 exceeds the nominal axial tension capacity."},
+      {false, cap + 1.0, 224,
+       "PROBLEM:  The axial thrust load for load case no. 2 exceeds the axial structural capacity in compression."},
+      {false, -cap - 1.0, 225,
+       "PROBLEM:  The axial thrust load for load case no. 1 exceeds the axial structural capacity in tension."},
+      {true, cap + 1.0, 226,
+       "PROBLEM:  The axial thrust loading for LRFD load case no. 2 exceeds the nominal axial compression capacity."},
+      {true, -cap - 1.0, 227,
+       "PROBLEM:  The axial thrust load for LRFD load case no. 1 exceeds the nominal axial tension capacity."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -150,7 +154,8 @@ TEST_F(SectionTables, ThrustsBeyondCapacityAreRuntimeErrors) {
     const auto rep = testing::read_lines(dir.path() / "report.txt");
     EXPECT_TRUE(contains(rep, "**** Runtime Error No. " + std::to_string(c.error - 200) + " ****"));
     EXPECT_TRUE(contains(rep, c.problem));
-    EXPECT_TRUE(contains(rep, "SOLUTION: Change the properties of the section to increase the axial structural capacity."));
+    EXPECT_TRUE(
+        contains(rep, "SOLUTION: Change the properties of the section to increase the axial structural capacity."));
   }
 }
 
@@ -170,7 +175,8 @@ TEST_F(SectionTables, EIOnlyDropsThrustsOutsideTheOpenRange) {
   EXPECT_EQ(rs->solver.mei.n_thrusts, 2);
   EXPECT_EQ(rs->section.n_thrusts, 2);
   const auto rep = lines("report.txt");
-  EXPECT_TRUE(contains(rep, "The following computations were performed only for the axial thrust values in the valid range."));
+  EXPECT_TRUE(
+      contains(rep, "The following computations were performed only for the axial thrust values in the valid range."));
   EXPECT_TRUE(contains(rep, "Number of Axial Thrust Force Values Determined from Input Data = 2"));
   const auto plot = testing::read_lines(dir.path() / "plot.txt");
   ASSERT_EQ(count_tag(plot, "Line 3d : Number of axial thrusts for EI-only computations"), 1);
@@ -209,17 +215,24 @@ TEST_F(SectionTables, TablesCopyTheCurvesAndWritePlotRecords) {
                    1000.0 * 36.0 * kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0));
   const auto plot = lines("plot.txt");
   EXPECT_EQ(count_tag(plot, "Line 3a : Number of axial thrusts for conventional analysis"), 1);
-  EXPECT_EQ(count_tag(plot, "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1"), 2);
-  EXPECT_EQ(count_tag(plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#="), points);
+  EXPECT_EQ(
+      count_tag(plot,
+                "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1"),
+      2);
+  EXPECT_EQ(count_tag(plot, "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#="),
+            points);
   // Second header: n, 10 blanks, thrust and Mn in kip units.
   const MeiTable& t2 = mei.table(1)(2);
-  const std::string head = fortran::format_i(t2.n_points, 5) + std::string(10, ' ') +
-                           fortran::format_e(200.0, 15, 7) + fortran::format_e(rs->section.curves(2).nominal_moment, 15, 7);
+  const std::string head = fortran::format_i(t2.n_points, 5) + std::string(10, ' ') + fortran::format_e(200.0, 15, 7) +
+                           fortran::format_e(rs->section.curves(2).nominal_moment, 15, 7);
   EXPECT_TRUE(contains(plot, head));
-  const std::string last = fortran::format_e(t2.moment(t2.n_points), 15, 7) + fortran::format_e(t2.stiffness(t2.n_points), 15, 7) +
+  const std::string last = fortran::format_e(t2.moment(t2.n_points), 15, 7) +
+                           fortran::format_e(t2.stiffness(t2.n_points), 15, 7) +
                            fortran::format_e(t2.curvature(t2.n_points), 15, 7);
-  EXPECT_TRUE(contains(plot, last + std::string(104 - 45, ' ') + "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=2, CurvPnt#=" +
-                                 std::to_string(t2.n_points)));
+  EXPECT_TRUE(contains(
+      plot, last + std::string(104 - 45, ' ') +
+                "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=2, CurvPnt#=" +
+                std::to_string(t2.n_points)));
   // Per-table files: M in in-lb and the curvature, E15.8 pairs.
   for (int k = 1; k <= 2; ++k) {
     const MeiTable& t = mei.table(1)(k);
@@ -248,8 +261,12 @@ TEST_F(SectionTables, SiTablesKeepComputationUnits) {
   const double a = kPi / 4.0 * (0.6096 * 0.6096 - 0.5842 * 0.5842);
   EXPECT_NEAR(ps.axial_capacity_tension, -248000.0 * a, 1.0e-6 * 248000.0 * a);
   const auto plot = lines("plot.txt");
-  EXPECT_EQ(count_tag(plot, "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1"), 1);
-  EXPECT_EQ(count_tag(plot, "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#="), t.n_points);
+  EXPECT_EQ(
+      count_tag(plot, "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1"),
+      1);
+  EXPECT_EQ(
+      count_tag(plot, "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=1, CurvPnt#="),
+      t.n_points);
   const auto f = testing::read_lines(dir.path() / "si.txt");
   ASSERT_FALSE(f.empty());
   EXPECT_EQ(f[0], fortran::format_e(t.moment(1), 15, 8) + fortran::format_e(t.curvature(1), 15, 8));
@@ -293,7 +310,11 @@ TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
   const auto plot = lines("plot.txt");
   EXPECT_EQ(count_tag(plot, "Line 3f : Number of axial thrusts for elastic-plastic section"), 1);
   EXPECT_EQ(count_tag(plot, "Line 4f : Num. Elas-Plas Points"), 2);
-  EXPECT_EQ(count_tag(plot, "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=2, Pnt#=150"), 1);
+  EXPECT_EQ(
+      count_tag(
+          plot,
+          "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=2, Pnt#=150"),
+      1);
   const auto msg = testing::read_lines(dir.path() / "messages.txt");
   EXPECT_TRUE(contains(msg, "Start of computing elastic-plastic stiffness and moment capacity of Section 1"));
   EXPECT_TRUE(contains(msg, "Node   6   Mom. Cap. = "));
@@ -304,7 +325,7 @@ TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
 TEST_F(SectionTables, InputCurvesAndTheStiffnessQuery) {
   PileSection& ps = testing::first_section(*rs, 13);
   ps.n_mei_curves = 2;
-  const double m[] = {0.0, 1.0e6, 2.0e6, 2.5e6};  // in-lb
+  const double m[] = {0.0, 1.0e6, 2.0e6, 2.5e6};     // in-lb
   const double ei[] = {4.0e9, 4.0e9, 2.0e9, 1.0e9};  // lb-in^2
   for (int k = 1; k <= 2; ++k) {
     MeiInputCurve& c = ps.mei_curves(k);

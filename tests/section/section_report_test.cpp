@@ -70,8 +70,12 @@ TEST_F(SectionReport, DrilledShaftCapacitiesBarsAndSummary) {
   EXPECT_EQ(rep[head + 1], std::string(56, '-'));
   EXPECT_EQ(rep[head + 2], property_line("Length of Section", "     20.0000", "ft"));
   EXPECT_GE(find(rep, property_line("Number of Reinforcing Bars", "           8", "bars")), 0);
-  EXPECT_GE(find(rep, property_line("Area Ratio of Steel Reinforcement ", fortran::format_f(800.0 / circle(36.0), 12, 2), "percent")), 0);
-  EXPECT_GE(find(rep, property_line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", fortran::format_f(po, 12, 3), "lbs")), 0);
+  EXPECT_GE(find(rep, property_line("Area Ratio of Steel Reinforcement ",
+                                    fortran::format_f(800.0 / circle(36.0), 12, 2), "percent")),
+            0);
+  EXPECT_GE(find(rep, property_line("Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As", fortran::format_f(po, 12, 3),
+                                    "lbs")),
+            0);
   EXPECT_GE(find(rep, property_line("Nominal Axial Tensile Capacity", " -480000.000", "lbs")), 0);
   EXPECT_GE(find(rep, "NOTE: The positions of the above rebars were computed by Varko"), 0);
   EXPECT_GE(find(rep, "Minimum spacing between any two bars not equal to zero = "), 0);
@@ -84,9 +88,10 @@ TEST_F(SectionReport, DrilledShaftCapacitiesBarsAndSummary) {
   EXPECT_GE(find(rep, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1"), 0);
   // Summary row: thrust in lbs, Mn in in-lb and the strain of Mn.
   const ThrustCurve& c = rs->section.curves(2);
-  EXPECT_GE(find(rep, fortran::format_i(2, 4) + fortran::format_f(500000.0, 22, 3) +
-                          fortran::format_f(1000.0 * c.nominal_moment, 22, 3) + fortran::format_f(c.nominal_strain, 21, 8)),
-            0);
+  EXPECT_GE(
+      find(rep, fortran::format_i(2, 4) + fortran::format_f(500000.0, 22, 3) +
+                    fortran::format_f(1000.0 * c.nominal_moment, 22, 3) + fortran::format_f(c.nominal_strain, 21, 8)),
+      0);
   const int factored = find(rep, "-----  ------------  ------------  ------------  ------------  ------------");
   ASSERT_GT(factored, 0);
   EXPECT_EQ(rep[factored + 1], "");
@@ -150,8 +155,8 @@ TEST_F(SectionReport, StiffnessAtFactoredMoment) {
   struct Case {
     double moment, stiffness;
   };
-  for (const Case t : {Case{50.0, 1100.0}, Case{150.0, 900.0}, Case{200.0, 800.0}, Case{250.0, 650.0},
-                       Case{400.0, 500.0}}) {
+  for (const Case t :
+       {Case{50.0, 1100.0}, Case{150.0, 900.0}, Case{200.0, 800.0}, Case{250.0, 650.0}, Case{400.0, 500.0}}) {
     SCOPED_TRACE(t.moment);
     EXPECT_DOUBLE_EQ(stiffness_at_moment(*rs, 1, t.moment), t.stiffness);
   }
@@ -181,7 +186,9 @@ TEST_F(SectionReport, PrestressedPileBlocks) {
   EXPECT_GE(find(rep, "Stress-strain curve defined using PCI 270 7-wire Lo-lax equation"), 0);
   EXPECT_GE(find(rep, "Computation of Loss of Prestress:"), 0);
   // Nt = As fpu = 8 x 0.153 x 270 ksi, in lbs.
-  EXPECT_GE(find(rep, property_line("Axial Capacity in Tension, Nt = As fpu", fortran::format_f(8 * 0.153 * 270000.0, 12, 3), "lbs")), 0);
+  EXPECT_GE(find(rep, property_line("Axial Capacity in Tension, Nt = As fpu",
+                                    fortran::format_f(8 * 0.153 * 270000.0, 12, 3), "lbs")),
+            0);
   EXPECT_GE(find(rep, "Nom. Moment Capacity, Mn = 0.37 D As fpu"), 0);
   EXPECT_GE(find(rep, "Modulus of Rupture of Prestressed Concrete"), 0);
   EXPECT_LT(find(rep, "Axial Structural Capacities:"), 0);
@@ -197,7 +204,9 @@ TEST_F(SectionReport, SteelPipeBlocks) {
   ASSERT_FALSE(failed(*rs));
   const auto rep = report();
   const double a = testing::kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
-  EXPECT_GE(find(rep, property_line("Nom. Axial Structural Capacity = Fy As", fortran::format_f(36000.0 * a, 12, 3), "lbs")), 0);
+  EXPECT_GE(
+      find(rep, property_line("Nom. Axial Structural Capacity = Fy As", fortran::format_f(36000.0 * a, 12, 3), "lbs")),
+      0);
   EXPECT_LT(find(rep, "Tensile Load for Cracking of Concrete"), 0);
   EXPECT_LT(find(rep, "Concrete Properties:"), 0);
   EXPECT_GE(find(rep, "   Y = part of pipe section has yielded."), 0);
