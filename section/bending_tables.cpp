@@ -315,7 +315,9 @@ void build_elastic_plastic_tables(RunState& rs, int section) {
       } else {
         phi = (kElasticPoints + kPlasticStep * (j - kElasticPoints)) * phi_y;
         m = (1.0 + kPlateauRise * (j - kElasticPoints)) * my_top;
-        ei = m / phi;
+        // Without a stiffness there is no yield curvature: keep the (zero) EI
+        // rather than divide by a zero curvature.
+        ei = phi > 0.0 ? m / phi : ei_top;
       }
       t.curvature(j) = phi;
       t.stiffness(j) = to_table(rs, ei);
