@@ -1,0 +1,419 @@
+#include "section/bending_tables.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/errors.hpp"
+#include "input/units.hpp"
+#include "output/fortran_format.hpp"
+#include "output/plot.hpp"
+#include "section/moment_curvature.hpp"
+#include "section/section_report.hpp"
+#include "solver/analysis.hpp"
+
+namespace varko {
+
+namespace {
+
+// Moments below this magnitude are stored as 0 (no denormal products in the tables).
+constexpr double kTinyMoment = 9.9999e-99;
+// Elastic-plastic table: 100 elastic points up to the yield curvature, then 50
+// points of 20 yield curvatures each on a plateau that rises by 2.0e-8 My per
+// point, so that the moment stays strictly increasing.
+constexpr int kElasticPoints = 100;
+constexpr double kPlasticStep = 20.0;
+constexpr double kPlateauRise = 2.0e-8;
+
+bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
+
+// Table units from computation units: kip-in and kip-in^2 in USCS.
+double to_table(const RunState& rs, double v) { return uscs(rs) ? v / kPoundsPerKip : v; }
+
+double clean_moment(double m) { return std::fabs(m) < kTinyMoment ? 0.0 : m; }
+
+void set_run_thrusts(RunState& rs) {
+  MeiTables& mei = rs.solver.mei;
+  mei.n_thrusts = std::clamp(rs.problem.n_thrusts, 0, kMaxThrusts);
+  for (int k = 1; k <= mei.n_thrusts; ++k) mei.thrust(k) = rs.problem.thrusts(k);
+}
+
+void write_thrust_error(RunState& rs, int number, int k, double thrust, double capacity) {
+  struct Texts {
+    const char* problem_head;
+    const char* problem_tail;
+    const char* load;
+    const char* capacity;
+  };
+  static constexpr Texts kTexts[] = {
+      {"PROBLEM:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in compression.",
+       "          Axial thrust load                  = ", "          Nominal axial compressive capacity = "},
+      {"PROBLEM:  The axial thrust load for load case no. ", " exceeds the axial structural capacity in tension.",
+       "          Axial thrust load              = ", "          Nominal axial tensile capacity = "},
+      {"PROBLEM:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+       "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "},
+      {"PROBLEM:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
+       "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
+  };
+  const Texts& t = kTexts[number - 24];
+  Channel& rep = report_channel(rs);
+  const std::string_view unit = section_force_unit(rs);
+  const double scale = rs.problem.options.units != UnitSystem::kSi ? kPoundsPerKip : 1.0;
+  write_blank_lines(rep, 2);
+  write_line(rep, rep.line().a("**** Runtime Error No. ").i0(number).a(" ****"));
+  write_blank_lines(rep, 1);
+  write_line(rep, rep.line().a(t.problem_head).i0(k).a(t.problem_tail));
+  write_line(rep, rep.line().a(t.load).f(thrust * scale, 15, 3).a(" ").a(unit));
+  write_line(rep, rep.line().a(t.capacity).f(capacity * scale, 15, 3).a(" ").a(unit));
+  write_blank_lines(rep, 1);
+  write_line(rep, "SOLUTION: Change the properties of the section to increase the axial structural capacity.");
+  runtime_error_stop(rs, number);
+}
+
+void write_count_record(RunState& rs, int count, std::string_view tag) {
+  Line rec = plot_record();
+  rec.i(count, 5);
+  write_plot_record(rs.run.plot, rec, tag);
+}
+
+Line point_tag(std::string_view head, int section, int k, int j, std::string_view point_label = ", CurvPnt#=") {
+  Line tag;
+  tag.a(head).i0(section).a(", AxLd#=").i0(k).a(point_label).i0(j);
+  return tag;
+}
+
+void write_point_record(RunState& rs, double m, double ei, double phi, const Line& tag) {
+  Line rec = plot_record();
+  rec.e(m, 15, 7).e(ei, 15, 7).e(phi, 15, 7);
+  write_plot_record(rs.run.plot, rec, tag.str());
+}
+
+void write_head_record(RunState& rs, int n, double thrust, double mn, const Line& tag) {
+  Line rec = plot_record();
+  rec.i(n, 5).x(10).e(thrust, 15, 7).e(mn, 15, 7);
+  write_plot_record(rs.run.plot, rec, tag.str());
+}
+
+// Moment capacity of an elastic-plastic section at the fraction f of its
+// length: the extreme-fibre stress fy that gives My at the top, applied to the
+// elastic section modulus I / c of the section at that depth.
+double elastic_plastic_capacity(const ElasticInput& e, double my_top, double i_top, double f) {
+  const auto lerp = [f](double a, double b) { return a + (b - a) * f; };
+  const double pi = std::numbers::pi;
+  switch (e.shape) {
+    case 1: {
+      if (e.width_top == e.width_bottom && e.depth_top == e.depth_bottom) return my_top;
+      const double fy = my_top * (e.depth_top / 2.0) / i_top;
+      const double w = lerp(e.width_top, e.width_bottom), d = lerp(e.depth_top, e.depth_bottom);
+      return fy * (w * d * d * d / 12.0) / (d / 2.0);
+    }
+    case 2:
+    case 6: {
+      if (e.width_top == e.width_bottom) return my_top;
+      const double fy = my_top * (e.width_top / 2.0) / i_top;
+      const double d = lerp(e.width_top, e.width_bottom);
+      return fy * (pi * std::pow(d, 4) / 64.0) / (d / 2.0);
+    }
+    case 3: {
+      if (e.width_top == e.width_bottom && e.depth_top == e.depth_bottom) return my_top;
+      const double fy = my_top * (e.width_top / 2.0) / i_top;
+      const double d = lerp(e.width_top, e.width_bottom), t = lerp(e.depth_top, e.depth_bottom);
+      return fy * (pi / 64.0) * (std::pow(d, 4) - std::pow(d - 2.0 * t, 4)) / (d / 2.0);
+    }
+    default:  // H-piles keep the capacity of the top
+      return my_top;
+  }
+}
+
+void compute_concrete_or_steel_section(RunState& rs, int section) {
+  ProblemData& p = rs.problem;
+  const Options& o = p.options;
+  Initialize_EI_Vars(rs, section);
+  if (failed(rs)) return;
+  const AxialCapacities cap = nominal_axial_capacities(rs.section);
+  PileSection& ps = p.sections(section);
+  const double to_record = uscs(rs) ? kPoundsPerKip : 1.0;
+  ps.axial_capacity_compression = cap.compression * to_record;
+  ps.axial_capacity_tension = cap.tension * to_record;
+  write_section_properties(rs, section, cap);
+  if (failed(rs)) return;
+  check_thrust_list(rs, section, cap);
+  if (failed(rs)) return;
+  write_thrust_list(rs);
+  start_section_moment_curvature(rs, section, p.n_thrusts, p.thrusts.data());
+  const bool tables = !o.summary_only;
+  if (tables && rs.section.n_thrusts > 0) write_run_message_legend(rs);
+  for (int k = 1; k <= rs.section.n_thrusts; ++k) {
+    compute_thrust_moment_curvature(rs, k);
+    if (failed(rs)) return;
+    if (tables) write_moment_curvature_table(rs, k);
+    if (rs.section.curves(k).too_many_points) write_point_limit_warning(rs, k);
+  }
+  store_moment_curvature_tables(rs, section);
+  if (failed(rs)) return;
+  write_capacity_summary(rs, section);
+}
+
+}  // namespace
+
+void check_thrust_list(RunState& rs, int section, const AxialCapacities& cap) {
+  ProblemData& p = rs.problem;
+  const Options& o = p.options;
+  Channel& rep = report_channel(rs);
+  const int n = std::clamp(p.n_thrusts, 0, kMaxThrusts);
+  if (o.analysis_type == kAnalysisEIOnly) {
+    int kept = 0;
+    for (int k = 1; k <= n; ++k) {
+      const double t = p.thrusts(k);
+      if (cap.tension < t && t < cap.compression) p.thrusts(++kept) = t;
+    }
+    p.n_thrusts = kept;
+    if (kept < n) {
+      write_line(rep, "The following computations were performed only for the axial thrust values in the valid range.");
+    }
+    write_line(rep, "Input Axial Thrust Forces:");
+    write_line(rep, "--------------------------");
+    write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Input Data = ").i0(kept));
+    if (section == 1) write_count_record(rs, kept, "Line 3d : Number of axial thrusts for EI-only computations");
+  } else {
+    const bool lrfd = o.use_lrfd;
+    for (int k = 1; k <= n; ++k) {
+      const double t = p.thrusts(k);
+      if (t > cap.compression) {
+        write_thrust_error(rs, lrfd ? 26 : 24, k, t, cap.compression);
+        return;
+      }
+      if (t < cap.tension) {
+        write_thrust_error(rs, lrfd ? 27 : 25, k, t, cap.tension);
+        return;
+      }
+    }
+    if (lrfd) {
+      write_line(rep,
+                 rep.line().a("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ").i0(n));
+      if (section == 1) write_count_record(rs, n, "Line 3c : Number of axial thrusts for LRFD analyses");
+    } else {
+      write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ").i0(n));
+      if (section == 1) write_count_record(rs, n, "Line 3a : Number of axial thrusts for conventional analysis");
+    }
+  }
+  set_run_thrusts(rs);
+}
+
+void store_moment_curvature_tables(RunState& rs, int section) {
+  const SectionState& s = rs.section;
+  MeiTables& mei = rs.solver.mei;
+  const bool us = uscs(rs);
+  const int n_thr = std::clamp(s.n_thrusts, 0, kMaxThrusts);
+  mei.n_thrusts = n_thr;
+  for (int k = 1; k <= n_thr; ++k) {
+    const ThrustCurve& c = s.curves(k);
+    MeiTable& t = mei.table(section)(k);
+    mei.thrust(k) = c.thrust;
+    t.thrust = c.thrust;
+    t.n_points = std::clamp(c.n_points, 0, kMaxMeiPoints);
+    t.nominal_moment = us ? c.nominal_moment * kPoundsPerKip : c.nominal_moment;
+    for (int j = 1; j <= t.n_points; ++j) {
+      t.moment(j) = c.points(j).moment;
+      t.stiffness(j) = c.points(j).stiffness;
+      t.curvature(j) = c.points(j).curvature;
+    }
+  }
+  Line head_tag;
+  head_tag
+      .a(us ? "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section "
+            : "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ")
+      .i0(section);
+  const char* point_head = us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+                              : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
+  for (int k = 1; k <= n_thr; ++k) {
+    const MeiTable& t = mei.table(section)(k);
+    write_head_record(rs, t.n_points, t.thrust, s.curves(k).nominal_moment, head_tag);
+    for (int j = 1; j <= t.n_points; ++j)
+      write_point_record(rs, t.moment(j), t.stiffness(j), t.curvature(j), point_tag(point_head, section, k, j));
+  }
+  write_table_files(rs, section);
+}
+
+void write_table_files(RunState& rs, int section) {
+  RunControl& run = rs.run;
+  const MeiTables& mei = rs.solver.mei;
+  const double scale = uscs(rs) ? kPoundsPerKip : 1.0;
+  const int n_names = std::clamp(run.n_report_names, 0, kMaxReportNames);
+  for (int k = 1; k <= mei.n_thrusts; ++k) {
+    const int entry = (section - 1) * mei.n_thrusts + k;
+    if (entry > n_names || run.report_names(entry).blank()) return;
+    const std::string_view name = run.report_names(entry).trimmed();
+    char path[kTextLength + 1] = {};
+    std::copy_n(name.data(), std::min<std::size_t>(name.size(), kTextLength), path);
+    // Files of this kind take no decimal comma: they are read by programs.
+    if (!open_for_writing(run.scratch, path, '.')) continue;
+    const MeiTable& t = mei.table(section)(k);
+    for (int j = 1; j <= t.n_points; ++j) {
+      Line line('.');
+      line.e(t.moment(j) * scale, 15, 8).e(t.curvature(j), 15, 8);
+      write_line(run.scratch, line);
+    }
+    close_channel(run.scratch);
+  }
+}
+
+void build_elastic_plastic_tables(RunState& rs, int section) {
+  ProblemData& p = rs.problem;
+  SolverState& sol = rs.solver;
+  const PileSection& ps = p.sections(section);
+  const ElasticInput& e = ps.elastic;
+  const bool us = uscs(rs);
+  Channel& msg = message_channel(rs);
+  write_line(msg,
+             msg.line().a("Start of computing elastic-plastic stiffness and moment capacity of Section ").i0(section));
+
+  const PilePropertyPoint& top = p.properties(2 * section - 1);
+  const PilePropertyPoint& bottom = p.properties(2 * section);
+  const double my_top = e.mp_top;
+  const double i_top = top.inertia;
+  const double ei_top = top.modulus * top.inertia, ei_bottom = bottom.modulus * bottom.inertia;
+  const double length = bottom.depth - top.depth;
+  for (int j = 1; j <= std::min(sol.n_nodes, kMaxNodes); ++j) {
+    const double x = sol.depth(j);
+    const bool inside = (x > top.depth && x <= bottom.depth) || (j == 1 && x == top.depth);
+    if (!inside) continue;
+    const double f = length > 0.0 ? (x - top.depth) / length : 0.0;
+    const double my = i_top > 0.0 ? elastic_plastic_capacity(e, my_top, i_top, f) : my_top;
+    sol.moment_capacity(j) = my;
+    write_line(msg, msg.line()
+                        .a("Node ")
+                        .i(j, 3)
+                        .a("   Mom. Cap. = ")
+                        .f(my, 15, 1)
+                        .a("   EI = ")
+                        .e(ei_top + (ei_bottom - ei_top) * f, 15, 6));
+  }
+
+  set_run_thrusts(rs);
+  MeiTables& mei = sol.mei;
+  const double phi_y = ei_top > 0.0 ? my_top / ei_top / 100.0 : 0.0;
+  if (section == 1)
+    write_count_record(rs, mei.n_thrusts, "Line 3f : Number of axial thrusts for elastic-plastic section");
+  Line head_tag;
+  head_tag.a(
+      us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section"
+         : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section");
+  const char* point_head = us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
+                              : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
+  for (int k = 1; k <= mei.n_thrusts; ++k) {
+    MeiTable& t = mei.table(section)(k);
+    t.n_points = kMaxMeiPoints;
+    t.thrust = mei.thrust(k);
+    t.nominal_moment = my_top;
+    for (int j = 1; j <= kMaxMeiPoints; ++j) {
+      double phi, m, ei;
+      if (j <= kElasticPoints) {
+        phi = j * phi_y;
+        ei = ei_top;
+        m = ei * phi;
+      } else {
+        phi = (kElasticPoints + kPlasticStep * (j - kElasticPoints)) * phi_y;
+        m = (1.0 + kPlateauRise * (j - kElasticPoints)) * my_top;
+        // Without a stiffness there is no yield curvature: keep the (zero) EI
+        // rather than divide by a zero curvature.
+        ei = phi > 0.0 ? m / phi : ei_top;
+      }
+      t.curvature(j) = phi;
+      t.stiffness(j) = to_table(rs, ei);
+      t.moment(j) = clean_moment(to_table(rs, m));
+    }
+    write_head_record(rs, t.n_points, t.thrust, to_table(rs, my_top), head_tag);
+    for (int j = 1; j <= t.n_points; ++j)
+      write_point_record(rs, t.moment(j), t.stiffness(j), t.curvature(j),
+                         point_tag(point_head, section, k, j, ", Pnt#="));
+  }
+  write_line(report_channel(rs), "Moment-curvature properties were derived from elastic-plastic section properties");
+  write_line(msg, msg.line().a("Completed computing elastic-plastic stiffness of Section ").i0(section));
+}
+
+void build_input_tables(RunState& rs, int section) {
+  ProblemData& p = rs.problem;
+  const PileSection& ps = p.sections(section);
+  MeiTables& mei = rs.solver.mei;
+  const bool us = uscs(rs);
+  const double force = us ? kPoundsPerKip : 1.0;
+  const int n_curves = std::clamp(ps.n_mei_curves, 0, kMaxThrusts);
+  // The curves' thrusts become the thrust list of the run (kips or kN).
+  p.n_thrusts = n_curves;
+  for (int k = 1; k <= n_curves; ++k) p.thrusts(k) = ps.mei_curves(k).thrust / force;
+  set_run_thrusts(rs);
+  if (section == 1) write_count_record(rs, n_curves, "Line 3b : Number of axial thrusts for input M-EI section");
+  Line head_tag;
+  head_tag
+      .a(us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
+              "Section "
+            : "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section ")
+      .i0(section);
+  const char* point_head = us ? "Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#="
+                              : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
+  for (int k = 1; k <= n_curves; ++k) {
+    const MeiInputCurve& c = ps.mei_curves(k);
+    MeiTable& t = mei.table(section)(k);
+    const int n_in = std::clamp(c.n_points, 0, kMaxMeiPoints);
+    // A curve that does not start at M = 0 gains a leading point at the
+    // origin with the first stiffness, when the table has room for it.
+    const bool lead = n_in > 0 && c.points(1).moment != 0.0 && n_in < kMaxMeiPoints;
+    t.n_points = n_in + (lead ? 1 : 0);
+    t.thrust = p.thrusts(k);
+    double mn = 0.0;
+    int j = 0;
+    if (lead) {
+      ++j;
+      t.moment(j) = 0.0;
+      t.stiffness(j) = c.points(1).stiffness;
+      t.curvature(j) = 0.0;
+    }
+    for (int i = 1; i <= n_in; ++i) {
+      ++j;
+      const MeiInputPoint& pt = c.points(i);
+      t.moment(j) = pt.moment;
+      t.stiffness(j) = pt.stiffness;
+      t.curvature(j) = pt.stiffness != 0.0 ? pt.moment / pt.stiffness : 0.0;
+      mn = std::max(mn, pt.moment);
+    }
+    t.nominal_moment = mn;
+    write_head_record(rs, t.n_points, t.thrust, mn, head_tag);
+    for (int i = 1; i <= t.n_points; ++i)
+      write_point_record(rs, t.moment(i), t.stiffness(i), t.curvature(i), point_tag(point_head, section, k, i));
+    if (us) {
+      for (int i = 1; i <= t.n_points; ++i) {
+        t.moment(i) /= kPoundsPerKip;
+        t.stiffness(i) /= kPoundsPerKip;
+      }
+    }
+  }
+  Channel& rep = report_channel(rs);
+  write_line(
+      rep,
+      rep.line().a("Moment-Curvature properties for Section ").i0(section).a(" were determined from input nonlinear "));
+  write_line(rep, "M-EI properties. Bending stiffness values for computations will be determined by ");
+  write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
+}
+
+void compute_section_tables(RunState& rs, int section) {
+  ProblemData& p = rs.problem;
+  if (section < 1 || section > std::min(p.n_sections, kMaxSections)) {
+    error_stop(rs, "RUN00999", kInternalError);
+    return;
+  }
+  const int type = p.sections(section).type;
+  if (type == 11) {
+    build_elastic_tables(rs, section);
+  } else if (type == 12) {
+    build_elastic_plastic_tables(rs, section);
+  } else if (type == 13) {
+    build_input_tables(rs, section);
+  } else if (type >= 0 && type <= 10) {
+    compute_concrete_or_steel_section(rs, section);
+  }
+}
+
+void write_section_summaries(RunState&) {}
+
+}  // namespace varko
