@@ -11,6 +11,7 @@
 #include "engine/run_files.hpp"
 #include "input/echo.hpp"
 #include "input/reader.hpp"
+#include "section/bending_tables.hpp"
 #include "solver/analysis.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -101,17 +102,27 @@ void write_section_number(RunState& rs, int i) {
   write_line(rep, std::string(19, '-'));
 }
 
-// The bending stiffness tables of one section.
-void compute_section(RunState& rs, int i) {
-  if (rs.problem.sections(i).type == 11) {
-    build_elastic_tables(rs, i);
-    return;
-  }
-  report_unavailable(rs, "The nonlinear bending stiffness of this section type");
-}
 
 void write_plot_line2(RunState& rs) {
   write_plot_record(rs.run.plot, plot_record().i(rs.problem.n_sections, 5), "Line 2 : Total number of sections");
+}
+
+// Step 13: an EI-only run computes the sections and ends.
+void run_ei_only(RunState& rs) {
+  const ProblemData& p = rs.problem;
+  Channel& msg = message_channel(rs);
+  write_plot_line2(rs);
+  for (int i = 1; i <= p.n_sections; ++i) {
+    write_line(msg, Line().a("Start computing nonlinear bending stiffness of EI only section ").i0(i));
+    if (i == 1) write_section_heading(rs);
+    write_section_number(rs, i);
+    compute_section_tables(rs, i);
+    if (failed(rs)) return;
+    write_line(msg, Line().a("Completed computing nonlinear bending stiffness of EI only section ").i0(i));
+    write_blank_lines(msg, 1);
+  }
+  write_section_summaries(rs);
+  rs.run.section_time = wall_seconds();
 }
 
 // Step 14: a conventional run.
@@ -127,11 +138,13 @@ void run_conventional(RunState& rs) {
       write_section_number(rs, i);
       write_line(msg, Line().a("Starting computation of nonlinear bending stiffness for section ").i0(i));
       write_blank_lines(msg, 1);
-      compute_section(rs, i);
+      compute_section_tables(rs, i);
       if (failed(rs)) return;
       write_line(msg, Line().a("Completed computation of nonlinear bending stiffness for section ").i0(i));
       write_blank_lines(msg, 1);
     }
+    write_section_summaries(rs);
+    if (failed(rs)) return;
     rs.run.section_time = wall_seconds();
   }
   if (p.options.use_lrfd) {
@@ -254,7 +267,7 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
         convert_input_units(rs);
         if (rs.problem.options.analysis_type == kAnalysisEIOnly) {
           // Step 13.
-          report_unavailable(rs, "The computation of bending stiffness only (EI-only analysis)");
+          run_ei_only(rs);
         } else {
           // Step 14.
           run_conventional(rs);
