@@ -5,12 +5,16 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
+#include "input/echo.hpp"
 #include "input/reader.hpp"
+#include "solver/analysis.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
+#include "output/report.hpp"
 
 namespace varko {
 namespace {
@@ -59,6 +63,86 @@ void write_plot_line1(RunState& rs) {
   Line rec = plot_record();
   rec.i(o.analysis_type, 5).i(static_cast<int>(o.units), 5).i(o.compute_kmatrix ? 1 : 0, 5);
   write_plot_record(rs.run.plot, rec);
+}
+
+// A requested analysis that this build cannot carry out stops the run, so
+// that a run never ends "normally" without the work it was asked for.
+void report_unavailable(RunState& rs, std::string_view what) {
+  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+    write_blank_lines(*ch, 1);
+    write_line(*ch, Line().a("**** Runtime Error No. ").i0(kErrNotAvailable).a(" ****"));
+    write_blank_lines(*ch, 1);
+    write_line(*ch, Line().a("Problem:  ").a(what).a(" is not available in this version of the program."));
+    write_line(*ch, "Solution: Analyse the pile with the analyses and section types that this version provides.");
+  }
+  runtime_error_stop(rs, kErrNotAvailable);
+}
+
+// The heading of the section computations and the source of their thrusts.
+void write_section_heading(RunState& rs) {
+  Channel& rep = report_channel(rs);
+  const Options& o = rs.problem.options;
+  page_heading(rep, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+  if (o.compute_interaction) {
+    write_line(rep, "Axial thrust force values were determined from input values");
+  } else if (o.use_lrfd) {
+    write_line(rep, "Axial thrust force values were determined from LRFD load combinations");
+  } else {
+    write_line(rep, "Axial thrust force values were determined from pile-head loading conditions");
+  }
+  write_blank_lines(rep, 1);
+  write_line(rep, Line().a("Number of Pile Sections Analyzed = ").i0(rs.problem.n_sections));
+  write_blank_lines(rep, 1);
+}
+
+void write_section_number(RunState& rs, int i) {
+  Channel& rep = report_channel(rs);
+  write_line(rep, Line().a("Pile Section No. ").i0(i).a(":"));
+  write_line(rep, std::string(19, '-'));
+}
+
+// The bending stiffness tables of one section.
+void compute_section(RunState& rs, int i) {
+  if (rs.problem.sections(i).type == 11) {
+    build_elastic_tables(rs, i);
+    return;
+  }
+  report_unavailable(rs, "The nonlinear bending stiffness of this section type");
+}
+
+void write_plot_line2(RunState& rs) {
+  write_plot_record(rs.run.plot, plot_record().i(rs.problem.n_sections, 5), "Line 2 : Total number of sections");
+}
+
+// Step 14: a conventional run.
+void run_conventional(RunState& rs) {
+  const ProblemData& p = rs.problem;
+  write_plot_line2(rs);
+  if (p.options.analysis_type == kAnalysisConventional) {
+    Discretise(rs, p.pile_length, p.options.increments);
+    assign_sections_to_nodes(rs);
+    write_section_heading(rs);
+    Channel& msg = message_channel(rs);
+    for (int i = 1; i <= p.n_sections; ++i) {
+      write_section_number(rs, i);
+      write_line(msg, Line().a("Starting computation of nonlinear bending stiffness for section ").i0(i));
+      write_blank_lines(msg, 1);
+      compute_section(rs, i);
+      if (failed(rs)) return;
+      write_line(msg, Line().a("Completed computation of nonlinear bending stiffness for section ").i0(i));
+      write_blank_lines(msg, 1);
+    }
+    rs.run.section_time = wall_seconds();
+  }
+  if (p.options.use_lrfd) {
+    report_unavailable(rs, "The analysis of LRFD load combinations");
+    return;
+  }
+  run_conventional_analysis(rs);
+  if (failed(rs)) return;
+  if (p.options.compute_kmatrix) report_unavailable(rs, "The pile-head stiffness matrix");
+  if (!failed(rs) && p.options.compute_pushover) report_unavailable(rs, "The pushover analysis");
+  if (!failed(rs) && p.options.compute_buckling) report_unavailable(rs, "The buckling analysis");
 }
 
 // Step 16: final status lines, warnings summary and run times.
@@ -163,8 +247,19 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
       rewind_output(run.report);
       // Step 9.
       write_plot_line1(rs);
-      // Step 12: computation units.
-      convert_input_units(rs);
+      // Step 11: the input echo with its checks.
+      write_input_echo(rs);
+      if (!failed(rs)) {
+        // Step 12: computation units.
+        convert_input_units(rs);
+        if (rs.problem.options.analysis_type == kAnalysisEIOnly) {
+          // Step 13.
+          report_unavailable(rs, "The computation of bending stiffness only (EI-only analysis)");
+        } else {
+          // Step 14.
+          run_conventional(rs);
+        }
+      }
     }
   }
   end_block(rs);

@@ -419,7 +419,7 @@ void write_layer(RunState& rs, int i) {
       break;
     }
     case kElastSG:
-      pair("Elastic subgrade", t.subgrade_modulus, b.subgrade_modulus, u.stress);
+      pair("Elastic subgrade", t.subgrade_modulus, b.subgrade_modulus, u.unit_weight);
       break;
     case kUserPy:
       write_user_curve(rep, u, "User-input p-y curve at top of layer ", i, L.top_depth, t);

@@ -14,6 +14,16 @@ float single_pow10(int k) {
   return k < 0 ? 1.0f / r : r;
 }
 
+// The fixed form F(w).(d), or the exponent form E(w).(e) when the fixed form
+// would not fit: a number of the field's range is never written as asterisks
+// (with n = 12 the fixed form holds only six integer digits, yet values up to
+// 1e9 reach it).
+Line& fixed_or_exponent(Line& line, double x, int w, int d, int e) {
+  std::string fixed = fortran::format_f(x, w, d, line.point());
+  if (fixed.find('*') == std::string::npos) return line.a(fixed);
+  return line.e(x, w, e);
+}
+
 }  // namespace
 
 void page_heading(Channel& report, std::string_view title) {
@@ -56,8 +66,8 @@ Line& real_field(Line& line, double x, int n) {
   }
   if (x == 0.0 || ax < 1.0e-25) return line.f(x, w, n - 8);
   if (ax > static_cast<double>(single_pow10(n - 3) - 1.0f)) return line.e(x, w, n - 8);
-  if (ax > 1000.0) return line.f(x, w, n - 8);
-  if (ax > static_cast<double>(single_pow10(9 - n))) return line.f(x, w, n - 8);
+  if (ax > 1000.0) return fixed_or_exponent(line, x, w, n - 8, n - 8);
+  if (ax > static_cast<double>(single_pow10(9 - n))) return fixed_or_exponent(line, x, w, n - 8, n - 8);
   if (ax >= static_cast<double>(single_pow10(7 - n))) return line.f(x, w, n - 5);
   return line.e(x, w, n - 8);
 }

@@ -2,7 +2,7 @@
 // tests/golden/ holds input.lp8 and the expected report (expected.out), plot
 // file (expected.plt) and runtime messages (expected.msg). Lines that change
 // from run to run (run times, the working directory, date and time) are masked
-// by the comparison. Set VARKO_UPDATE_GOLDEN=1 to rewrite the expected files on
+// by the comparison and in the stored files. Set VARKO_UPDATE_GOLDEN=1 to rewrite the expected files on
 // purpose, then review the diff.
 
 #include <gtest/gtest.h>
@@ -25,12 +25,14 @@ namespace fs = std::filesystem;
 std::string mask(std::string line, const std::string& workdir) {
   static const std::regex kRuntime(R"((Runtime in moment-curvature computations|Total runtime for analysis) *= .*)");
   static const std::regex kDate(
-      R"((January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, +\d{4}|\b\d{1,2}:\d{2}:\d{2}\b)");
+      R"((January|February|March|April|May|June|July|August|September|October|November|December) +\d{1,2}, +\d{4})");
+  // The hour is written in two columns, so a blank may stand before it.
+  static const std::regex kTime(R"( *\b\d{1,2}:\d{2}:\d{2}\b)");
   if (std::regex_match(line, kRuntime)) return line.substr(0, 43) + "<time>";
   if (!workdir.empty()) {
     for (std::size_t p; (p = line.find(workdir)) != std::string::npos;) line.replace(p, workdir.size(), "<dir>");
   }
-  return std::regex_replace(line, kDate, "<date>");
+  return std::regex_replace(std::regex_replace(line, kDate, "<date>"), kTime, " <time>");
 }
 
 void compare(const fs::path& expected, const fs::path& actual, const std::string& workdir) {
@@ -38,7 +40,7 @@ void compare(const fs::path& expected, const fs::path& actual, const std::string
   auto got = testing::read_lines(actual);
   std::size_t n = std::max(want.size(), got.size());
   for (std::size_t i = 0; i < n; ++i) {
-    std::string w = i < want.size() ? mask(want[i], workdir) : "<end of file>";
+    std::string w = i < want.size() ? want[i] : "<end of file>";
     std::string g = i < got.size() ? mask(got[i], workdir) : "<end of file>";
     if (w != g) {
       std::size_t col = 0;
@@ -70,7 +72,9 @@ TEST(Golden, WholeRunsMatchReviewedFiles) {
       fs::path expected = c / (std::string("expected.") + ext);
       fs::path actual = dir.path() / (std::string("result.") + ext);
       if (update) {
-        fs::copy_file(actual, expected, fs::copy_options::overwrite_existing);
+        // Expected files are kept masked, so they hold no machine's paths or times.
+        std::ofstream out(expected, std::ios::binary);
+        for (const std::string& line : testing::read_lines(actual)) out << mask(line, dir.path().string()) << "\n";
       } else {
         ASSERT_TRUE(fs::exists(expected)) << expected;
         compare(expected, actual, dir.path().string());

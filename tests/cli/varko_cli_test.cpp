@@ -35,7 +35,7 @@ Outcome run(const std::string& args) {
 
 TEST(VarkoCommand, UsageErrorsExitWith2) {
   ScratchDir dir;
-  dir.write("a.lp8", "VARKOV8\nEND\n");
+  dir.write("a.lp8", testing::kMinimalInput);
   EXPECT_EQ(run("").status, 2);
   EXPECT_EQ(run("missing.lp8").status, 2);
   EXPECT_EQ(run(".").status, 2);  // a directory is not an input file
@@ -49,7 +49,7 @@ TEST(VarkoCommand, UsageErrorsExitWith2) {
 
 TEST(VarkoCommand, NormalRunLeavesThreeFilesBesideTheInput) {
   ScratchDir dir;
-  dir.write("pile.lp8", "VARKOV8\nEND\n");
+  dir.write("pile.lp8", testing::kMinimalInput);
   Outcome o = run("pile.lp8");
   EXPECT_EQ(o.status, 0) << o.out;
   for (const char* ext : {".out", ".plt", ".msg"}) {
@@ -74,7 +74,7 @@ TEST(VarkoCommand, ErrorRunExitsWith1AndNamesTheError) {
 
 TEST(VarkoCommand, ConcurrentRunsDoNotDisturbEachOther) {
   ScratchDir dir;
-  for (int k = 0; k < 4; ++k) dir.write("p" + std::to_string(k) + ".lp8", k % 2 ? "" : "VARKOV8\nEND\n");
+  for (int k = 0; k < 4; ++k) dir.write("p" + std::to_string(k) + ".lp8", k % 2 ? "" : testing::kMinimalInput);
   std::string cli = VARKO_CLI;
   std::string cmd = "sh -c '";
   for (int k = 0; k < 4; ++k) cmd += cli + " p" + std::to_string(k) + ".lp8 > r" + std::to_string(k) + ".txt 2>&1 & ";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -37,7 +38,7 @@ TEST(RunFiles, CallCode8000Returns99AndCreatesNoFile) {
   ScratchDir dir;
   dir.write("NAMES.DAT", kNames);
   dir.write("M_vs_EI_report_names.txt", "");
-  dir.write("in.lp8", "VARKOV8\nEND\n");
+  dir.write("in.lp8", testing::kMinimalInput);
   auto rs = make_run_state();
   EXPECT_EQ(run_analysis(*rs, 8000, 1), 99);
   EXPECT_FALSE(fs::exists(dir.path() / "out.txt"));
@@ -49,13 +50,14 @@ TEST(RunFiles, NormalRunEndsWithStatusAndRuntimes) {
   ScratchDir dir;
   dir.write("NAMES.DAT", kNames);
   dir.write("M_vs_EI_report_names.txt", "");
-  dir.write("in.lp8", "VARKOV8\nEND\n");
+  dir.write("in.lp8", testing::kMinimalInput);
   auto rs = make_run_state();
   ASSERT_EQ(run_analysis(*rs, 8001, 1), 0);
   auto msg = read_lines(dir.path() / "msg.txt");
   ASSERT_GE(msg.size(), 3u);
   EXPECT_EQ(final_status(msg), "The analysis ended normally. ");
-  EXPECT_EQ(msg[msg.size() - 2], "Runtime in moment-curvature computations =      0.000 seconds");
+  EXPECT_EQ(msg[msg.size() - 2].substr(0, 43), "Runtime in moment-curvature computations = ");
+  EXPECT_EQ(msg[msg.size() - 2].substr(53), " seconds");
   EXPECT_EQ(msg.back().substr(0, 43), "Total runtime for analysis               = ");
   EXPECT_EQ(msg.back().substr(53), " seconds");
 }
@@ -88,7 +90,7 @@ TEST(RunFiles, BlankNameIsRuntimeError17) {
     ScratchDir dir;
     dir.write("NAMES.DAT", c.names);
     dir.write("M_vs_EI_report_names.txt", "");
-    dir.write("in.lp8", "VARKOV8\nEND\n");
+    dir.write("in.lp8", testing::kMinimalInput);
     auto rs = make_run_state();
     ::testing::internal::CaptureStderr();
     ::testing::internal::CaptureStdout();
@@ -126,7 +128,7 @@ TEST(RunFiles, FourLineNamesFileAndEmptyReportListRun) {
   ScratchDir dir;
   dir.write("NAMES.DAT", "in.lp8\nout.txt\nplot.txt\nmsg.txt\n");
   dir.write("M_vs_EI_report_names.txt", "");
-  dir.write("in.lp8", "VARKOV8\nEND\n");
+  dir.write("in.lp8", testing::kMinimalInput);
   auto rs = make_run_state();
   EXPECT_EQ(run_analysis(*rs, 8001, 1), 0);
   EXPECT_TRUE(rs->run.names_line5.blank());
@@ -172,7 +174,7 @@ TEST(RunFiles, UnopenableFilesGiveRuntimeErrorsNamingTheFile) {
     fs::create_directory(dir.path() / "subdir");
     dir.write("NAMES.DAT", c.names);
     if (c.report_list) dir.write("M_vs_EI_report_names.txt", "");
-    dir.write("in.lp8", "VARKOV8\nEND\n");
+    dir.write("in.lp8", testing::kMinimalInput);
     auto rs = make_run_state();
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(run_analysis(*rs, 8001, 1), c.result);
@@ -187,12 +189,23 @@ TEST(RunFiles, DecimalCommaInReportAndMessagesOnly) {
   ScratchDir dir;
   dir.write("NAMES.DAT", kNames);
   dir.write("M_vs_EI_report_names.txt", "");
-  dir.write("in.lp8", "VARKOV8\nEND\n");
+  dir.write("in.lp8", testing::kMinimalInput);
   auto rs = make_run_state();
   ASSERT_EQ(run_analysis(*rs, 8001, 2), 0);
   auto msg = read_lines(dir.path() / "msg.txt");
-  EXPECT_EQ(msg[msg.size() - 2], "Runtime in moment-curvature computations =      0,000 seconds");
-  EXPECT_EQ(read_file(dir.path() / "plot.txt").find(','), std::string::npos);
+  EXPECT_EQ(msg[msg.size() - 2].substr(43, 10).find('.'), std::string::npos);
+  EXPECT_NE(msg[msg.size() - 2].substr(43, 10).find(','), std::string::npos);
+  std::string report = read_file(dir.path() / "out.txt");
+  EXPECT_NE(report.find("=        40,00 ft"), std::string::npos);
+  EXPECT_NE(report.find("Version 2015-08.001"), std::string::npos);  // texts keep their points
+  // The plot file keeps decimal points: no digit, comma, digit anywhere.
+  std::string plot = read_file(dir.path() / "plot.txt");
+  EXPECT_NE(plot.find("0.1000000E+02"), std::string::npos);  // a curvature of the elastic table
+  for (std::size_t k = 1; k + 1 < plot.size(); ++k)
+    if (plot[k] == ',') {
+      EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(plot[k - 1])) &&
+                   std::isdigit(static_cast<unsigned char>(plot[k + 1])));
+    }
 }
 
 TEST(RunFiles, SecondCallInTheSameProcessGivesTheSameFiles) {
@@ -202,9 +215,12 @@ TEST(RunFiles, SecondCallInTheSameProcessGivesTheSameFiles) {
     ScratchDir dir;
     dir.write("NAMES.DAT", kNames);
     dir.write("M_vs_EI_report_names.txt", "");
-    dir.write("in.lp8", "VARKOV8\nEND\n");
+    dir.write("in.lp8", testing::kMinimalInput);
     ASSERT_EQ(run_analysis(*rs, 8001, 1), 0);
-    std::string report = read_file(dir.path() / "out.txt");
+    // The date, the time and the scratch folder differ from call to call.
+    std::string report;
+    for (const std::string& l : read_lines(dir.path() / "out.txt"))
+      if (l.find("Date:") == std::string::npos && l.find(dir.path().string()) == std::string::npos) report += l + "\n";
     std::string plot = read_file(dir.path() / "plot.txt");
     if (call == 0) {
       first_report = report;
@@ -238,7 +254,9 @@ TEST(RunFiles, OddNamesFiles) {
     testing::ScratchDir dir;
     dir.write("NAMES.DAT", "in.lp8\r\nout.txt\r\nplot.txt\r\nmsg.txt\r\n\r\n\r\n");
     dir.write("M_vs_EI_report_names.txt", "");
-    dir.write("in.lp8", "VARKOV8\r\nEND\r\n");
+    std::string crlf;
+    for (const char* c = testing::kMinimalInput; *c; ++c) crlf += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+    dir.write("in.lp8", crlf);
     auto rs = testing::make_run_state();
     EXPECT_EQ(run_analysis(*rs, 8001, 1), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "out.txt"));
@@ -248,7 +266,7 @@ TEST(RunFiles, OddNamesFiles) {
     std::string long_name(300, 'a');
     dir.write("NAMES.DAT", long_name + "\nout.txt\nplot.txt\nmsg.txt\n");
     dir.write("M_vs_EI_report_names.txt", "");
-    dir.write(long_name.substr(0, 200), "VARKOV8\nEND\n");
+    dir.write(long_name.substr(0, 200), testing::kMinimalInput);
     auto rs = testing::make_run_state();
     EXPECT_EQ(run_analysis(*rs, 8001, 1), 260);
     EXPECT_EQ(rs->run.input_name.size(), 256u);
@@ -262,7 +280,8 @@ namespace varko {
 namespace {
 
 TEST(RunFiles, FileWithoutTagLineIsAnInputError) {
-  for (const char* text : {"VARKOV7\nEND\n", "\n", "'VARKOV8' trailing\nEND\n"}) {
+  const std::string quoted = "'VARKOV8' trailing" + std::string(testing::kMinimalInput).substr(7);
+  for (const char* text : {"VARKOV7\nEND\n", "\n", quoted.c_str()}) {
     SCOPED_TRACE(text);
     testing::ScratchDir dir;
     dir.write("NAMES.DAT", "in.lp8\nout.txt\nplot.txt\nmsg.txt\n");

@@ -12,36 +12,18 @@
 #include <functional>
 
 #include "input/units.hpp"
+#include "tests/soil/numeric_support.hpp"
 #include "soil/clay_models.hpp"
 
 namespace varko {
 namespace {
 
+using testing::depth_of_integral;
+using testing::expect_near_rel;
+using testing::simpson;
+
 constexpr UnitSystem kUscs = UnitSystem::kUscs;
 constexpr UnitSystem kSi = UnitSystem::kSi;
-
-void expect_near_rel(double actual, double expected, double rel = 1e-9) {
-  EXPECT_NEAR(actual, expected, std::fabs(expected) * rel + 1e-12) << "expected " << expected;
-}
-
-double simpson(const std::function<double(double)>& f, double a, double b, int n = 2000) {
-  const double h = (b - a) / n;
-  double s = f(a) + f(b);
-  for (int i = 1; i < n; ++i) s += f(a + i * h) * (i % 2 == 1 ? 4.0 : 2.0);
-  return s * h / 3.0;
-}
-
-double depth_of_integral(const std::function<double(double)>& f, double target, double hi) {
-  double lo = 0.0;
-  for (int it = 0; it < 80; ++it) {
-    const double mid = 0.5 * (lo + hi);
-    if (simpson(f, 0.0, mid) < target)
-      lo = mid;
-    else
-      hi = mid;
-  }
-  return 0.5 * (lo + hi);
-}
 
 double rad(double deg) { return deg * kDegreesToRadians; }
 
