@@ -144,9 +144,10 @@ MassiveRockCurve massive_rock_curve(const MassiveRockInput& in) {
   const double t = std::tan(kQuarterPi - phi / 2.0);
   const double tb = std::tan(beta), ta = std::tan(alpha), tf = std::tan(phi);
   const double ca = std::cos(alpha), sa = std::sin(alpha), cb = std::cos(beta), sb = std::sin(beta);
-  // Side shear on each triangular side of the wedge: shear strength
-  // c' + K0·σ_m·tan φ' over the side area H²·tan β/(2·cos α).
-  cv.c1 = (c + k0 * sigma_m * tf) * H * H * tb / (2.0 * ca);
+  // Side shear on each side of the wedge per unit depth: the shear strength
+  // c' + K0·σ_m·tan φ' over the side's width H·tan β/cos α (the same face on
+  // which C4 carries the normal force K0·σ_m).
+  cv.c1 = (c + k0 * sigma_m * tf) * H * tb / ca;
   const double T = (2.0 * H * tb * ta + b) * c;
   cv.c2 = (((sig3 + g * H) * b + (2.0 * sig3 + g * H) * H * tb * ta) * tb + 2.0 * cv.c1 * ca * cb + T) /
           (sb - tf * cb);

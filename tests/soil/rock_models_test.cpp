@@ -183,6 +183,40 @@ TEST(MassiveRock, DeepResistanceInitialModulusAndHyperbola) {
   EXPECT_DOUBLE_EQ(massive_rock_curve(in).em, 1.0e5);
 }
 
+TEST(MassiveRock, WedgeResistanceNearTheRockSurface) {
+  MassiveRockInput in;
+  in.b = 36.0;
+  in.ei = 2.9e11;
+  in.qu = 3000.0;
+  in.mi = 17.0;
+  in.gsi = 50.0;
+  in.nu = 0.3;
+  in.ei_rock = 1.0e6;
+  in.h = in.z = 60.0;
+  in.gamma = in.gamma_third = 0.05;
+  in.depth_third = 20.0;
+  const MassiveRockCurve cv = massive_rock_curve(in);
+  // Liang et al. (2009) wedge with σ3 = γ' H/3 and the tangent φ', c' there.
+  const HoekBrownConstants hb = hoek_brown_constants(17.0, 50.0);
+  const double s3 = 0.05 * 20.0, H = 60.0, b = 36.0, g = 0.05;
+  const Tangent t = hand_tangent(hb.mb, hb.s, 3000.0, s3);
+  const double al = t.phi / 2.0, be = kPi / 4.0 + t.phi / 2.0, k0 = 1.0 - std::sin(t.phi);
+  const double sm = s3 + 0.5 * g * H, tt = std::tan(kPi / 4.0 - t.phi / 2.0);
+  const double side = H * std::tan(be) / std::cos(al);                // width of a side face
+  const double c1 = (t.c + k0 * sm * std::tan(t.phi)) * side;          // side shear per unit depth
+  const double T = (2.0 * H * std::tan(be) * std::tan(al) + b) * t.c;  // cohesion on the front face
+  const double c2 = (((s3 + g * H) * b + (2.0 * s3 + g * H) * H * std::tan(be) * std::tan(al)) * std::tan(be) +
+                     2.0 * c1 * std::cos(al) * std::cos(be) + T) /
+                    (std::sin(be) - std::tan(t.phi) * std::cos(be));
+  const double c3 = T / std::cos(be) + std::tan(t.phi) * c2;
+  const double c4 = k0 * sm * side;
+  const double c5 = std::max(0.0, k0 * b * g * (H - 2.0 * t.c / (tt * g) + s3 / g));
+  const double pus = (2.0 * c1 * std::cos(al) + c3) * std::sin(be) + c2 * std::cos(be) - 2.0 * c4 * std::sin(al) - c5;
+  EXPECT_NEAR(cv.c1, c1, 1e-7 * c1);
+  EXPECT_NEAR(cv.pus, pus, 1e-7 * pus);
+  EXPECT_GT(cv.pus, 0.0);
+}
+
 // ---------------------------------------------------------------- through the framework
 
 void weak_rock_properties(SoilLayer& l, double qu) {
