@@ -10,8 +10,6 @@
 namespace varko {
 namespace {
 
-constexpr double kQuarterPi = kPi / 4.0;
-
 // Johnson et al. (2006), Kansas loess.
 constexpr double kLoessUltimateRatio = 0.409;
 constexpr double kLoessCycleReduction = 0.24;

@@ -280,6 +280,45 @@ TEST(RockFramework, WeakRockInputErrors) {
   }
 }
 
+TEST(RockFramework, StrengthAndStrainFactorWarnings) {
+  struct Case {
+    PyModelCode model;
+    UnitSystem units;
+    double qu, krm;
+    int warning;
+  };
+  const Case cases[] = {
+      {PyModelCode::kWeakRock, UnitSystem::kUscs, 50.0, 0.0005, 3071},
+      {PyModelCode::kWeakRock, UnitSystem::kUscs, 1500.0, 0.0005, 3072},
+      {PyModelCode::kWeakRock, UnitSystem::kSi, 500.0, 0.0005, 3073},
+      {PyModelCode::kWeakRock, UnitSystem::kSi, 7000.0, 0.0005, 3074},
+      {PyModelCode::kWeakRock, UnitSystem::kUscs, 500.0, 0.00001, 316},
+      {PyModelCode::kWeakRock, UnitSystem::kUscs, 500.0, 0.001, 317},
+      {PyModelCode::kVuggyLS, UnitSystem::kUscs, 900.0, 0.0005, 308},
+      {PyModelCode::kVuggyLS, UnitSystem::kSi, 18000.0, 0.0005, 308},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.warning);
+    PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 20);
+    SoilLayer& l = f.add_layer(c.model, 0.0, 700.0);
+    weak_rock_properties(l, c.qu);
+    l.top.krm = l.bottom.krm = c.krm;
+    RunState& rs = *f.rs;
+    rs.problem.options.units = c.units;
+    reset_soil_state(rs);
+    build_layer_table(rs);
+    discretise_pile(rs, 1);
+    soil_update_pass(rs, false, false);
+    ASSERT_FALSE(failed(rs));
+    EXPECT_GT(rs.run.warning_counts(c.warning), 0);
+    for (int w : {3071, 3072, 3073, 3074, 316, 317, 308}) {
+      if (w != c.warning) {
+        EXPECT_EQ(rs.run.warning_counts(w), 0) << w;
+      }
+    }
+  }
+}
+
 TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
   PileFixture f(600.0, 36.0, 29.0e6, 10000.0, 100);
   SoilLayer& l = f.add_layer(PyModelCode::kMassRock, 0.0, 700.0);
