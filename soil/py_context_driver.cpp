@@ -1,4 +1,4 @@
-// Drives the clay and sand criteria over the nodes of a layer: looks up what
+// Drives the clay, sand, rock and other criteria over the nodes of a layer: looks up what
 // each node needs into a PyNodeContext, computes the equivalent depth of the
 // layer top at its first node (layering correction, Georgiadis 1983), calls
 // the model's node or print routine and stores the secant modulus, the
