@@ -1,4 +1,4 @@
-// Drives the clay and sand criteria over the nodes of a layer: looks up what
+// Drives the clay, sand, rock and other criteria over the nodes of a layer: looks up what
 // each node needs into a PyNodeContext, computes the equivalent depth of the
 // layer top at its first node (layering correction, Georgiadis 1983), calls
 // the model's node or print routine and stores the secant modulus, the
@@ -11,7 +11,9 @@
 #include "soil/clay_routines.hpp"
 #include "soil/py_curve_common.hpp"
 #include "soil/py_framework.hpp"
+#include "soil/other_routines.hpp"
 #include "soil/py_models.hpp"
+#include "soil/rock_routines.hpp"
 #include "soil/sand_routines.hpp"
 
 namespace varko {
@@ -23,7 +25,17 @@ bool cohesive(PyModelCode m) {
 }
 
 bool uses_layering_correction(PyModelCode m) {
-  return cohesive(m) || m == PyModelCode::kSand || m == PyModelCode::kApiSand;
+  return cohesive(m) || m == PyModelCode::kSand || m == PyModelCode::kApiSand || m == PyModelCode::kCemSilt;
+}
+
+// Models that read the strength profile with fn_c.
+bool uses_strength(PyModelCode m) {
+  return cohesive(m) || m == PyModelCode::kCemSilt || m == PyModelCode::kWeakRock || m == PyModelCode::kVuggyLS;
+}
+
+// Models that read the friction-angle profile.
+bool uses_friction(PyModelCode m) {
+  return m == PyModelCode::kSand || m == PyModelCode::kApiSand || m == PyModelCode::kCemSilt;
 }
 
 bool k_is_default(PyModelCode m, double k_top) {
@@ -76,12 +88,13 @@ void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
 
   ctx.gamma = average_unit_weight_above(rs, ctx.vertical_depth);
   if (failed(rs)) return;
-  if (cohesive(model)) {
+  if (uses_strength(model)) {
     ctx.c = fn_c(rs, ctx.vertical_depth);
     ctx.at_profile_node = rs.soil.at_profile_node;
     if (failed(rs)) return;
-    if (layer == 1) ctx.c_avg = average_strength_above(rs, ctx.vertical_depth);
-  } else if (model != PyModelCode::kLiqSand) {
+    if (layer == 1 && cohesive(model)) ctx.c_avg = average_strength_above(rs, ctx.vertical_depth);
+  }
+  if (uses_friction(model)) {
     // The friction angle is held in degrees as input.
     ctx.phi = friction_angle_at(rs, ctx.vertical_depth) * kDegreesToRadians;
   }
@@ -105,6 +118,24 @@ void call_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLaye
       return;
     case PyModelCode::kApiSand:
       api_sand_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kWeakRock:
+      weak_rock_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kVuggyLS:
+      vuggy_limestone_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kMassRock:
+      massive_rock_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kCemSilt:
+      cemented_silt_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kKSLoess:
+      loess_node(rs, ctx, run, out);
+      return;
+    case PyModelCode::kPiedmont:
+      piedmont_node(rs, ctx, run, out);
       return;
     default:
       liquefied_sand_node(rs, ctx, run, out);
@@ -131,6 +162,24 @@ void call_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLay
     case PyModelCode::kApiSand:
       api_sand_print(rs, ctx, run);
       return;
+    case PyModelCode::kWeakRock:
+      weak_rock_print(rs, ctx, run);
+      return;
+    case PyModelCode::kVuggyLS:
+      vuggy_limestone_print(rs, ctx, run);
+      return;
+    case PyModelCode::kMassRock:
+      massive_rock_print(rs, ctx, run);
+      return;
+    case PyModelCode::kCemSilt:
+      cemented_silt_print(rs, ctx, run);
+      return;
+    case PyModelCode::kKSLoess:
+      loess_print(rs, ctx, run);
+      return;
+    case PyModelCode::kPiedmont:
+      piedmont_print(rs, ctx, run);
+      return;
     default:
       liquefied_sand_print(rs, ctx, run);
       return;
@@ -156,8 +205,13 @@ void clay_sand_py(RunState& rs, int layer) {
       const bool unset = soil.eq_depth_top(layer) == kEquivalentDepthUnset;
       if (model != PyModelCode::kSand || unset) {
         const double F = layering_integral_above(rs, layer);
-        soil.eq_depth_top(layer) =
-            cohesive(model) ? clay_equivalent_depth(model, ctx, F) : sand_layer_equivalent_depth(ctx, F);
+        if (cohesive(model)) {
+          soil.eq_depth_top(layer) = clay_equivalent_depth(model, ctx, F);
+        } else if (model == PyModelCode::kCemSilt) {
+          soil.eq_depth_top(layer) = cemented_silt_equivalent_depth(ctx, F);
+        } else {
+          soil.eq_depth_top(layer) = sand_layer_equivalent_depth(ctx, F);
+        }
       }
       ctx.x_top_equivalent = soil.eq_depth_top(layer);
     }

@@ -170,20 +170,16 @@ void dispatch_py_model(RunState& rs, int layer) {
     case PyModelCode::kSand:  // Reese, Cox and Koop 1974
     case PyModelCode::kApiSand:
     case PyModelCode::kLiqSand:
+    case PyModelCode::kCemSilt:   // cemented c-phi soil (Reese and Van Impe 2001)
+    case PyModelCode::kWeakRock:  // Reese 1997
+    case PyModelCode::kVuggyLS:   // Reese and Nyman 1978
+    case PyModelCode::kMassRock:  // Liang, Yang and Nusairat 2009
+    case PyModelCode::kKSLoess:   // Johnson et al. 2006
+    case PyModelCode::kPiedmont:  // Simpson and Brown 2006
       clay_sand_py(rs, layer);
-      return;
-    // Criteria whose routines are not part of this build: their layers keep
-    // the soil moduli the solver set (the start value below the ground).
-    case PyModelCode::kCemSilt:
       return;
     case PyModelCode::kUserPy:
       user_input_py(rs, layer);
-      return;
-    case PyModelCode::kWeakRock:  // Reese 1997
-    case PyModelCode::kVuggyLS:
-    case PyModelCode::kMassRock:  // Liang, Yang and Nusairat 2009
-    case PyModelCode::kKSLoess:
-    case PyModelCode::kPiedmont:
       return;
     case PyModelCode::kElastSG:
       elastic_subgrade_py(rs, layer);

@@ -9,8 +9,9 @@ namespace varko {
 
 /// "Elast SG": straight p-y line p = Esg b y (soil/elastic_subgrade.cpp).
 void elastic_subgrade_py(RunState& rs, int layer);
-/// The clay criteria ("SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK") and the
-/// sand criteria ("Sand", "API Sand", "Liq Sand") driven node by node (soil/py_context_driver.cpp).
+/// The clay criteria ("SoftClay", "SoftClyJ", "StfClyBW", "StfClyAW", "StfClyAK"), the
+/// sand criteria ("Sand", "API Sand", "Liq Sand"), the rock criteria ("WeakRock", "Vuggy LS",
+/// "MassRock") and "Cem Silt", "KS Loess", "Piedmont" driven node by node (soil/py_context_driver.cpp).
 void clay_sand_py(RunState& rs, int layer);
 /// "User p-y": curves interpolated between the layer's top and bottom input curves (soil/user_py.cpp).
 void user_input_py(RunState& rs, int layer);

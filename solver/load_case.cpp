@@ -199,6 +199,8 @@ void start_values(RunState& rs) {
     const PyModelCode code = rs.problem.layers(l).model;
     if (rs.soil.first_node(l) < 1) continue;
     if (code == PyModelCode::kVuggyLS || code == PyModelCode::kMassRock) {
+      rs.soil.range_first = rs.soil.first_node(l);
+      rs.soil.range_last = rs.soil.last_node(l);
       dispatch_py_model(rs, l);
       if (failed(rs)) return;
     }
