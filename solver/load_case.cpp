@@ -11,6 +11,7 @@
 #include "output/fortran_format.hpp"
 #include "soil/py_framework.hpp"
 #include "solver/analysis.hpp"
+#include "solver/lrfd.hpp"
 
 namespace varko {
 namespace {
@@ -294,8 +295,18 @@ void update_bending_stiffness(RunState& rs) {
 
 void set_load_case_values(RunState& rs, int load_case) {
   SolverState& s = rs.solver;
-  const LoadCase& lc = rs.problem.load_cases(load_case);
   s.load_case = load_case;
+  if (rs.problem.options.use_lrfd) {
+    // An LRFD combination is a shear-and-moment case under its factored loads;
+    // its thrust is one of the values of the bending tables.
+    const LrfdCombination& comb = rs.problem.lrfd_combinations(load_case);
+    s.load_type = 1;
+    s.load1 = comb.factored_shear;
+    s.load2 = comb.factored_moment;
+    s.axial = comb.factored_axial;
+    return;
+  }
+  const LoadCase& lc = rs.problem.load_cases(load_case);
   s.load_type = lc.load_type;
   s.load1 = lc.condition1;
   s.load2 = lc.condition2;
@@ -351,6 +362,7 @@ void iterate_load_case(RunState& rs) {
 void solve_load_case(RunState& rs, int load_case) {
   discretise_pile(rs, load_case);
   if (failed(rs)) return;
+  if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs, load_case);
   Channel& msg = message_channel(rs);
   write_line(msg, Line().a("Computing lateral response of pile for load number ").i0(load_case));
   clear_warnings(rs);
