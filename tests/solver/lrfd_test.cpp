@@ -30,8 +30,8 @@ struct Combo {
 };
 constexpr Combo kCombos[2] = {{1.25, 1.75, 8500.0, 1.0e6}, {0.90, 0.0, 3600.0, 9.0e4}};
 
-struct LrfdFixture : PileFixture {
-  LrfdFixture() : PileFixture(kLength, kWidth, kE, kI, 400) {
+struct LrfdPile : PileFixture {
+  LrfdPile() : PileFixture(kLength, kWidth, kE, kI, 400) {
     ProblemData& p = rs->problem;
     p.options.use_lrfd = true;
     add_subgrade(0.0, kLength + 100.0, kEsg);
@@ -82,7 +82,7 @@ int count(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST(Lrfd, FactoredHeadLoadsGiveHetenyiDeflections) {
-  LrfdFixture f;
+  LrfdPile f;
   run_lrfd_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
   const SolverState& s = f.rs->solver;
@@ -120,7 +120,7 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
   // Hetenyi's Mmax = (V / beta) e^(-pi/4) sin(pi/4); combination 1 gets
   // a moment large enough to exceed the capacity.
   const double mn = 2.0e6, phi = 0.75;
-  LrfdFixture f;
+  LrfdPile f;
   f.give_moment_capacity(mn);
   ProblemData& p = f.rs->problem;
   p.lrfd_combinations(2).factored_moment = 0.0;
@@ -155,7 +155,7 @@ TEST(Lrfd, ShearChecksWithShearCapacity) {
   // shear (V(x) = V e^(-beta x)(cos beta x - sin beta x)); Vn = 10000 lb and
   // phi = 0.75 give 3600 / 7500 = 0.48 for combination 2, and combination 1
   // (8500 lb at the head) fails.
-  LrfdFixture f;
+  LrfdPile f;
   f.give_moment_capacity(1.0e9);
   ProblemData& p = f.rs->problem;
   p.options.compute_shear_capacity = true;
@@ -183,7 +183,7 @@ TEST(Lrfd, DistributedLoadsAreTheFactoredSumOfTheGroups) {
   // Dead load profile rising linearly from 0 at the head to w0 at the tip:
   // the trapezoidal rule is exact, so an interior node carries w0 x / L and the
   // head node (integral over h/2 divided by h/2) w0 h / (4 L); times 1.25.
-  LrfdFixture f;
+  LrfdPile f;
   ProblemData& p = f.rs->problem;
   const double w0 = 10.0;
   DistLoadProfile& d = p.lrfd_loads(1).dist_load;
