@@ -179,6 +179,52 @@ TEST(Lrfd, ShearChecksWithShearCapacity) {
   EXPECT_TRUE(contains(report, "Factored Shear Capacity at Node       =           7500. lbs"));
 }
 
+TEST(Lrfd, ElasticSectionWithMomentCapacity) {
+  // A type 12 section, checked by hand on four nodes with phi = 0.5:
+  //   node        1      2      3      4
+  //   M          100    300   -200     0
+  //   capacity  1000   1000    400   100   -> |M / (phi cap)| = 0.2, 0.6, 1.0, 0
+  // Tapered: the node with the largest fraction governs (node 3, fraction 1.0,
+  // which fails). Not tapered: the capacity at the node of the largest moment
+  // (node 2: 300 / 500). H-pile shapes: the nominal capacity of the bending
+  // table at the combination's thrust (300 / (0.5 * 1500) = 0.4).
+  struct Case {
+    int shape;
+    bool tapered;
+    int node;
+    double fraction;
+  } cases[] = {{2, true, 3, 1.0}, {2, false, 2, 0.6}, {4, false, 2, 0.4}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "shape " << k.shape << " tapered " << k.tapered);
+    auto rs = make_run_state();
+    ProblemData& p = rs->problem;
+    p.n_sections = 1;
+    p.sections(1).type = 12;
+    p.sections(1).elastic.shape = k.shape;
+    p.n_property_points = 2;
+    p.properties(1).inertia = 100.0;
+    p.properties(2).inertia = k.tapered ? 50.0 : 100.0;
+    p.n_lrfd_combinations = 1;
+    p.lrfd_combinations(1).phi_moment = 0.5;
+    p.lrfd_combinations(1).thrust_index = 2;
+    SolverState& s = rs->solver;
+    s.mei.table(1)(2).nominal_moment = 1500.0;
+    s.n_nodes = 4;
+    const double m[] = {100.0, 300.0, -200.0, 0.0}, cap[] = {1000.0, 1000.0, 400.0, 100.0};
+    for (int j = 1; j <= 4; ++j) {
+      s.section(j) = 1;
+      s.case_moment(1)(j) = m[j - 1];
+      s.moment_capacity(j) = cap[j - 1];
+    }
+    s.cases(1).section_moment(1) = 300.0;
+    s.cases(1).section_moment_node(1) = 2;
+    const LrfdCheck c = lrfd_moment_check(*rs, 1, 1);
+    EXPECT_EQ(c.node, k.node);
+    EXPECT_DOUBLE_EQ(c.fraction, k.fraction);
+    EXPECT_EQ(c.fails(), k.fraction >= 1.0);
+  }
+}
+
 TEST(Lrfd, DistributedLoadsAreTheFactoredSumOfTheGroups) {
   // Dead load profile rising linearly from 0 at the head to w0 at the tip:
   // the trapezoidal rule is exact, so an interior node carries w0 x / L and the
