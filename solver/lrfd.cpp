@@ -27,9 +27,10 @@ constexpr int kElasticPile = 11;
 constexpr int kElasticWithCapacity = 12;
 
 constexpr const char* kLoadTypeNames[kLrfdLoadTypes] = {
-    "Dead Loads",  "Live Loads",      "Earthquake Loads",           "Impact Loads",    "Wind Loads",
-    "Water Loads", "Ice Loads",       "Horizontal Soil Pressures", "Live Roof Loads", "Rain Loads",
-    "Snow Loads",  "Temperature Loads", "Special Loads"};
+    "Dead Loads",      "Live Loads",  "Earthquake Loads", "Impact Loads",
+    "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
+    "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
+    "Special Loads"};
 
 bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
@@ -162,7 +163,8 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
     }
     const bool h_pile = ps.elastic.shape == 4 || ps.elastic.shape == 5;
     const int node = cs.section_moment_node(s);
-    const double capacity = h_pile ? table_capacity : (st.moment_capacity.holds(node) ? phi * st.moment_capacity(node) : 0.0);
+    const double capacity =
+        h_pile ? table_capacity : (st.moment_capacity.holds(node) ? phi * st.moment_capacity(node) : 0.0);
     return fraction_of(cs.section_moment(s), capacity, node);
   }
   return fraction_of(cs.section_moment(s), table_capacity, cs.section_moment_node(s));
@@ -177,8 +179,7 @@ LrfdCheck lrfd_shear_check(const RunState& rs, int c, int s) {
   if (ps.type == kElasticPile) return LrfdCheck{false, 0.0, cs.section_shear(s), 0.0, cs.section_shear_node(s)};
   const double phi = comb.phi_shear;
   if (tapered(rs, s)) {
-    return governing_node(rs, st.case_shear(c), s,
-                          [&](int j) { return phi * shear_capacity_at(rs, s, st.depth(j)); });
+    return governing_node(rs, st.case_shear(c), s, [&](int j) { return phi * shear_capacity_at(rs, s, st.depth(j)); });
   }
   return fraction_of(cs.section_shear(s), phi * ps.shear_capacity, cs.section_shear_node(s));
 }
@@ -187,7 +188,7 @@ namespace {
 
 struct PerformanceColumn {
   int width;
-  const char* lines[4];  ///< header lines 1 to 4 (nullptr: blank cell)
+  const char* lines[4];   ///< header lines 1 to 4 (nullptr: blank cell)
   const char* unit_uscs;  ///< header line 5
   const char* unit_si;
 };
@@ -369,27 +370,31 @@ void write_greatest(RunState& rs, const Greatest& g, bool moment) {
   Line sec = Line().a("Pile Section No.                      = ").i0(g.section);
   if (tapered(rs, g.section)) sec.a("  (Note this section is tapered)");
   write_line(rep, sec);
-  write_line(rep, Line()
-                      .a(moment ? "Node Number of Max. Developed Moment  = " : "Node Number of Max. Developed Shear   = ")
-                      .i0(g.check.node));
+  write_line(rep,
+             Line()
+                 .a(moment ? "Node Number of Max. Developed Moment  = " : "Node Number of Max. Developed Shear   = ")
+                 .i0(g.check.node));
   const double depth = st.depth.holds(g.check.node) ? st.depth(g.check.node) : 0.0;
   Line field = rep.line();
   field.f(us ? depth / kInchesPerFoot : depth, 15, 2);
   std::string d = field.str();
   d.erase(0, d.find_first_not_of(' '));
-  write_line(rep, rep.line()
-                      .a(moment ? "Depth of Maximum Developed Moment     = " : "Depth of Maximum Developed Shear      = ")
-                      .a(d)
-                      .a(us ? " ft" : " m"));
+  write_line(rep,
+             rep.line()
+                 .a(moment ? "Depth of Maximum Developed Moment     = " : "Depth of Maximum Developed Shear      = ")
+                 .a(d)
+                 .a(us ? " ft" : " m"));
   const char* unit = moment ? (us ? " in-lbs" : " kN-m") : (us ? " lbs" : " kN ");
-  write_line(rep, rep.line()
-                      .a(moment ? "Maximum Developed Bending Moment      = " : "Maximum Developed Shear Force         = ")
-                      .f(g.check.developed, 15, 0)
-                      .a(unit));
-  write_line(rep, rep.line()
-                      .a(moment ? "Factored Moment Capacity at Node      = " : "Factored Shear Capacity at Node       = ")
-                      .f(g.check.capacity, 15, 0)
-                      .a(unit));
+  write_line(rep,
+             rep.line()
+                 .a(moment ? "Maximum Developed Bending Moment      = " : "Maximum Developed Shear Force         = ")
+                 .f(g.check.developed, 15, 0)
+                 .a(unit));
+  write_line(rep,
+             rep.line()
+                 .a(moment ? "Factored Moment Capacity at Node      = " : "Factored Shear Capacity at Node       = ")
+                 .f(g.check.capacity, 15, 0)
+                 .a(unit));
   Line frac = rep.line();
   frac.a(moment ? "Fraction of Allowable Moment Capacity = " : "Fraction of Allowable Shear Capacity  = ");
   if (g.check.applicable) {
@@ -413,7 +418,6 @@ void write_response_summary(RunState& rs) {
     write_line(rep, "Case    Deflection       in Pile        in Pile       Rotation  ");
     write_line(rep, us ? " No.      inches         in-lbs           lbs          radians  "
                        : " No.      meters          kN-m            kN           radians  ");
-    write_line(rep, "----   -------------  -------------  -------------  -------------");
   } else {
     const std::string h1 =
         "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          "

@@ -73,12 +73,13 @@ struct LrfdPile : PileFixture {
 };
 
 bool contains(const std::vector<std::string>& lines, const std::string& text) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 int count(const std::vector<std::string>& lines, const std::string& text) {
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 TEST(Lrfd, FactoredHeadLoadsGiveHetenyiDeflections) {
@@ -126,6 +127,7 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
   p.lrfd_combinations(2).factored_moment = 0.0;
   p.lrfd_combinations(1).factored_moment = 2.0e6;
   for (int c = 1; c <= 2; ++c) p.lrfd_combinations(c).phi_moment = phi;
+  p.options.narrow_report = true;
   run_lrfd_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
 
@@ -145,6 +147,9 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
 
   const auto report = f.lines("report.txt");
   EXPECT_TRUE(contains(report, "1 LRFD load combinations have failed."));
+  // Narrow layout: four response columns, six performance columns 4 blanks apart.
+  EXPECT_TRUE(contains(report, "Case    Deflection       in Pile        in Pile       Rotation  "));
+  EXPECT_TRUE(contains(report, "----    -------    ------------    ------------    ------------    ------------"));
   EXPECT_EQ(count(report, "FAIL"), 1);
   EXPECT_TRUE(contains(report, "LRFD Load Case No.                    = 1"));
   EXPECT_TRUE(contains(report, "Factored Moment Capacity at Node      =        1500000. in-lbs"));
