@@ -13,6 +13,7 @@
 #include "input/reader.hpp"
 #include "section/bending_tables.hpp"
 #include "solver/analysis.hpp"
+#include "solver/lrfd.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
@@ -148,10 +149,10 @@ void run_conventional(RunState& rs) {
     rs.run.section_time = wall_seconds();
   }
   if (p.options.use_lrfd) {
-    report_unavailable(rs, "The analysis of LRFD load combinations");
-    return;
+    run_lrfd_analysis(rs);
+  } else {
+    run_conventional_analysis(rs);
   }
-  run_conventional_analysis(rs);
   if (failed(rs)) return;
   if (p.options.compute_kmatrix) report_unavailable(rs, "The pile-head stiffness matrix");
   if (!failed(rs) && p.options.compute_pushover) report_unavailable(rs, "The pushover analysis");
