@@ -1,0 +1,42 @@
+#pragma once
+// Pile-head deflection against embedded pile length for one load case: the
+// pile is shortened in steps of 5 % of its length and the load case is solved
+// again for every length. Also the quiet trial iteration that this study and
+// the buckling analysis share.
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+/// Runs the pile-length study of load case n: its runtime message lines, the
+/// trials, the report section and the "Line 11a" + "Line 12" or "Line 11b"
+/// records. Restores the pile length, the number of load cases and the load
+/// values of the case before it returns.
+void run_pile_length_study(RunState& rs, int load_case);
+
+namespace detail {
+
+/// Outcome of one trial of a parametric study.
+enum class TrialOutcome {
+  kRecorded,     ///< converged within the tolerance and the excess deflection limit
+  kNotRecorded,  ///< converged, but on the tolerance itself or beyond the deflection limit
+  kFailed,       ///< excess deflection, iteration limit or no finite solution
+};
+
+/// Start values, initial p-y pass and the nonlinear iteration of the loading
+/// already set in the solver, without trace lines and without raising the
+/// excess-deflection or iteration-limit errors. Errors of the solve step and
+/// of the p-y routines set the error number as in a load case.
+TrialOutcome iterate_trial(RunState& rs);
+
+/// Signed moment and shear of largest magnitude over the nodes after node_result
+/// (the first node reaching the largest magnitude wins).
+struct PeakValues {
+  double moment = 0.0;
+  double shear = 0.0;
+};
+/// Evaluates the node results at every node and returns the peaks.
+PeakValues evaluate_trial_results(RunState& rs);
+
+}  // namespace detail
+}  // namespace varko
