@@ -13,6 +13,7 @@
 #include "input/reader.hpp"
 #include "section/bending_tables.hpp"
 #include "solver/analysis.hpp"
+#include "solver/buckling.hpp"
 #include "solver/lrfd.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -156,7 +157,7 @@ void run_conventional(RunState& rs) {
   if (failed(rs)) return;
   if (p.options.compute_kmatrix) report_unavailable(rs, "The pile-head stiffness matrix");
   if (!failed(rs) && p.options.compute_pushover) report_unavailable(rs, "The pushover analysis");
-  if (!failed(rs) && p.options.compute_buckling) report_unavailable(rs, "The buckling analysis");
+  if (!failed(rs) && p.options.compute_buckling) run_buckling(rs);
 }
 
 // Step 16: final status lines, warnings summary and run times.

@@ -12,6 +12,7 @@
 #include "output/report.hpp"
 #include "soil/py_framework.hpp"
 #include "solver/analysis.hpp"
+#include "solver/pile_length.hpp"
 
 namespace varko {
 namespace {
@@ -225,9 +226,15 @@ void run_conventional_analysis(RunState& rs) {
       if (failed(rs) && rs.run.error_number != before) return;
     }
     write_load_case_results(rs, n);
-    // The study of pile-head deflection against pile length writes its own
-    // records; it is not part of this build.
-    if (!rs.problem.load_cases(n).run_length_study) write_zero_line11(rs, n);
+    // The study of pile-head deflection against pile length, for the cases
+    // that ask for it; only a case with a head shear can be studied.
+    const LoadCase& lc = rs.problem.load_cases(n);
+    if (lc.run_length_study && lc.load_type <= 3) {
+      run_pile_length_study(rs, n);
+      if (failed(rs)) return;
+    } else {
+      write_zero_line11(rs, n);
+    }
     write_line(msg, Line().a("Completed Analysis for Load Case ").i0(n));
     write_blank_lines(msg, 1);
     if (failed(rs)) return;
