@@ -137,14 +137,6 @@ void write_pushover_table(RunState& rs, const PushoverResults& r) {
     }
     write_line(rep, l);
   }
-  {
-    Line l = rep.line();
-    for (int c = 0; c < n_cols; ++c) {
-      if (c > 0) blanks(l, gap);
-      l.a("----------");
-    }
-    write_line(rep, l);
-  }
   const double dscale = us ? 1.0 / kInchesPerFoot : 1.0;
   Channel& plot = rs.run.plot;
   for (int i = 1; i <= r.n_points; ++i) {
