@@ -11,9 +11,10 @@ void feet_to_inches(double& x) { x *= kInchesPerFoot; }
 
 void convert_soil(SoilProperties& s, PyModelCode model) {
   s.gamma /= kCubicInchesPerCubicFoot;
-  // The strengths of weak rock and vuggy limestone share the cohesion field
-  // but are given in psi.
-  if (model != PyModelCode::kWeakRock && model != PyModelCode::kVuggyLS) s.cohesion /= kSquareInchesPerSquareFoot;
+  // The strengths of the rocks share the cohesion field but are given in psi;
+  // only the cohesions of soils are given in psf.
+  if (model != PyModelCode::kWeakRock && model != PyModelCode::kVuggyLS && model != PyModelCode::kMassRock)
+    s.cohesion /= kSquareInchesPerSquareFoot;
   feet_to_inches(s.user_py_depth);
 }
 

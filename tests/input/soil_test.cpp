@@ -153,9 +153,9 @@ TEST(SoilLayers, UscsConversionAfterTheEcho) {
   EXPECT_DOUBLE_EQ(p.layers(2).top.k, 50000.0);
   EXPECT_DOUBLE_EQ(p.layers(3).bottom.user_py_depth, 360.0);
   EXPECT_DOUBLE_EQ(p.layers(3).bottom.user_py(2).p, 200.0);
-  // Massive rock: the strength profile is converted with the cohesions, its
-  // own profile of intact-rock strength stays in psi.
-  EXPECT_DOUBLE_EQ(p.layers(4).top.cohesion, 50.0);
+  // Massive rock: its strength is given in psi like the other rocks and is
+  // not divided as a cohesion in psf would be.
+  EXPECT_DOUBLE_EQ(p.layers(4).top.cohesion, 7200.0);
   EXPECT_DOUBLE_EQ(p.layers(4).top.massrock_qu, 7200.0);
   EXPECT_DOUBLE_EQ(p.pile_length, 360.0);
   EXPECT_DOUBLE_EQ(p.sections(1).length, 360.0);
