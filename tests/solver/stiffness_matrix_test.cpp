@@ -139,6 +139,33 @@ TEST(StiffnessMatrix, IterationLimitStopsTheRunWithError45) {
   EXPECT_EQ(records(report, "Loading step = 1").size(), 1u);
 }
 
+TEST(StiffnessMatrix, ExcessDeflectionEndsTheAnalysisWithoutReportOrError) {
+  PileFixture f{kLength, kWidth, kE, kI, 100};
+  f.add_subgrade(0.0, kLength + 100.0, kEsg);
+  f.add_case(1, 10000.0, 0.0);
+  ProblemData& p = f.rs->problem;
+  p.stiffness.method = 0;
+  p.stiffness.n_points = 2;
+  f.solve(1);
+  ASSERT_FALSE(failed(*f.rs));
+  write_load_case_results(*f.rs, 1);
+  // No change of deflection meets a negative tolerance, and every deflection
+  // reaches a zero limit: the first step passes the limit after ten iterations.
+  p.options.tolerance = -1.0;
+  p.options.max_deflection = 0.0;
+  compute_stiffness_matrix(*f.rs);
+  EXPECT_FALSE(failed(*f.rs));
+  const auto plot = f.lines("plot.txt");
+  const auto head = records(plot, "Line 14");
+  ASSERT_EQ(head.size(), 1u);
+  EXPECT_EQ(head[0].substr(0, 5), "    0");
+  EXPECT_TRUE(records(plot, "Line 15").empty());
+  const auto report = f.lines("report.txt");
+  EXPECT_EQ(records(report, "Iteration Count = 11").size(), 1u);
+  EXPECT_EQ(records(report, "Shear Force =       5000.000").size(), 1u);
+  EXPECT_TRUE(records(report, "Computed Pile-head Stiffness Matrix Values").empty());
+}
+
 TEST(StiffnessMatrix, StepValues) {
   using detail::stiffness_step_value;
   EXPECT_DOUBLE_EQ(stiffness_step_value(1.0, 1, 1, 0), 1.0);
