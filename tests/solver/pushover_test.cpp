@@ -87,6 +87,36 @@ TEST(Pushover, HeadShearAndMomentMatchHetenyiForBothHeadConditions) {
   EXPECT_EQ(records(report, "Fixed-head").size(), 3u);
 }
 
+TEST(Pushover, SoftClayGivesARisingCurveOfFallingSecantStiffness) {
+  // Matlock (1970) soft clay: p rises as y^(1/3), so the head shear grows
+  // with the head deflection while the secant stiffness V/y falls.
+  PileFixture f{600.0, kWidth, kE, kI, 200};
+  SoilLayer& l = f.add_layer(PyModelCode::kSoftClay, 0.0, 800.0);
+  for (SoilProperties* sp : {&l.top, &l.bottom}) {
+    sp->gamma = 0.02;
+    sp->cohesion = 5.0;
+    sp->eps50 = 0.01;
+    sp->j_factor = 0.5;
+  }
+  f.add_case(1, 1000.0, 0.0);
+  PushoverControl& c = f.rs->problem.pushover;
+  c.fixity = 0;
+  c.distribution = 1;
+  c.n_points = 4;
+  c.min_deflection = 0.25;
+  c.max_deflection = 4.0;
+  reset_soil_state(*f.rs);
+  build_layer_table(*f.rs);
+  run_pushover(*f.rs);
+  ASSERT_FALSE(failed(*f.rs));
+  const auto rows = records(f.lines("plot.txt"), "Line 17");
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    EXPECT_GT(real(rows[i], 1), real(rows[i - 1], 1));
+    EXPECT_LT(real(rows[i], 1) / real(rows[i], 0), real(rows[i - 1], 1) / real(rows[i - 1], 0));
+  }
+}
+
 TEST(Pushover, UnconvergedStepStopsThePushoverWithoutAnError) {
   PushoverRun run(0, 0, 4);
   run.f.rs->problem.options.iteration_limit = 5;  // convergence needs more than five iterations
