@@ -58,6 +58,9 @@ void set_load_case_values(RunState& rs, int load_case);
 void iterate_load_case(RunState& rs);
 /// Discretises, iterates and reports load case n (steps of one conventional load case).
 void solve_load_case(RunState& rs, int load_case);
+/// Start values of an iteration: zero deflections, the start soil modulus,
+/// the strong-rock preparations and a zero tip shear.
+void set_iteration_start_values(RunState& rs);
 /// Thrust bracket of the bending tables for the thrust of the load case.
 int thrust_bracket(const RunState& rs, double thrust);
 /// Advice after a load case that did not converge, from the last change of deflection.

@@ -217,6 +217,8 @@ double table_lookup(RunState& rs, int j, int sec, int k, double moment, double c
 
 }  // namespace
 
+void set_iteration_start_values(RunState& rs) { start_values(rs); }
+
 int thrust_bracket(const RunState& rs, double thrust) {
   const MeiTables& m = rs.solver.mei;
   const int n = std::min(m.n_thrusts, kMaxThrusts);

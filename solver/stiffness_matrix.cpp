@@ -1,0 +1,301 @@
+// Pile-head stiffness matrix. Each point is one nonlinear analysis of the pile
+// under a head condition generated here: a head deflection (or shear) with the
+// head held against rotation gives K[2,2] = |V/y| and K[3,2] = |M/y|; a head
+// rotation (or moment) with the head held against deflection gives
+// K[2,3] = |V/theta| and K[3,3] = |M/theta|. Because the p-y springs soften,
+// the terms are computed for a sequence of increasing displacements.
+
+#include "solver/stiffness_matrix.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/errors.hpp"
+#include "input/units.hpp"
+#include "output/fortran_format.hpp"
+#include "output/plot.hpp"
+#include "output/report.hpp"
+#include "soil/py_framework.hpp"
+#include "solver/analysis.hpp"
+
+namespace varko {
+namespace detail {
+
+void prepare_head_step(RunState& rs, int load_type, double load1, double load2, double axial) {
+  SolverState& s = rs.solver;
+  // Load case 0: the single soil-movement profile and no per-case profile.
+  discretise_pile(rs, 0);
+  if (failed(rs)) return;
+  // A head stiffness relates head reactions to head displacements alone, so
+  // no distributed lateral load acts during these steps.
+  for (int j = 1; j <= s.n_nodes; ++j) s.q_dist(j) = s.q(j) = 0.0;
+  s.load_type = load_type;
+  s.load1 = load1;
+  s.load2 = load2;
+  s.axial = axial;
+  s.max_stress = 0.0;
+  set_iteration_start_values(rs);
+  if (failed(rs)) return;
+  if (rs.problem.options.analysis_type == kAnalysisConventional) {
+    const double T = rs.problem.options.units != UnitSystem::kSi ? axial / kPoundsPerKip : axial;
+    s.thrust_bracket = thrust_bracket(rs, T);
+    update_bending_stiffness(rs);
+  }
+}
+
+StepOutcome iterate_head_step(RunState& rs) {
+  SolverState& s = rs.solver;
+  const Options& o = rs.problem.options;
+  const bool nonlinear = o.analysis_type == kAnalysisConventional;
+  const double T = o.units != UnitSystem::kSi ? s.axial / kPoundsPerKip : s.axial;
+  for (int k = 1; k <= o.iteration_limit; ++k) {
+    s.iteration = k;
+    s.max_stress = 0.0;
+    solve_deflections(rs, k);
+    if (failed(rs)) return StepOutcome::kFailed;
+    if (std::isnan(s.y(1)) || std::isnan(s.dymax)) return StepOutcome::kNotANumber;
+    if (std::fabs(s.dymax) <= o.tolerance) {
+      if (k > 5) return StepOutcome::kConverged;
+    } else if (k > 10 && std::fabs(s.y(1)) >= o.max_deflection) {
+      return StepOutcome::kExcessDeflection;
+    }
+    soil_update_pass(rs, false, true);
+    if (failed(rs)) return StepOutcome::kFailed;
+    if (nonlinear) {
+      s.thrust_bracket = thrust_bracket(rs, T);
+      update_bending_stiffness(rs);
+    }
+  }
+  return StepOutcome::kIterationLimit;
+}
+
+double stiffness_step_value(double x_max, int n, int i, int distribution) {
+  if (n < 1) return x_max;
+  const double x1 = x_max / n;
+  if (i <= 1) return x1;  // also n = 1: the single step is x_max
+  if (distribution == 1) return i * x_max / n;
+  return x1 + (x_max - x1) * std::log(static_cast<double>(i)) / std::log(static_cast<double>(n));
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::StepOutcome;
+
+bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
+
+/// Head values kept per step (index 1..2n).
+struct StiffnessSteps {
+  std::array<double, kMaxLoadCases + 1> y{}, theta{}, v{}, m{}, k_v{}, k_m{};
+};
+
+/// Absolute ratio of a reaction to a displacement.
+double stiffness_ratio(double reaction, double displacement) { return std::fabs(reaction / displacement); }
+
+void write_failure_lines(RunState& rs, int step, int iteration) {
+  Channel& rep = report_channel(rs);
+  write_line(rep, "A computational error occurred when computing the pile-head stiffness matrix");
+  write_line(rep, Line().a("Loading step = ").i0(step));
+  write_line(rep, Line().a("Iteration Count = ").i0(iteration));
+}
+
+void write_zero_line14(RunState& rs) {
+  Line rec = plot_record();
+  rec.i(0, 5);
+  write_plot_record(rs.run.plot, rec, "Line 14: Number of stiffness matrix K-values computed");
+}
+
+void write_row(Channel& rep, const StiffnessSteps& st, int i) {
+  Line l = rep.line();
+  real_field(l, st.y[i], 13);
+  real_field(l, std::fabs(st.theta[i]), 13);
+  real_field(l, std::fabs(st.v[i]), 13);
+  real_field(l, std::fabs(st.m[i]), 13);
+  real_field(l, st.k_v[i], 13);
+  real_field(l, st.k_m[i], 13);
+  write_line(rep, l);
+}
+
+void write_stiffness_report(RunState& rs, const StiffnessSteps& st, int n) {
+  Channel& rep = report_channel(rs);
+  const bool us = uscs(rs);
+  const std::string dashes(80, '-');
+  write_blank_lines(rep, 2);
+  write_line(rep, dashes);
+  write_line(rep, Line().t(20).a("    Computed Pile-head Stiffness Matrix Values   "));
+  write_line(rep, Line().t(20).a("   K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  "));
+  write_line(rep, dashes);
+  write_blank_lines(rep, 1);
+  write_line(rep, "Computation Method Used for Pile-head Stiffnesses");
+  write_line(rep, std::string(49, '-'));
+  switch (rs.problem.stiffness.method) {
+    case 0:
+      write_line(rep, "  Computations Based on Loads Defined in Load Case 1");
+      break;
+    case 1:
+      write_line(rep, "  Computations Based Maximum Displacements Computed in Load Case 1");
+      break;
+    default:
+      write_line(rep, "  Computations Based on Input Maximum Displacements");
+      break;
+  }
+  const char* dash_row = "  -----------  -----------  -----------  -----------  -----------  -----------";
+  write_blank_lines(rep, 1);
+  write_line(rep, "  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");
+  write_line(rep, "  shear pile-head condition. ");
+  write_blank_lines(rep, 1);
+  write_line(rep, "  K[2,2] = abs(Shear Reaction/Top y)");
+  write_line(rep, "  K[3,2] = abs(Moment Reaction/Top y)");
+  write_blank_lines(rep, 1);
+  write_line(rep, "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+  write_line(rep, "   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+  write_line(rep, us ? "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. "
+                     : "     meters       radians       kN          kN-m          kN/m        kN-m/m  ");
+  write_line(rep, dash_row);
+  for (int i = 1; i <= n; ++i) write_row(rep, st, i);
+  write_blank_lines(rep, 1);
+  write_line(rep, "  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacment and ");
+  write_line(rep, "  moment pile-head condition. ");
+  write_blank_lines(rep, 1);
+  write_line(rep, "  K[2,3] = abs(Shear Reaction/Top Rotation) ");
+  write_line(rep, "  K[3,3] = abs(Moment Reaction/Top Rotation)");
+  write_blank_lines(rep, 1);
+  write_line(rep, "    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+  write_line(rep, us ? "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  "
+                     : "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  ");
+  write_line(rep, us ? "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad "
+                     : "     meters       radians       kN           kN-m        kN/rad      kN-m/rad ");
+  write_line(rep, dash_row);
+  for (int i = n + 1; i <= 2 * n; ++i) write_row(rep, st, i);
+  write_blank_lines(rep, 1);
+}
+
+void write_stiffness_records(RunState& rs, const StiffnessSteps& st, int n) {
+  Channel& plot = rs.run.plot;
+  Line head = plot_record();
+  head.i(n, 5);
+  write_plot_record(plot, head, "Line 14: Number of stiffness matrix K-values computed");
+  for (int i = 1; i <= n; ++i) {
+    Line rec = plot_record();
+    rec.e(std::fabs(st.v[i]), 15, 7)
+        .e(std::fabs(st.m[n + i]), 15, 7)
+        .e(st.k_v[i], 15, 7)
+        .e(st.k_v[n + i], 15, 7)
+        .e(st.k_m[i], 15, 7)
+        .e(st.k_m[n + i], 15, 7)
+        .e(std::fabs(st.y[i]), 15, 7)
+        .e(std::fabs(st.theta[n + i]), 15, 7);
+    write_plot_record_inline(plot, rec, "Line 15: V, M, K22, K23, K32, K33, ytop, theta");
+  }
+}
+
+/// Head values of the 2n steps: steps 1..n displace the head with its
+/// rotation held at zero, steps n+1..2n rotate it with its deflection held at zero.
+struct StepLoads {
+  int type_deflection = 5, type_rotation = 5;
+  double max_first = 0.0, max_second = 0.0;
+};
+
+StepLoads step_loads(const RunState& rs) {
+  const ProblemData& p = rs.problem;
+  const StiffnessControl& c = p.stiffness;
+  StepLoads sl;
+  if (c.method == 1) {
+    sl.max_first = rs.solver.cases(1).head_deflection;
+    sl.max_second = rs.solver.cases(1).head_slope;
+  } else if (c.method == 2) {
+    sl.max_first = c.max_displacement;
+    sl.max_second = c.max_rotation;
+  } else {
+    // Loads of load case 1: shear with zero slope, then moment with zero
+    // deflection. A load of no size is replaced by a small one (10 lb or
+    // 1 in-lb, or their SI equivalents) so that the head moves.
+    const LoadCase& lc = p.load_cases(1);
+    const double tiny = static_cast<double>(1e-7f);
+    sl.type_deflection = 2;
+    sl.type_rotation = 4;
+    sl.max_first = lc.condition1;
+    sl.max_second = lc.condition2;
+    if (std::fabs(sl.max_first) < tiny) sl.max_first = uscs(rs) ? 10.0 : 0.04448220133781433;
+    if (std::fabs(sl.max_second) < tiny) sl.max_second = uscs(rs) ? 1.0 : 0.00011298480239929631;
+  }
+  return sl;
+}
+
+}  // namespace
+
+void compute_stiffness_matrix(RunState& rs) {
+  SolverState& s = rs.solver;
+  const StiffnessControl& c = rs.problem.stiffness;
+  const int n = std::min(c.n_points, kMaxLoadCases / 2);
+  if (n < 1) {
+    write_zero_line14(rs);
+    return;
+  }
+  const StepLoads sl = step_loads(rs);
+  const double axial = rs.problem.load_cases(1).axial;
+  const int cases_done = s.n_cases_done;
+  StiffnessSteps st;
+  Channel& msg = message_channel(rs);
+  for (int i = 1; i <= 2 * n; ++i) {
+    const bool first_half = i <= n;
+    const double value = detail::stiffness_step_value(first_half ? sl.max_first : sl.max_second, n,
+                                                      first_half ? i : i - n, c.distribution);
+    const int type = first_half ? sl.type_deflection : sl.type_rotation;
+    // Shear or deflection in Load 1 for the first half; moment or slope in Load 2 for the second.
+    const double load1 = first_half ? value : 0.0;
+    const double load2 = first_half ? 0.0 : value;
+    write_line(msg, Line().a("Computing pile response for pile-head stiffness case ").i0(i));
+    detail::prepare_head_step(rs, type, load1, load2, axial);
+    if (failed(rs)) return;
+    const StepOutcome outcome = detail::iterate_head_step(rs);
+    Channel& rep = report_channel(rs);
+    switch (outcome) {
+      case StepOutcome::kFailed:
+        return;
+      case StepOutcome::kNotANumber:
+        write_line(rep, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****");
+        write_line(rep, "Either top deflection or maximum change in deflection is not a number ");
+        write_line(rep, Line().a("after iteration ").i0(s.iteration).a(" in the pile-head stiffness computation."));
+        rs.run.error_number = kRuntimeErrorBase + 28;
+        return;
+      case StepOutcome::kExcessDeflection:
+        write_failure_lines(rs, i, s.iteration);
+        write_line(rep, rep.line().a("Shear Force = ").f(load1, 14, 3));
+        write_line(rep, rep.line().a("Moment      = ").f(load2, 14, 3));
+        // The analysis ends without its report; the plot file still gets the
+        // count record that its readers expect after the stiffness flag.
+        write_zero_line14(rs);
+        return;
+      case StepOutcome::kIterationLimit:
+        write_failure_lines(rs, i, s.iteration);
+        write_line(rep,
+                   "The analysis has reached the iterations limit. Please increase the maximum iterations allowed "
+                   "and repeat the analysis.");
+        runtime_error_stop(rs, 45);
+        return;
+      case StepOutcome::kConverged:
+        break;
+    }
+    s.stiffness_mode = true;
+    write_load_case_results(rs, i);
+    s.stiffness_mode = false;
+    if (failed(rs)) return;
+    const LoadCaseSummary& r = s.cases(i);
+    st.y[i] = r.head_deflection;
+    st.theta[i] = r.head_slope;
+    st.v[i] = r.head_shear;
+    st.m[i] = r.head_moment;
+    const double d = first_half ? st.y[i] : st.theta[i];
+    st.k_v[i] = stiffness_ratio(st.v[i], d);
+    st.k_m[i] = stiffness_ratio(st.m[i], d);
+  }
+  s.n_cases_done = cases_done;
+  write_stiffness_report(rs, st, n);
+  write_stiffness_records(rs, st, n);
+}
+
+}  // namespace varko

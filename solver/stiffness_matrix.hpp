@@ -1,0 +1,41 @@
+#pragma once
+// Lateral pile-head stiffness matrix: the shear and moment reactions of the
+// head per unit head deflection (rotation held at zero) and per unit head
+// rotation (deflection held at zero), for a sequence of displacements or
+// loads, because the soil springs make the terms nonlinear. Also the
+// head-loaded step shared with the pushover analysis.
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+/// Pile-head stiffness terms K[2,2], K[3,2], K[2,3] and K[3,3] for the
+/// requested points, with their report and plot records ("Line 14", "Line 15").
+/// Runs after the summaries of the load cases; the load-case records are left
+/// untouched (the steps carry their own head values).
+void compute_stiffness_matrix(RunState& rs);
+
+namespace detail {
+
+/// How the iteration of one head-loaded step ended.
+enum class StepOutcome {
+  kConverged,
+  kNotANumber,        ///< y_1 or dYmax not a number (iteration in rs.solver.iteration)
+  kExcessDeflection,  ///< not converged after 10 iterations and |y_1| at or above the limit
+  kIterationLimit,
+  kFailed,  ///< the solve step or a p-y routine set the error number
+};
+
+/// Discretises the pile, clears the distributed loads, applies the single
+/// soil-movement profile, sets the head condition and the start values
+/// (soil moduli, strong rock, thrust bracket and EI with nonlinear bending).
+void prepare_head_step(RunState& rs, int load_type, double load1, double load2, double axial);
+/// The nonlinear iteration of a prepared step, without trace lines and
+/// without the initial p-y pass.
+StepOutcome iterate_head_step(RunState& rs);
+/// Value of step i of n up to x_max: i x_max / n (arithmetic, distribution 1)
+/// or x_1 + (x_max - x_1) ln(i) / ln(n) with x_1 = x_max / n (logarithmic).
+double stiffness_step_value(double x_max, int n, int i, int distribution);
+
+}  // namespace detail
+}  // namespace varko
