@@ -15,6 +15,8 @@
 #include "solver/analysis.hpp"
 #include "solver/buckling.hpp"
 #include "solver/lrfd.hpp"
+#include "solver/pushover.hpp"
+#include "solver/stiffness_matrix.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
@@ -66,19 +68,6 @@ void write_plot_line1(RunState& rs) {
   Line rec = plot_record();
   rec.i(o.analysis_type, 5).i(static_cast<int>(o.units), 5).i(o.compute_kmatrix ? 1 : 0, 5);
   write_plot_record(rs.run.plot, rec);
-}
-
-// A requested analysis that this build cannot carry out stops the run, so
-// that a run never ends "normally" without the work it was asked for.
-void report_unavailable(RunState& rs, std::string_view what) {
-  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-    write_blank_lines(*ch, 1);
-    write_line(*ch, Line().a("**** Runtime Error No. ").i0(kErrNotAvailable).a(" ****"));
-    write_blank_lines(*ch, 1);
-    write_line(*ch, Line().a("Problem:  ").a(what).a(" is not available in this version of the program."));
-    write_line(*ch, "Solution: Analyse the pile with the analyses and section types that this version provides.");
-  }
-  runtime_error_stop(rs, kErrNotAvailable);
 }
 
 // The heading of the section computations and the source of their thrusts.
@@ -155,9 +144,27 @@ void run_conventional(RunState& rs) {
     run_conventional_analysis(rs);
   }
   if (failed(rs)) return;
-  if (p.options.compute_kmatrix) report_unavailable(rs, "The pile-head stiffness matrix");
-  if (!failed(rs) && p.options.compute_pushover) report_unavailable(rs, "The pushover analysis");
-  if (!failed(rs) && p.options.compute_buckling) run_buckling(rs);
+  // Step 14.7: the pile-head stiffness matrix.
+  if (p.options.compute_kmatrix) {
+    Channel& msg = message_channel(rs);
+    write_line(msg, "Computing pile-head stiffness matrix components.");
+    write_blank_lines(msg, 1);
+    compute_stiffness_matrix(rs);
+    if (failed(rs)) return;
+  }
+  // Step 14.8: pushover, or its zero record.
+  if (p.options.compute_pushover) {
+    run_pushover(rs);
+    if (failed(rs)) return;
+  } else {
+    write_zero_line16(rs);
+  }
+  // Step 14.9: buckling, or its zero record.
+  if (p.options.compute_buckling) {
+    run_buckling(rs);
+  } else {
+    write_zero_line18(rs);
+  }
 }
 
 // Step 16: final status lines, warnings summary and run times.

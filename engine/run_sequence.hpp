@@ -10,8 +10,6 @@ constexpr int kResultBadCallCode = 99;
 /// Input error of an input data file whose first line is not the tag "VARKOV8"
 /// (a number that no other error uses).
 constexpr int kErrMissingTag = 83;
-/// Runtime error of a requested analysis that this version cannot carry out.
-constexpr int kErrNotAvailable = 63;
 
 /// Runs one analysis with the run files named in NAMES.DAT of the working
 /// directory and returns the result code of the entry point.

@@ -242,8 +242,6 @@ void run_conventional_analysis(RunState& rs) {
   write_conventional_summary(rs);
   write_line(msg, "Completed Analysis of All Pile Loading Cases");
   write_blank_lines(msg, 1);
-  if (!rs.problem.options.compute_pushover) write_zero_line16(rs);
-  if (!rs.problem.options.compute_buckling) write_zero_line18(rs);
 }
 
 }  // namespace varko

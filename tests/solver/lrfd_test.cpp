@@ -109,8 +109,6 @@ TEST(Lrfd, FactoredHeadLoadsGiveHetenyiDeflections) {
   const auto plot = f.lines("plot.txt");
   EXPECT_EQ(count(plot, "Line 11: Num. points on Ytop vs. Length curve for LRFD load case "), 2);
   EXPECT_EQ(count(plot, "Line 13: TopV(lbs), TopY(in)"), 2);
-  EXPECT_EQ(count(plot, "Line 16: Number pushover steps computed"), 1);
-  EXPECT_EQ(count(plot, "Line 18: Number of buckling points computed"), 1);
   const auto msg = f.lines("messages.txt");
   EXPECT_TRUE(contains(msg, "Completed Analysis for Load Case 2"));
   EXPECT_TRUE(contains(msg, "Completed Analysis of All Pile Loading Cases"));

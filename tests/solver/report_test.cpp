@@ -32,6 +32,9 @@ struct ConventionalRun : PileFixture {
     add_case(1, 10000.0, 50000.0, 1000.0);
     add_case(2, 5000.0, 0.0);
     run_conventional_analysis(*rs);
+    // The run sequence ends a run without pushover and buckling with their zero records.
+    write_zero_line16(*rs);
+    write_zero_line18(*rs);
   }
 };
 
