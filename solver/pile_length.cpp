@@ -20,41 +20,12 @@
 namespace varko {
 namespace {
 
-/// Start value of the soil modulus below the ground, in computation units.
-constexpr double kStartSoilModulus = 50000.0;
 /// Number of pile lengths tried, each 5 % shorter than the one before.
 constexpr int kLengthTrials = 20;
 /// Number of load cases in force while a study runs.
 constexpr int kStudyLoadCases = 20;
 
 bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
-
-// Start values of a trial: zero deflections, the start soil modulus below the
-// ground, and the moduli that strong-rock models set before the first pass.
-void trial_start_values(RunState& rs) {
-  SolverState& s = rs.solver;
-  const int N = s.n_nodes;
-  for (int j = 1; j <= N + 1; ++j) s.y(j) = 0.0;
-  s.y0 = s.ym1 = 0.0;
-  s.dymax = s.prev_dymax = s.delta_dymax = 0.0;
-  s.dymax_node = 0;
-  s.beyond_table = false;
-  for (int j = 1; j <= N; ++j) s.es(j) = s.vdepth(j) >= rs.soil.ground_depth ? kStartSoilModulus : 0.0;
-  rs.soil.n_stop_layers = 0;
-  for (int l = 1; l <= std::min(rs.problem.n_layers, kMaxLayers); ++l) {
-    const PyModelCode code = rs.problem.layers(l).model;
-    if (rs.soil.first_node(l) < 1) continue;
-    if (code == PyModelCode::kVuggyLS || code == PyModelCode::kMassRock) {
-      rs.soil.range_first = rs.soil.first_node(l);
-      rs.soil.range_last = rs.soil.last_node(l);
-      dispatch_py_model(rs, l);
-      if (failed(rs)) return;
-    }
-    if (rs.soil.n_stop_layers > 0) rs.soil.below_rock(l) = true;
-    if (is_correction_stopping(code)) ++rs.soil.n_stop_layers;
-  }
-  s.v_tip = 0.0;
-}
 
 /// One recorded pile length.
 struct LengthPoint {
@@ -180,7 +151,7 @@ TrialOutcome iterate_trial(RunState& rs) {
   SolverState& s = rs.solver;
   const Options& o = rs.problem.options;
   const bool nonlinear = o.analysis_type == kAnalysisConventional;
-  trial_start_values(rs);
+  set_iteration_start_values(rs);
   if (failed(rs)) return TrialOutcome::kFailed;
   const double T = uscs(rs) ? s.axial / kPoundsPerKip : s.axial;
   if (nonlinear) {
