@@ -25,35 +25,6 @@ int n_layers(const RunState& rs) { return std::clamp(rs.problem.n_layers, 0, kMa
 
 bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
-// Soil class of a layer at an interface, for the strength taken there.
-int soil_class(const RunState& rs, int layer, double strength_at_interface) {
-  switch (rs.problem.layers(layer).model) {
-    case PyModelCode::kSoftClay:
-    case PyModelCode::kStfClyBW:
-    case PyModelCode::kStfClyAW:
-    case PyModelCode::kStfClyAK:
-    case PyModelCode::kSoftClyJ:
-      return 1;
-    case PyModelCode::kSand:
-    case PyModelCode::kApiSand:
-    case PyModelCode::kLiqSand:
-    case PyModelCode::kKSLoess:
-      return 2;
-    case PyModelCode::kWeakRock:
-    case PyModelCode::kVuggyLS:
-    case PyModelCode::kMassRock:
-      return 3;
-    case PyModelCode::kUserPy:
-      return 4;
-    case PyModelCode::kElastSG:
-      return 5;
-    case PyModelCode::kCemSilt:
-      return strength_at_interface > 0.0 ? 1 : 2;
-    default:
-      return 0;
-  }
-}
-
 // Lookup of a property profile (epsilon-50, friction angle, J) at depth x.
 enum class ProfileKind { kEps50, kPhi, kJ };
 
@@ -149,6 +120,35 @@ const char* kCodeTexts[kPyModelCodes + 1] = {"Undefined", "SoftClay",  "StfClyBW
                                              "Undefined", "Undefined", "Undefined"};
 
 }  // namespace
+
+int interface_soil_class(PyModelCode model, double strength_at_interface) {
+  switch (model) {
+    case PyModelCode::kSoftClay:
+    case PyModelCode::kStfClyBW:
+    case PyModelCode::kStfClyAW:
+    case PyModelCode::kStfClyAK:
+    case PyModelCode::kSoftClyJ:
+      return 1;
+    case PyModelCode::kSand:
+    case PyModelCode::kApiSand:
+    case PyModelCode::kLiqSand:
+    case PyModelCode::kKSLoess:
+      return 2;
+    case PyModelCode::kWeakRock:
+    case PyModelCode::kVuggyLS:
+    case PyModelCode::kMassRock:
+      return 3;
+    case PyModelCode::kUserPy:
+      return 4;
+    case PyModelCode::kElastSG:
+      return 5;
+    case PyModelCode::kCemSilt:
+      return strength_at_interface > 0.0 ? 1 : 2;
+    default:
+      return 0;
+  }
+}
+
 
 std::string_view py_model_code_text(PyModelCode code) {
   const int i = static_cast<int>(code);
@@ -252,7 +252,8 @@ double fn_c(RunState& rs, double x) {
       continue;
     const double va = pr.strength(2 * l), vb = pr.strength(2 * l + 1);
     if (std::fabs(x - rs.solver.length) <= kInterfaceTolerance) return va;
-    const int ca = soil_class(rs, l, va), cb = soil_class(rs, l + 1, vb);
+    const int ca = interface_soil_class(rs.problem.layers(l).model, va),
+              cb = interface_soil_class(rs.problem.layers(l + 1).model, vb);
     const bool a_other = ca == 2 || ca == 4 || ca == 5, b_other = cb == 2 || cb == 4 || cb == 5;
     if (ca == 1 && cb == 1) return 0.5 * (va + vb);
     if (ca == 1 && cb == 3) return 0.5 * (2.0 * va + vb);

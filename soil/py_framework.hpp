@@ -30,6 +30,9 @@ void soil_update_pass(RunState& rs, bool first_iteration, bool iteration_pass);
 
 // --- Lookups (vertical depth below the pile head unless stated) ----------
 
+/// Class of a layer's soil at a layer interface, for the strength taken there:
+/// 1 cohesive, 2 cohesionless, 3 rock, 4 user curves, 5 elastic subgrade, 0 other.
+int interface_soil_class(PyModelCode model, double strength_at_interface);
 /// Strength at depth (undrained shear strength or rock compressive strength).
 double fn_c(RunState& rs, double x);
 /// Epsilon-50 at depth.

@@ -178,34 +178,6 @@ bool weak_rock_at(RunState& rs, const PyNodeContext& ctx, WeakRockNode& n) {
 
 // ---------------------------------------------------------------- massive rock
 
-int strength_class(PyModelCode m, double v) {
-  switch (m) {
-    case PyModelCode::kSoftClay:
-    case PyModelCode::kStfClyBW:
-    case PyModelCode::kStfClyAW:
-    case PyModelCode::kStfClyAK:
-    case PyModelCode::kSoftClyJ:
-      return 1;
-    case PyModelCode::kSand:
-    case PyModelCode::kApiSand:
-    case PyModelCode::kLiqSand:
-    case PyModelCode::kKSLoess:
-      return 2;
-    case PyModelCode::kWeakRock:
-    case PyModelCode::kVuggyLS:
-    case PyModelCode::kMassRock:
-      return 3;
-    case PyModelCode::kUserPy:
-      return 4;
-    case PyModelCode::kElastSG:
-      return 5;
-    case PyModelCode::kCemSilt:
-      return v > 0.0 ? 1 : 2;
-    default:
-      return 0;
-  }
-}
-
 // Point k of the massive-rock strength profile: q_u of massive rock layers,
 // the strength profile elsewhere.
 double hb_profile_value(const RunState& rs, int k) {
@@ -373,8 +345,8 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
       continue;
     const double va = hb_profile_value(rs, 2 * l), vb = hb_profile_value(rs, 2 * l + 1);
     if (std::fabs(x - rs.solver.length) <= kInterfaceTolerance) return va;
-    const int ca = strength_class(rs.problem.layers(l).model, pr.strength(2 * l));
-    const int cb = strength_class(rs.problem.layers(l + 1).model, pr.strength(2 * l + 1));
+    const int ca = interface_soil_class(rs.problem.layers(l).model, pr.strength(2 * l));
+    const int cb = interface_soil_class(rs.problem.layers(l + 1).model, pr.strength(2 * l + 1));
     const bool a_other = ca == 2 || ca == 4 || ca == 5, b_other = cb == 2 || cb == 4 || cb == 5;
     if (ca == 1 && cb == 1) return 0.5 * (va + vb);
     if (ca == 1 && cb == 3) return 0.5 * (2.0 * va + vb);
