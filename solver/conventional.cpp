@@ -100,6 +100,31 @@ void write_zero_line18(RunState& rs) {
   write_plot_record(rs.run.plot, rec, "Line 18: Number of buckling points computed, Vtop, Mtop");
 }
 
+void write_summary_maxima_and_line13(RunState& rs, int n_cases, double max_y, double max_rot) {
+  Channel& rep = report_channel(rs);
+  const bool us = rs.problem.options.units != UnitSystem::kSi;
+  Line l = rep.line();
+  l.a("Maximum pile-head deflection = ");
+  real_field(l, max_y, 15).a(us ? " inches" : " meters");
+  write_line(rep, l);
+  Line r = rep.line();
+  r.a("Maximum pile-head rotation   = ");
+  real_field(r, max_rot, 15).a(" radians");
+  write_line(rep, r);
+  for (int n = 1; n <= n_cases; ++n) {
+    const LoadCaseSummary& cs = rs.solver.cases(n);
+    Line rec = plot_record();
+    rec.e(cs.head_shear, 15, 7)
+        .e(cs.head_deflection, 15, 7)
+        .e(cs.max_moment, 15, 7)
+        .e(cs.max_shear, 15, 7)
+        .e(cs.head_slope, 15, 7);
+    write_plot_record(rs.run.plot, rec,
+                      us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
+                         : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
+  }
+}
+
 void write_conventional_summary(RunState& rs) {
   const SolverState& s = rs.solver;
   const bool us = uscs(rs);
@@ -184,28 +209,7 @@ void write_conventional_summary(RunState& rs) {
     if (std::fabs(cs.head_slope) > std::fabs(max_rot)) max_rot = cs.head_slope;
   }
   write_blank_lines(rep, 1);
-  {
-    Line l = rep.line();
-    l.a("Maximum pile-head deflection = ");
-    real_field(l, max_y, 15).a(us ? " inches" : " meters");
-    write_line(rep, l);
-    Line r = rep.line();
-    r.a("Maximum pile-head rotation   = ");
-    real_field(r, max_rot, 15).a(" radians");
-    write_line(rep, r);
-  }
-  for (int n = 1; n <= n_cases; ++n) {
-    const LoadCaseSummary& cs = s.cases(n);
-    Line rec = plot_record();
-    rec.e(cs.head_shear, 15, 7)
-        .e(cs.head_deflection, 15, 7)
-        .e(cs.max_moment, 15, 7)
-        .e(cs.max_shear, 15, 7)
-        .e(cs.head_slope, 15, 7);
-    write_plot_record(rs.run.plot, rec,
-                      us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
-                         : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
-  }
+  write_summary_maxima_and_line13(rs, n_cases, max_y, max_rot);
 }
 
 void run_conventional_analysis(RunState& rs) {

@@ -460,27 +460,7 @@ void write_response_summary(RunState& rs) {
     if (std::fabs(cs.head_slope) > std::fabs(max_rot)) max_rot = cs.head_slope;
   }
   write_blank_lines(rep, 1);
-  Line l = rep.line();
-  l.a("Maximum pile-head deflection = ");
-  real_field(l, max_y, 15).a(us ? " inches" : " meters");
-  write_line(rep, l);
-  Line r = rep.line();
-  r.a("Maximum pile-head rotation   = ");
-  real_field(r, max_rot, 15).a(" radians");
-  write_line(rep, r);
-
-  for (int c = 1; c <= combination_count(rs); ++c) {
-    const LoadCaseSummary& cs = st.cases(c);
-    Line rec = plot_record();
-    rec.e(cs.head_shear, 15, 7)
-        .e(cs.head_deflection, 15, 7)
-        .e(cs.max_moment, 15, 7)
-        .e(cs.max_shear, 15, 7)
-        .e(cs.head_slope, 15, 7);
-    write_plot_record(rs.run.plot, rec,
-                      us ? "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"
-                         : "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)");
-  }
+  write_summary_maxima_and_line13(rs, combination_count(rs), max_y, max_rot);
 }
 
 }  // namespace
