@@ -76,8 +76,12 @@ bool read_text_line(Channel& ch, Text<kTextLength>& out) {
   }
   // A line ended by CR LF (written on another system) reads as the same text.
   if (n > 0 && buf[n - 1] == '\r' && c == '\n') --n;
+  std::string_view text(buf, n);
+  // The UTF-8 byte-order mark that some editors write at the start of a file
+  // is no part of its first line.
+  if (ch.line_number == 0 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   ++ch.line_number;
-  out.assign(std::string_view(buf, n));
+  out.assign(text);
   return true;
 }
 

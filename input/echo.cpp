@@ -7,6 +7,7 @@
 
 #include "engine/errors.hpp"
 #include "input/echo_detail.hpp"
+#include "input/input_errors.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
@@ -592,6 +593,42 @@ void stop_with_block(RunState& rs, int n, const std::vector<std::string>& lines)
   input_error_stop(rs, n);
 }
 
+// A lateral analysis needs pile-head loads: the load cases, or with LRFD the
+// unfactored load groups and the combinations that factor them.
+void check_something_to_analyse(RunState& rs) {
+  const ProblemData& p = rs.problem;
+  const int end_line = rs.run.input.line_number;
+  std::string problem;
+  std::string solution;
+  if (p.options.use_lrfd && (p.n_lrfd_loads < 1 || p.n_lrfd_combinations < 1)) {
+    const char* missing = p.n_lrfd_loads < 1 ? "LRFD LOADS" : "LRFD FACTORS AND CASES";
+    problem = Line()
+                  .a("Problem:  LRFD analysis is selected (UseLRFD YES), but no ")
+                  .a(missing)
+                  .a(" section comes before the line END (line ")
+                  .i0(end_line)
+                  .a(") of the input data file.")
+                  .str();
+    solution = Line()
+                   .a("Solution: Add the ")
+                   .a(missing)
+                   .a(" section, or select UseLRFD NO and give the loads in a LOADING section.")
+                   .str();
+  } else if (!p.options.use_lrfd && p.n_load_cases < 1) {
+    problem = Line()
+                  .a("Problem:  No pile-head load case is given before the line END (line ")
+                  .i0(end_line)
+                  .a(") of the input data file: the LOADING section is missing or gives 0 load cases.")
+                  .str();
+    solution =
+        "Solution: Add a LOADING section with at least one load case, or select ComputeEIOnly YES to compute "
+        "the section properties only.";
+  } else {
+    return;
+  }
+  stop_with_block(rs, detail::kErrNothingToDo, {Line().a("**** Input Data Error No. ").i0(detail::kErrNothingToDo).a(" ****").str(), "", problem, solution});
+}
+
 // The whole-input checks that end the echo: property points, soil profile
 // against the pile tip, first p-multiplier depth, number of cycles.
 void final_checks(RunState& rs) {
@@ -629,7 +666,9 @@ void final_checks(RunState& rs) {
                              "Loading was specified as cyclic, but the number of cycles of ",
                              Line().a("loading was specified as ").i(static_cast<long long>(p.options.load_cycles), 12).a(" (must range from 2 to 5000).").str(),
                              ""});
+    return;
   }
+  check_something_to_analyse(rs);
 }
 
 }  // namespace

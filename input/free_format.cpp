@@ -91,6 +91,12 @@ void blank_both(RunState& rs, int n) {
 
 }  // namespace
 
+std::string number_text(double v) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, static_cast<std::size_t>(res.ptr - buf));
+}
+
 void InputReader::begin_request() {
   have_line_ = false;
   separator_seen_ = true;
@@ -272,6 +278,22 @@ bool InputReader::item(std::string_view what, double& v) {
     not_a_number(what, tok, "a number");
     return false;
   }
+  if (std::fabs(v) > kMaxInputMagnitude) {
+    if (tok.size() > 40) tok = tok.substr(0, 40);
+    int line = rs_.run.input.line_number;
+    error_block(kErrValueRange,
+                Line()
+                    .a("Problem:  The value ")
+                    .a(tok)
+                    .a(" in line ")
+                    .i0(line)
+                    .a(" of the input data file (")
+                    .a(what)
+                    .a(") is larger in magnitude than any pile problem can need (1E+30).")
+                    .str(),
+                Line().a("Solution: Correct the value in line ").i0(line).a(" of the input data file.").str());
+    return false;
+  }
   return true;
 }
 
@@ -330,6 +352,61 @@ bool InputReader::count_fits(std::string_view item, long long count, int capacit
                   .a(".")
                   .str(),
               Line().a("Solution: Reduce the number of ").a(item).a(" to ").i0(capacity).a(" or less.").str());
+  return false;
+}
+
+bool InputReader::value_in_range(std::string_view what, double v, double lo, double hi, std::string_view range) {
+  if (v >= lo && v <= hi) return true;
+  int line = rs_.run.input.line_number;
+  error_block(kErrValueRange,
+              Line()
+                  .a("Problem:  The value of ")
+                  .a(what)
+                  .a(" in line ")
+                  .i0(line)
+                  .a(" of the input data file is ")
+                  .a(number_text(v))
+                  .a("; it must be ")
+                  .a(range)
+                  .a(".")
+                  .str(),
+              Line().a("Solution: Correct ").a(what).a(" in line ").i0(line).a(" of the input data file.").str());
+  return false;
+}
+
+bool InputReader::positive(std::string_view what, double v) {
+  return value_in_range(what, v, std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
+                        "greater than zero");
+}
+
+bool InputReader::code_in_range(std::string_view what, int code, int lo, int hi) {
+  if (code >= lo && code <= hi) return true;
+  int line = rs_.run.input.line_number;
+  error_block(kErrCodeRange,
+              Line()
+                  .a("Problem:  The code of ")
+                  .a(what)
+                  .a(" in line ")
+                  .i0(line)
+                  .a(" of the input data file is ")
+                  .i0(code)
+                  .a("; the codes are ")
+                  .i0(lo)
+                  .a(" to ")
+                  .i0(hi)
+                  .a(".")
+                  .str(),
+              Line()
+                  .a("Solution: Give ")
+                  .a(what)
+                  .a(" in line ")
+                  .i0(line)
+                  .a(" as one of the codes ")
+                  .i0(lo)
+                  .a(" to ")
+                  .i0(hi)
+                  .a(".")
+                  .str());
   return false;
 }
 

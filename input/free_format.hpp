@@ -6,19 +6,15 @@
 // values than requested; the rest of the last line is skipped.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "engine/capacities.hpp"
 #include "engine/run_state.hpp"
 #include "engine/table.hpp"
+#include "input/input_errors.hpp"
 
 namespace varko::detail {
-
-/// Input errors of this engine for input that cannot be read at all.
-constexpr int kErrCountTooLarge = 84;  ///< a count exceeds the capacity of its table
-constexpr int kErrNotANumber = 85;     ///< a value cannot be read as a number
-constexpr int kErrEndOfFile = 86;      ///< the file ends before "END" or a line is missing
-constexpr int kErrBadLayerModel = 87;  ///< a soil layer's p-y model index is outside 1 to 17
 
 /// Longest data line read in free format; a longer line is an input error.
 constexpr std::size_t kMaxDataLine = 4096;
@@ -53,6 +49,20 @@ class InputReader {
   /// Checks a count read from the last line against a table capacity; writes
   /// input error 84 naming the item and returns false when it exceeds it.
   bool count_fits(std::string_view item, long long count, int capacity);
+
+  /// Checks a value read from the last line; writes input error 92 naming
+  /// the item, the line and the value and returns false when it is outside
+  /// lo to hi (bounds included unless open). `range` says the valid range in words.
+  bool value_in_range(std::string_view what, double v, double lo, double hi, std::string_view range);
+  /// The same for a value that must be greater than zero.
+  bool positive(std::string_view what, double v);
+  /// Checks a code read from the last line; writes input error 93 naming the
+  /// item, the line and the code and returns false when it is outside lo to hi.
+  bool code_in_range(std::string_view what, int code, int lo, int hi);
+
+  /// Line of the printing increment, 0 while none was read (checked at "END"
+  /// against the number of pile increments, which may come later).
+  int print_increment_line = 0;
 
   /// The last line read (first 256 characters), for error messages.
   const Text<kTextLength>& last_line() const { return last_line_; }
@@ -107,6 +117,9 @@ class InputReader {
   std::size_t text_len_ = 0;
   Text<kTextLength> last_line_;
 };
+
+/// A value as the shortest text that reads back as the same number, for messages.
+std::string number_text(double v);
 
 /// True when the text line equals the keyword, trailing blanks ignored.
 inline bool is_keyword(const Text<kTextLength>& line, std::string_view keyword) { return line.trimmed() == keyword; }

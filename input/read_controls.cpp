@@ -8,6 +8,7 @@
 #include "engine/errors.hpp"
 #include "input/free_format.hpp"
 #include "input/units.hpp"
+#include "solver/buckling.hpp"
 
 namespace varko::detail {
 namespace {
@@ -97,14 +98,19 @@ void read_foundation_stiffness(InputReader& in) {
   if (!p.options.compute_kmatrix) return;
   StiffnessControl& s = p.stiffness;
   if (!in.values("the stiffness matrix computation method", s.method)) return;
+  if (!in.code_in_range("the stiffness matrix computation method", s.method, 0, 2)) return;
   if (!in.values("the number of stiffness matrix points", s.n_points)) return;
   // Each point is analysed for a deflection and for a rotation, and the steps
   // of the analysis are held as load cases.
   if (!in.count_fits("stiffness matrix points", s.n_points, kMaxLoadCases / 2)) return;
   if (!in.values("the stiffness point distribution method", s.distribution)) return;
+  if (!in.code_in_range("the stiffness point distribution method", s.distribution, 0, 1)) return;
   if (s.method == 2) {
+    // Each stiffness is a head force divided by one of these.
     if (!in.values("the maximum pile-head displacement", s.max_displacement)) return;
-    in.values("the maximum pile-head rotation", s.max_rotation);
+    if (!in.positive("the maximum pile-head displacement", s.max_displacement)) return;
+    if (!in.values("the maximum pile-head rotation", s.max_rotation)) return;
+    in.positive("the maximum pile-head rotation", s.max_rotation);
   }
 }
 
@@ -113,7 +119,9 @@ void read_pushover(InputReader& in) {
   if (!p.options.compute_pushover) return;
   PushoverControl& c = p.pushover;
   if (!in.values("the pushover pile-head fixity condition", c.fixity)) return;
+  if (!in.code_in_range("the pushover pile-head fixity condition", c.fixity, 0, 2)) return;
   if (!in.values("the pushover point distribution method", c.distribution)) return;
+  if (!in.code_in_range("the pushover point distribution method", c.distribution, 0, 2)) return;
   if (!in.values("the number of pushover points", c.n_points)) return;
   // With both head conditions every deflection is analysed twice, and the
   // steps of the analysis are held as load cases.
@@ -138,7 +146,9 @@ void read_buckling(InputReader& in) {
   if (!p.options.compute_buckling) return;
   BucklingControl& b = p.buckling;
   if (!in.values("the buckling pile-head fixity condition", b.fixity)) return;
+  if (!in.code_in_range("the buckling pile-head fixity condition", b.fixity, 0, 2)) return;
   if (!in.values("the number of axial loads for buckling", b.n_loads)) return;
+  if (!in.count_fits("axial loads for buckling", b.n_loads, kMaxBucklingPoints)) return;
   if (!in.values("the pile-head shear force for buckling", b.shear)) return;
   if (!in.values("the pile-head moment for buckling", b.moment)) return;
   if (!in.values("the pile-head slope for buckling", b.slope)) return;

@@ -136,6 +136,22 @@ void read_options(InputReader& in) {
       o.units = UnitSystem::kUscs;
     } else if (s == "Units SI") {
       o.units = UnitSystem::kSi;
+    } else if (s.substr(0, 6) == "Units " || s == "Units") {
+      // A unit system this program does not know would leave every value
+      // unconverted under the labels of neither system.
+      in.error_block(kErrUnitSystem,
+                     Line()
+                         .a("Problem:  \"")
+                         .a(s.substr(0, 60))
+                         .a("\" in line ")
+                         .i0(in.line_number())
+                         .a(" of the input data file names no unit system of this program.")
+                         .str(),
+                     Line()
+                         .a("Solution: Write line ")
+                         .i0(in.line_number())
+                         .a(" as \"Units USCS\" (US customary units) or \"Units SI\" (SI units).")
+                         .str());
     } else if (s == "UseLRFD YES") {
       o.use_lrfd = true;
     } else if (s == "UseLRFD NO") {
@@ -149,6 +165,11 @@ void read_options(InputReader& in) {
     } else if (s == "Loading CYCLIC") {
       o.cyclic = true;
       if (!in.values("the number of load cycles", o.load_cycles)) return;
+      // The count is printed and compared as an integer; a value that no
+      // integer holds is no count of cycles (2 to 5000 are checked later).
+      if (!in.value_in_range("the number of load cycles", o.load_cycles, -2147483648.0, 2147483647.0,
+                             "a count of cycles from 2 to 5000"))
+        return;
     } else if (s == "UsePYModifiers YES") {
       o.use_py_modifiers = true;
       o.py_modifiers_copy = 1;
@@ -212,6 +233,7 @@ void read_options(InputReader& in) {
       o.summary_only = false;
       o.full_length = true;
       if (!in.values("the printing increment", o.print_increment)) return;
+      in.print_increment_line = in.line_number();
     } else if (s == "PrintNarrowReport YES") {
       o.narrow_report = true;
     } else if (s == "PrintNarrowReport NO") {

@@ -70,7 +70,8 @@ bool read_dimension(SectionRead& r, std::string_view what, double& v) {
 
 bool read_tube(SectionRead& r, SteelTube& t, std::string_view diameter_what) {
   return read_dimension(r, diameter_what, t.outer_diameter) && read_dimension(r, "the wall thickness", t.wall) &&
-         r.in.values("the yield stress", t.fy) && r.in.values("the elastic modulus", t.modulus);
+         r.in.values("the yield stress", t.fy) && r.in.values("the elastic modulus", t.modulus) &&
+         r.in.positive("the elastic modulus of the steel", t.modulus);
 }
 
 void concrete_curve_out_of_order(InputReader& in, const Text<kTextLength>& option_line, int expected, int found) {
@@ -88,6 +89,8 @@ void read_concrete(SectionRead& r) {
   ConcreteInput& c = r.sec.concrete;
   progress(in, "Reading concrete property data for Section ", r.n);
   if (!in.values("the concrete compressive strength", c.fc)) return;
+  // The concrete modulus and the stress-strain curve grow from the square root of f'c.
+  if (!in.positive("the concrete compressive strength", c.fc)) return;
   if (!read_dimension(r, "the maximum concrete aggregate size", c.aggregate)) return;
   Text<kTextLength> line;
   if (!in.text_line("the concrete tensile strength option", line)) return;
@@ -153,6 +156,7 @@ void read_rebar(SectionRead& r) {
     b.circular_cage = true;
     if (!in.values("the yield stress of the bars", b.fy)) return;
     if (!in.values("the modulus of elasticity of the bars", b.modulus)) return;
+    if (!in.positive("the modulus of elasticity of the bars", b.modulus)) return;
     if (!in.values("the number of bar positions around the circle", b.n_positions)) return;
     if (!in.values("the number of bars per position", b.bars_per_position)) return;
     long long bars = static_cast<long long>(b.n_positions) * b.bars_per_position;
@@ -169,6 +173,7 @@ void read_rebar(SectionRead& r) {
     b.circular_cage = false;
     if (!in.values("the yield stress of the bars", b.fy)) return;
     if (!in.values("the modulus of elasticity of the bars", b.modulus)) return;
+    if (!in.positive("the modulus of elasticity of the bars", b.modulus)) return;
     int n = 0;
     if (!in.values("the number of bars", n)) return;
     if (!in.count_fits("reinforcing bars of a section", n, kMaxBars)) return;
@@ -248,6 +253,7 @@ void read_elastic(SectionRead& r, bool plastic) {
     return;
   }
   if (!in.values("the elastic modulus", e.modulus)) return;
+  if (!in.positive("the elastic modulus", e.modulus)) return;
   if (plastic) {
     if (e.shape == 4 || e.shape == 5) {
       if (!in.values("the plastic moment capacity", e.mp_top)) return;

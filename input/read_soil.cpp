@@ -82,6 +82,41 @@ bool read_parameters(InputReader& in, PyModelCode model, SoilProperties& s) {
   }
 }
 
+// Codes and ratios of one parameter line that the p-y models could not use.
+bool check_parameters(InputReader& in, int layer, PyModelCode model, const SoilProperties& s) {
+  if (model == PyModelCode::kPiedmont && (s.test_type < 1 || s.test_type > 4)) {
+    in.error_block(kErrFieldTestType,
+                   Line()
+                       .a("Problem:  The type of field test of Piedmont residual soil layer ")
+                       .i0(layer)
+                       .a(" in line ")
+                       .i0(in.line_number())
+                       .a(" of the input data file is ")
+                       .i0(s.test_type)
+                       .a("; it must be 1 to 4.")
+                       .str(),
+                   "Solution: Give the type of field test as 1 (SPT), 2 (CPT), 3 (dilatometer) or 4 (pressuremeter).");
+    return false;
+  }
+  // The elastic solution for the rock mass needs a Poisson's ratio above 0
+  // and not above 0.5 (the incompressible limit).
+  if (model == PyModelCode::kMassRock && !(s.poisson > 0.0 && s.poisson <= 0.5)) {
+    in.error_block(kErrRockPoisson,
+                   Line()
+                       .a("Problem:  The Poisson's ratio of massive rock layer ")
+                       .i0(layer)
+                       .a(" in line ")
+                       .i0(in.line_number())
+                       .a(" of the input data file is ")
+                       .a(number_text(s.poisson))
+                       .a("; it must be greater than 0 and not greater than 0.5.")
+                       .str(),
+                   "Solution: Give the Poisson's ratio of the rock mass, greater than 0 and at most 0.5.");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void read_soil_layers(InputReader& in) {
@@ -120,13 +155,14 @@ void read_soil_layers(InputReader& in) {
       return;
     }
     layer.model = static_cast<PyModelCode>(index);
-    if (!read_parameters(in, layer.model, layer.top)) return;
+    if (!read_parameters(in, layer.model, layer.top) || !check_parameters(in, l, layer.model, layer.top)) return;
     // The rock type selects the Hoek-Brown constant mi from a table of 71 rock types.
     if (layer.model == PyModelCode::kMassRock && (layer.top.rock_type < 1 || layer.top.rock_type > 71)) {
       in.reject_last_line("INPUT ERROR - The rock type code of massive rock must be 1 to 71");
       return;
     }
-    if (!read_parameters(in, layer.model, layer.bottom)) return;
+    if (!read_parameters(in, layer.model, layer.bottom) || !check_parameters(in, l, layer.model, layer.bottom))
+      return;
     if (layer.model == PyModelCode::kUserPy) {
       layer.top.user_py_depth = layer.top_depth;
       layer.bottom.user_py_depth = layer.bottom_depth;

@@ -5,6 +5,7 @@
 #include "engine/errors.hpp"
 #include "input/free_format.hpp"
 #include "input/units.hpp"
+#include "output/fortran_format.hpp"
 
 namespace varko {
 namespace detail {
@@ -30,6 +31,47 @@ void build_thrust_list(RunState& rs) {
   double* first = p.thrusts.data();
   std::sort(first, first + count);
   p.n_thrusts = static_cast<int>(std::unique(first, first + count) - first);
+}
+
+// Checks that need the whole file, made at its "END" line (line `end_line`).
+void check_complete_input(InputReader& in, int end_line) {
+  const Options& o = in.problem().options;
+  if (o.units != UnitSystem::kUscs && o.units != UnitSystem::kSi) {
+    // Without a unit system the values could be neither labelled nor converted.
+    in.error_block(kErrUnitSystem,
+                   Line()
+                       .a("Problem:  The input data file (ending in line ")
+                       .i0(end_line)
+                       .a(") states no unit system: its OPTIONS section has no line \"Units USCS\" or \"Units SI\".")
+                       .str(),
+                   "Solution: Add the line \"Units USCS\" (US customary units) or \"Units SI\" (SI units) to the "
+                   "OPTIONS section.");
+    return;
+  }
+  // The printing increment is a spacing of nodes: beyond the last node no
+  // node after the pile head would be printed.
+  if (o.analysis_type != kAnalysisEIOnly && o.full_length && in.print_increment_line > 0) {
+    const int nodes = o.increments + 1;
+    if (o.print_increment < 1 || o.print_increment > nodes) {
+      in.error_block(kErrValueRange,
+                     Line()
+                         .a("Problem:  The printing increment in line ")
+                         .i0(in.print_increment_line)
+                         .a(" of the input data file is ")
+                         .i0(o.print_increment)
+                         .a("; it must be 1 to the number of nodes, ")
+                         .i0(nodes)
+                         .a(" for ")
+                         .i0(o.increments)
+                         .a(" pile increments.")
+                         .str(),
+                     Line()
+                         .a("Solution: Correct the printing increment in line ")
+                         .i0(in.print_increment_line)
+                         .a(" of the input data file.")
+                         .str());
+    }
+  }
 }
 
 }  // namespace detail
@@ -87,6 +129,8 @@ void read_input(RunState& rs) {
     if (failed(rs)) return;
   }
   if (detail::is_keyword(line, "END")) {
+    detail::check_complete_input(in, in.line_number());
+    if (failed(rs)) return;
     detail::build_thrust_list(rs);
     return;
   }

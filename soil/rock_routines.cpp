@@ -5,6 +5,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/run_state.hpp"
+#include "input/input_errors.hpp"
 #include "input/units.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
@@ -212,8 +213,26 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   const double top = rs.soil.layer_top(ctx.layer), bottom = rs.soil.layer_bottom(ctx.layer);
   const double h = ctx.depth_below_head - top;
   const double nu = interpolate(L.top.poisson, L.bottom.poisson, top, bottom, ctx.depth_below_head);
-  if (ctx.depth_below_head > bottom + kInterfaceTolerance || !(bottom - top > 0.0) || nu <= 0.0 || nu > 0.5) {
+  if (ctx.depth_below_head > bottom + kInterfaceTolerance || !(bottom - top > 0.0)) {
     error_stop(rs, "INP00099", 99);
+    return false;
+  }
+  // The reader rejects such a ratio in the input; problem data set by other
+  // means is held to the same rule and the same input error.
+  if (!(nu > 0.0 && nu <= 0.5)) {
+    for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+      write_line(*ch, Line().a("**** Input Data Error No. ").i0(detail::kErrRockPoisson).a(" ****"));
+      write_blank_lines(*ch, 1);
+      write_line(*ch, Line()
+                          .a("Problem:  The Poisson's ratio of massive rock layer ")
+                          .i0(ctx.layer)
+                          .a(" is ")
+                          .e(nu, 12, 4)
+                          .a("; it must be greater than 0 and not greater than 0.5.")
+                          .str());
+      write_line(*ch, "Solution: Give the Poisson's ratio of the rock mass, greater than 0 and at most 0.5.");
+    }
+    input_error_stop(rs, detail::kErrRockPoisson);
     return false;
   }
   const double ei_rock = interpolate(L.top.intact_modulus, L.bottom.intact_modulus, top, bottom, ctx.vertical_depth);

@@ -61,7 +61,7 @@ TEST(InputReader, UnrecognisedLineBlock) {
 
 TEST(InputReader, SecondTitleSectionReplacesTheFirst) {
   ReaderRun run;
-  ASSERT_EQ(run.read("TITLE\na\nb\nc\nd\ne\nTITLE\nA line, with commas  \nB\n\nD\nE\nEND\n"), 0);
+  ASSERT_EQ(run.read(options() + "TITLE\na\nb\nc\nd\ne\nTITLE\nA line, with commas  \nB\n\nD\nE\nEND\n"), 0);
   EXPECT_EQ(run.problem().title(1).view(), "A line, with commas  ");
   EXPECT_EQ(run.problem().title(3).view(), "");
   EXPECT_EQ(run.problem().title(5).view(), "E");
@@ -101,7 +101,8 @@ TEST(Options, ValueChecks) {
       {"tolerance_si_2e-12", "ConvergenceTolerance\n2.0E-12\n", "SI", 167},
       {"tolerance_si_0.1_inch_in_metres", "ConvergenceTolerance\n0.00254\n", "SI", 0},
       {"tolerance_si_3e-3", "ConvergenceTolerance\n3.0E-3\n", "SI", 168},
-      {"tolerance_without_units", "ConvergenceTolerance\n5.0\n", "", 0},
+      // No tolerance check without a unit system; the file is then rejected for want of one.
+      {"tolerance_without_units", "ConvergenceTolerance\n5.0\n", "", 188},
       {"interaction_aci318", "ComputeInteraction YES\nACI318\n", "USCS", 0},
       {"interaction_aci_318", "ComputeInteraction YES\nACI 318\n", "USCS", 199},
       {"unknown_option_ignored", "UseLRFD MAYBE\nWhatever\n", "USCS", 0},

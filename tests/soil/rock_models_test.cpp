@@ -341,10 +341,10 @@ TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
   const double ei = 29.0e6 * 10000.0;
   const double ki = 3.0 * em * std::exp(-0.5) * std::pow(ei / (em * std::pow(36.0, 4)), 0.284);
   EXPECT_NEAR(rs.solver.es(51), ki, 1e-9 * ki);
-  // Poisson's ratio above 0.5 ends the run with error number 99.
+  // Poisson's ratio above 0.5 ends the run with its own input error, 89.
   l.top.poisson = l.bottom.poisson = 0.6;
   soil_update_pass(rs, false, false);
-  EXPECT_EQ(rs.run.error_number, 99);
+  EXPECT_EQ(rs.run.error_number, 189);
 }
 
 // One layer of each rock model: the load case converges and the soil
