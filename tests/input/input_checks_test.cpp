@@ -84,6 +84,29 @@ const std::string kMassRock = "SOIL LAYERS\n1\n16  0.0  45.0\n";
 const std::string kPiedmont = "SOIL LAYERS\n1\n10  0.0  45.0\n";
 const std::string kLayer = "SOIL LAYERS\n1\n13  0.0  45.0\n60.0  500.0\n60.0  500.0\n";
 
+// Runs one case: its result, then the error block of the runtime message
+// file, whose problem line must name the faulty line of the input.
+void check_case(const CheckCase& c) {
+  RunOutcome out = run(c.input);
+  EXPECT_EQ(out.result, c.result);
+  if (c.result == 0) return;
+  const std::string heading = "**** Input Data Error No. " + std::to_string(c.result - 100) + " ****";
+  std::size_t k = 0;
+  while (k < out.messages.size() && out.messages[k] != heading) ++k;
+  ASSERT_LT(k + 3, out.messages.size()) << heading;
+  EXPECT_EQ(out.messages[k + 1], "");
+  const std::string& problem = out.messages[k + 2];
+  const std::string& solution = out.messages[k + 3];
+  EXPECT_EQ(problem.rfind("Problem:", 0), 0u) << problem;
+  EXPECT_EQ(solution.rfind("Solution:", 0), 0u) << solution;
+  const int n = line_number_of(c.input, c.named_line);
+  ASSERT_GT(n, 0) << c.named_line;
+  EXPECT_TRUE(names_line(problem, n)) << "line " << n << ": " << problem;
+  if (c.also_named != nullptr) {
+    EXPECT_NE((problem + solution).find(c.also_named), std::string::npos) << c.also_named;
+  }
+}
+
 TEST(InputChecks, FaultyInputStopsWithItsErrorNamingTheLine) {
   const CheckCase cases[] = {
       // A byte-order mark before the tag line is no part of the file's text.
@@ -146,24 +169,7 @@ TEST(InputChecks, FaultyInputStopsWithItsErrorNamingTheLine) {
   };
   for (const CheckCase& c : cases) {
     SCOPED_TRACE(c.name);
-    RunOutcome out = run(c.input);
-    EXPECT_EQ(out.result, c.result);
-    if (c.result == 0) continue;
-    const std::string heading = "**** Input Data Error No. " + std::to_string(c.result - 100) + " ****";
-    std::size_t k = 0;
-    while (k < out.messages.size() && out.messages[k] != heading) ++k;
-    ASSERT_LT(k + 3, out.messages.size()) << heading;
-    EXPECT_EQ(out.messages[k + 1], "");
-    const std::string& problem = out.messages[k + 2];
-    const std::string& solution = out.messages[k + 3];
-    EXPECT_EQ(problem.rfind("Problem:", 0), 0u) << problem;
-    EXPECT_EQ(solution.rfind("Solution:", 0), 0u) << solution;
-    const int n = line_number_of(c.input, c.named_line);
-    ASSERT_GT(n, 0) << c.named_line;
-    EXPECT_TRUE(names_line(problem, n)) << "line " << n << ": " << problem;
-    if (c.also_named != nullptr) {
-      EXPECT_NE((problem + solution).find(c.also_named), std::string::npos) << c.also_named;
-    }
+    check_case(c);
   }
 }
 
