@@ -626,7 +626,8 @@ void check_something_to_analyse(RunState& rs) {
   } else {
     return;
   }
-  stop_with_block(rs, detail::kErrNothingToDo, {Line().a("**** Input Data Error No. ").i0(detail::kErrNothingToDo).a(" ****").str(), "", problem, solution});
+  const int n = detail::kErrNothingToDo;
+  stop_with_block(rs, n, {Line().a("**** Input Data Error No. ").i0(n).a(" ****").str(), "", problem, solution});
 }
 
 // The whole-input checks that end the echo: property points, soil profile
