@@ -307,9 +307,9 @@ def case_hetenyi(varko, scratch, figdir, record):
                     [["buckling load (lb), free head", g(pcr), g(p_fit), pct(p_fit, pcr)]]))
     md.append("\nThe difference is that of the method, not of the beam solution: the head deflection of a "
               "beam on an elastic foundation is not a single-mode function y₁/(1 − P/P<sub>cr</sub>) of the "
-              "thrust, so a hyperbola fitted to trials up to 90 %% of P<sub>cr</sub> overestimates the "
+              "thrust, so a hyperbola fitted to trials up to 90 % of P<sub>cr</sub> overestimates the "
               "asymptote by a few percent. The head deflections of the trials themselves agree with the "
-              "closed form for their thrust to within 0.2 %%.\n")
+              "closed form for their thrust to within 0.2 %.\n")
     record("Hetényi beam, buckling load", pct_value(p_fit, pcr))
     fig = Figure(figdir, name_b, 1, "Thrust against head deflection")
     ax0 = fig.axes[0]
