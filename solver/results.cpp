@@ -362,8 +362,10 @@ void node_result(RunState& rs, int j) {
                     : std::fabs(Q) / sp.area + std::fabs(s.moment(j)) * (width / 2.0) / sp.inertia;
   s.max_stress = std::max(s.max_stress, s.stress(j));
   const Options& o = rs.problem.options;
+  // The force of the soil springs, which act on the deflection relative to the
+  // soil; the distributed load is a separate load on the pile.
   double p = -s.es(j) * s.y(j);
-  if (o.soil_movement_one || o.soil_movement_all) p = -s.es(j) * (s.y(j) - s.soil_move(j)) - s.q_dist(j);
+  if (o.soil_movement_one || o.soil_movement_all) p = -s.es(j) * (s.y(j) - s.soil_move(j));
   if (std::isnan(p) && s.y(j) == 0.0) p = 0.0;
   s.reaction(j) = p;
 }
