@@ -82,10 +82,16 @@ void write_heading(RunState& rs, Channel& rep, int n) {
   const std::string dashes(80, '-');
   write_line(rep, dashes);
   write_line(rep, Line().t(18).a("Computed Values of Pile Loading and Deflection"));
-  write_line(rep, Line().t(20).a("for Lateral Loading for Load Case Number ").i0(n));
+  const ProblemData& p = rs.problem;
+  if (p.options.use_lrfd && p.lrfd_combinations.holds(n)) {
+    // A factored load combination: its number and title.
+    write_line(rep, Line().t(18).a("for Lateral Loading for LRFD Load Case Number ").i0(n));
+    write_line(rep, Line().a("Load Case No. ").i0(n).a(":  ").a(p.lrfd_combinations(n).name.view()));
+  } else {
+    write_line(rep, Line().t(20).a("for Lateral Loading for Load Case Number ").i0(n));
+  }
   write_line(rep, dashes);
   write_blank_lines(rep, 1);
-  (void)rs;
 }
 
 void write_loading(RunState& rs, Channel& rep) {

@@ -1,6 +1,7 @@
 // The pile-head stiffness matrix of an LRFD run: the steps repeat factored
 // combination 1, its head loads and its axial thrust, checked against the
-// beam-column on an elastic (Winkler) foundation (Hetenyi 1946).
+// beam-column on an elastic (Winkler) foundation (Hetenyi 1946); and the
+// heading of a combination's result chapter.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,20 @@ TEST(LrfdHeadStiffness, StepsRepeatCombinationOneWithItsThrust) {
     EXPECT_EQ(records(report, "    Shear Force     =       8500.000 lbs").size(), method == 0 ? 1u : 0u);
     EXPECT_EQ(records(report, "    Bending Moment  =    1000000.000 in-lb").size(), method == 0 ? 1u : 0u);
   }
+}
+
+TEST(LrfdResults, ChapterHeadingNamesTheCombination) {
+  LrfdStiffnessRun run(0);
+  const auto report = run.lines("report.txt");
+  const std::string second = std::string(17, ' ') + "for Lateral Loading for LRFD Load Case Number 1";
+  std::size_t at = 0;
+  while (at < report.size() && report[at] != second) ++at;
+  ASSERT_LT(at + 2, report.size());
+  EXPECT_EQ(report[at - 1], std::string(17, ' ') + "Computed Values of Pile Loading and Deflection");
+  EXPECT_EQ(report[at - 2], std::string(80, '-'));
+  EXPECT_EQ(report[at + 1], "Load Case No. 1:  Strength I");
+  EXPECT_EQ(report[at + 2], std::string(80, '-'));
+  EXPECT_TRUE(records(report, "for Lateral Loading for Load Case Number").empty());
 }
 
 }  // namespace
