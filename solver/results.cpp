@@ -16,6 +16,12 @@
 namespace varko {
 namespace {
 
+// Relative difference below which two shear magnitudes count as equal: above
+// the round-off of the finite-difference shear (third differences of the
+// deflection, about 1e-9 of the shear at 250 increments and growing as 1/h^3),
+// below the printed digits.
+constexpr double kShearRelativeTolerance = 1.0e-6;
+
 bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 bool elastic_type(const RunState& rs, int sec) {
@@ -426,7 +432,9 @@ void write_load_case_results(RunState& rs, int n) {
       c.max_moment = s.moment(j);
       c.max_moment_depth = s.depth(j);
     }
-    if (std::fabs(s.shear(j)) > std::fabs(c.max_shear)) {
+    // Where the shear is constant (a free length above the ground) its node
+    // values differ by round-off only: the first node reaching the maximum counts.
+    if (std::fabs(s.shear(j)) > std::fabs(c.max_shear) * (1.0 + kShearRelativeTolerance)) {
       c.max_shear = s.shear(j);
       c.max_shear_depth = s.depth(j);
     }
