@@ -93,8 +93,15 @@ void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double
   p.max_compressive_strain = phi * c;
   p.max_tensile_strain = phi * (c - s.depth);
   if (has_concrete(s)) {
-    double top = s.concrete_stress(1);
-    for (int i = 2; i <= kSlices; ++i) top = std::max(top, s.concrete_stress(i));
+    // Only slices that hold concrete: the outer slices of a cased shaft hold
+    // casing steel alone, and the strain there is no stress in any concrete.
+    bool any = false;
+    double top = 0.0;
+    for (int i = 1; i <= kSlices; ++i) {
+      if (!(s.concrete_area(i) > 0.0)) continue;
+      top = any ? std::max(top, s.concrete_stress(i)) : s.concrete_stress(i);
+      any = true;
+    }
     p.max_concrete_stress = top;
   }
   p.max_steel_stress = pipe ? signed_extreme(s.casing_stress) : signed_extreme(s.steel_stress);
