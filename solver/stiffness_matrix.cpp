@@ -139,8 +139,10 @@ double first_case_axial(const RunState& rs) {
 // loads of combination 1, which the report states.
 void write_lrfd_source(RunState& rs, Channel& rep) {
   const UnitLabels& lab = rs.run.labels;
-  write_line(rep, "  Loads and axial thrust are the factored values of LRFD Load Case No. 1:");
-  if (rs.problem.stiffness.method == 0) {
+  const bool loads = rs.problem.stiffness.method == 0;
+  write_line(rep, loads ? "  Loads and axial thrust are the factored values of LRFD Load Case No. 1:"
+                        : "  Axial thrust is the factored value of LRFD Load Case No. 1:");
+  if (loads) {
     write_line(rep, rep.line().a("    Shear Force     = ").f(first_case_shear(rs), 14, 3).x(1).a(lab.force));
     write_line(rep, rep.line().a("    Bending Moment  = ").f(first_case_moment(rs), 14, 3).x(1).a(lab.moment));
   }

@@ -94,7 +94,10 @@ TEST(LrfdHeadStiffness, StepsRepeatCombinationOneWithItsThrust) {
       EXPECT_LT(rel(field(rows[0], 7), std::fabs(run.theta1)), 1e-6);
     }
     const auto report = read_lines(run.dir.path() / "report.txt");
-    ASSERT_EQ(records(report, "  Loads and axial thrust are the factored values of LRFD Load Case No. 1:").size(), 1u);
+    EXPECT_EQ(records(report, "  Loads and axial thrust are the factored values of LRFD Load Case No. 1:").size(),
+              method == 0 ? 1u : 0u);
+    EXPECT_EQ(records(report, "  Axial thrust is the factored value of LRFD Load Case No. 1:").size(),
+              method == 0 ? 0u : 1u);
     EXPECT_EQ(records(report, "    Axial Thrust    =   16000000.000 lbs").size(), 1u);
     EXPECT_EQ(records(report, "    Shear Force     =       8500.000 lbs").size(), method == 0 ? 1u : 0u);
     EXPECT_EQ(records(report, "    Bending Moment  =    1000000.000 in-lb").size(), method == 0 ? 1u : 0u);
