@@ -9,13 +9,16 @@
 // repeated calls run in a child process of this program (so that its peak
 // resident memory is that of the calls alone): it writes NAMES.DAT the way
 // `varko` does and calls LGO N times; the time per call is the median of the
-// calls after the first, which is shown apart. Times are medians of N runs,
-// with the fastest in brackets; memory is the largest peak of the N processes.
+// calls after the first, which is shown apart. Times are medians of N runs;
+// wall-clock time and processor time (user and system) are both given, since
+// on a shared machine the wall clock also counts the waits for a processor.
+// Memory is the largest peak of the N processes.
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +41,12 @@ using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
+double cpu_ms() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
@@ -45,7 +54,6 @@ double median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
 std::string scratch_dir() {
   std::string tmpl = (fs::temp_directory_path() / "varko-bench-XXXXXX").string();
@@ -58,7 +66,8 @@ std::string scratch_dir() {
 
 struct Child {
   int status = -1;
-  long peak_kb = 0;  ///< peak resident set, kB
+  long peak_kb = 0;    ///< peak resident set, kB
+  double cpu_ms = 0.0;  ///< user and system time
   std::string out;   ///< standard output, when captured
 };
 
@@ -94,12 +103,17 @@ Child run_child(const std::vector<std::string>& args, bool capture) {
     ::close(fds[0]);
   }
   struct rusage ru {};
-  if (::wait4(pid, &c.status, 0, &ru) == pid) c.peak_kb = ru.ru_maxrss;
+  if (::wait4(pid, &c.status, 0, &ru) == pid) {
+    c.peak_kb = ru.ru_maxrss;
+    c.cpu_ms = 1e3 * (static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                      1e-6 * static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec));
+  }
   return c;
 }
 
 struct Figures {
   std::vector<double> ms;
+  std::vector<double> cpu_ms;
   long peak_kb = 0;
   int result = 0;  ///< exit status (process) or LGO result (calls)
   double first_call_ms = 0.0;
@@ -112,6 +126,7 @@ Figures as_process(const std::string& varko, const std::string& input, int runs)
     const Clock::time_point t0 = Clock::now();
     Child c = run_child({varko, input, "--out-dir", out}, false);
     f.ms.push_back(ms_since(t0));
+    f.cpu_ms.push_back(c.cpu_ms);
     f.peak_kb = std::max(f.peak_kb, c.peak_kb);
     f.result = WIFEXITED(c.status) ? WEXITSTATUS(c.status) : -1;
   }
@@ -127,18 +142,23 @@ Figures as_calls(const std::string& self, const std::string& input, int runs) {
   f.peak_kb = c.peak_kb;
   std::size_t pos = 0;
   std::string line;
-  std::vector<double> values;
+  std::vector<double> values, cpu;
   while (pos < c.out.size()) {
     std::size_t end = c.out.find('\n', pos);
     if (end == std::string::npos) end = c.out.size();
     line = c.out.substr(pos, end - pos);
     pos = end + 1;
     if (line.rfind("result ", 0) == 0) f.result = std::atoi(line.c_str() + 7);
-    if (line.rfind("call ", 0) == 0) values.push_back(std::atof(line.c_str() + 5));
+    if (line.rfind("call ", 0) == 0) {
+      char* rest = nullptr;
+      values.push_back(std::strtod(line.c_str() + 5, &rest));
+      cpu.push_back(std::strtod(rest, nullptr));
+    }
   }
   if (!values.empty()) {
     f.first_call_ms = values.front();
     f.ms.assign(values.begin() + (values.size() > 1 ? 1 : 0), values.end());
+    f.cpu_ms.assign(cpu.begin() + (cpu.size() > 1 ? 1 : 0), cpu.end());
   }
   if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 0) f.result = -1000;
   return f;
@@ -162,8 +182,9 @@ int repeated_calls(int runs, const std::string& input) {
   int result = 0;
   for (int r = 0; r < runs; ++r) {
     const Clock::time_point t0 = Clock::now();
+    const double c0 = cpu_ms();
     result = LGO(8001, 1);
-    std::printf("call %.4f\n", ms_since(t0));
+    std::printf("call %.4f %.4f\n", ms_since(t0), cpu_ms() - c0);
   }
   std::printf("result %d\n", result);
   std::error_code ec;
@@ -195,7 +216,7 @@ std::string mb(long kb) {
 
 std::string ms_text(const Figures& f) {
   char s[64];
-  std::snprintf(s, sizeof s, "%.2f (%.2f)", median(f.ms), fastest(f.ms));
+  std::snprintf(s, sizeof s, "%.2f / %.2f", median(f.ms), median(f.cpu_ms));
   return s;
 }
 
@@ -224,8 +245,8 @@ int main(int argc, char** argv) {
   }
   const std::string self = fs::canonical("/proc/self/exe").string();
   std::printf("Machine: %s\n", machine().c_str());
-  std::printf("Runs per figure: %d; times in ms, median (fastest); peak resident memory in MB\n\n", runs);
-  std::printf("| Input | varko process | peak | LGO call, repeated | first call | peak |\n");
+  std::printf("Runs per figure: %d; times in ms, medians, wall clock / processor; peak resident memory in MB\n\n", runs);
+  std::printf("| Input | varko process | peak | LGO call, repeated | first call (wall) | peak |\n");
   std::printf("|---|---:|---:|---:|---:|---:|\n");
   int status = 0;
   for (const std::string& input : inputs) {
