@@ -1,9 +1,8 @@
 #include "engine/run_files.hpp"
 
-#include <array>
-
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

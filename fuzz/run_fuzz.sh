@@ -21,6 +21,9 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DVARKO_FUZZ=ON -DVARKO_SANITIZE=ON -DVARKO_TESTS=OFF -DVARKO_BENCH=OFF >/dev/null
 cmake --build "$build" -j2 --target reader_fuzz engine_fuzz
 
+# The engine's corpus starts afresh each time: its inputs run slowly, and
+# replaying a corpus grown by earlier runs is not bounded by the time limit.
+rm -rf "$build/engine-corpus"
 for target in reader engine; do
   corpus="$build/$target-corpus"
   mkdir -p "$corpus"
