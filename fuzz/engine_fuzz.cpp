@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,7 @@ bool result_checks_on() {
 }
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The first line that shows a not-a-number or an infinity as a number, leaving
 // out lines that echo the input's own text (a title may say "inf").
@@ -60,11 +62,13 @@ std::string first_non_finite_line(const std::string& file, const std::string& in
     std::string_view line(file.data() + start, end - start);
     for (std::string_view w : kWords) {
       for (std::size_t at = line.find(w); at != std::string_view::npos; at = line.find(w, at + 1)) {
-        // A word inside a longer word, or quoted (a message citing a value
-        // that the reader refused), is no number.
-        bool before = at > 0 && (is_letter(line[at - 1]) || line[at - 1] == '"' || line[at - 1] == '\'');
+        // A word inside a longer word or a number, or within quotes (a
+        // message citing a value that the reader refused), is no result.
+        bool before = at > 0 && (is_letter(line[at - 1]) || is_digit(line[at - 1]) || line[at - 1] == '"' ||
+                                 line[at - 1] == '\'');
         bool after = at + w.size() < line.size() && is_letter(line[at + w.size()]);
-        if (before || after) continue;
+        bool quoted = std::count(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(at), '"') % 2 == 1;
+        if (before || after || quoted) continue;
         std::size_t b = line.find_first_not_of(' ');
         std::size_t e = line.find_last_not_of(' ');
         if (input.find(line.substr(b, e - b + 1)) != std::string::npos) continue;
