@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/run_page.hpp"
 #include "engine/lgo.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +26,8 @@ constexpr int kExitAnalysisError = 1;
 constexpr int kExitUsage = 2;
 
 const char* kHelp =
-    "Usage: varko INPUT [--out-dir DIR] [--comma]\n"
+    "Usage: varko INPUT [--out-dir DIR] [--comma] [--html]\n"
+    "       varko plot RUN.plt [-o RUN.html]   (see varko plot --help)\n"
     "\n"
     "Analyses the laterally loaded pile described by the input data file INPUT\n"
     "and writes three result files, named after INPUT without its extension:\n"
@@ -34,6 +36,7 @@ const char* kHelp =
     "  STEM.msg  the runtime messages and the final status\n"
     "beside INPUT, or in DIR with --out-dir. --comma writes a decimal comma in\n"
     "the report and the message file (the plot file keeps decimal points).\n"
+    "--html also writes STEM.html, a page of charts that opens in a browser.\n"
     "\n"
     "Each run works in a private temporary directory, so several runs may go on\n"
     "at the same time.\n"
@@ -63,8 +66,10 @@ bool readable_file(const fs::path& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "plot")
+    return varko::page::plot_command({argv + 2, argv + argc}, std::cout, std::cerr);
   std::string input, out_dir;
-  bool comma = false;
+  bool comma = false, html = false;
   for (int a = 1; a < argc; ++a) {
     std::string arg = argv[a];
     if (arg == "-h" || arg == "--help") {
@@ -72,6 +77,8 @@ int main(int argc, char** argv) {
       return kExitNormal;
     } else if (arg == "--comma") {
       comma = true;
+    } else if (arg == "--html") {
+      html = true;
     } else if (arg == "--out-dir") {
       if (a + 1 >= argc) {
         std::cerr << "varko: --out-dir needs a directory\n" << kHelp;
@@ -148,6 +155,13 @@ int main(int argc, char** argv) {
 
   for (const fs::path& p : {report, plot, messages})
     if (fs::exists(p, ec)) std::cout << p.string() << "\n";
+  if (html && result <= 0) {
+    fs::path page = dir / (stem + ".html");
+    if (varko::page::write_run_page(plot, report, messages, page, std::cerr) != 0) return kExitAnalysisError;
+    std::cout << page.string() << "\n";
+  } else if (html) {
+    std::cerr << "varko: no HTML page: the run stopped on an error\n";
+  }
   std::cout << "Status: " << describe(result) << " (result code " << result << ")\n";
   if (result > 0) return kExitAnalysisError;
   return kExitNormal;
