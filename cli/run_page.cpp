@@ -182,6 +182,7 @@ std::vector<std::string> warning_texts(const std::vector<std::string>& report) {
   };
   for (++i; i < report.size(); ++i) {
     const std::string& l = report[i];
+    if (starts_with(trim(l), "The analysis ended")) break;  // the closing status, shown on its own
     if (is_dash_line(l)) {
       if (!out.empty() || !block.empty()) break;
       continue;
