@@ -142,6 +142,7 @@
         pointHoverRadius: 4,
         pointHitRadius: 4,
         spanGaps: false,
+        clip: marker ? 6 : 2,  // markers on the edge of the plot area are drawn whole
         order: s.order || 0
       };
     });
@@ -171,9 +172,9 @@
       },
       scales: {
         x: { type: 'linear', position: spec.depthDown ? 'top' : 'bottom', title: { display: true, text: spec.x },
-             ticks: { maxTicksLimit: 8, callback: tick }, grace: '3%' },
+             ticks: { maxTicksLimit: 8, callback: tick } },
         y: { type: 'linear', reverse: !!spec.depthDown, title: { display: true, text: spec.y },
-             beginAtZero: !!(spec.depthDown || spec.zero), ticks: { callback: tick }, grace: spec.depthDown ? 0 : '3%' }
+             beginAtZero: !!(spec.depthDown || spec.zero), ticks: { callback: tick } }
       }
     };
     if (spec.zero) options.scales.x.beginAtZero = true;
