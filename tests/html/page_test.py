@@ -393,12 +393,10 @@ def main():
             check_page(f, "hundred_cases", summary, expected, units)
             fcp = summary.get("firstContentfulPaintMs")
             f.check(fcp is not None, "no first paint measured")
-            longest = b.evaluate("performance.getEntriesByType('longtask').length")
             print("100 load cases x 501 nodes: page %.1f MB, first contentful paint %s ms, first paint %s ms, "
                   "all %d charts drawn after %s ms (drawing %s ms), wall time to ready %.2f s"
                   % ((work / "hundred_cases.html").stat().st_size / 1e6, fcp, summary.get("firstPaintMs"),
                      len(summary["charts"]), summary["chartsDrawnMs"], summary["drawingMs"], secs), flush=True)
-            del longest
             screenshot(b, shots / "hundred_cases.png")
     finally:
         if b:
