@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/run_page.hpp"
 #include "engine/lgo.h"
 
 namespace fs = std::filesystem;
@@ -39,7 +40,8 @@ constexpr int kExitAnalysisError = 1;
 constexpr int kExitUsage = 2;
 
 const char* kHelp =
-    "Usage: varko INPUT [--out-dir DIR] [--comma]\n"
+    "Usage: varko INPUT [--out-dir DIR] [--comma] [--html]\n"
+    "       varko plot RUN.plt [-o RUN.html]   (see varko plot --help)\n"
     "\n"
     "Analyses the laterally loaded pile described by the input data file INPUT\n"
     "and writes three result files, named after INPUT without its extension:\n"
@@ -48,6 +50,7 @@ const char* kHelp =
     "  STEM.msg  the runtime messages and the final status\n"
     "beside INPUT, or in DIR with --out-dir. --comma writes a decimal comma in\n"
     "the report and the message file (the plot file keeps decimal points).\n"
+    "--html also writes STEM.html, a page of charts that opens in a browser.\n"
     "\n"
     "Each run works in a private temporary directory, so several runs may go on\n"
     "at the same time.\n"
@@ -260,8 +263,10 @@ void remove_work(const fs::path& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "plot")
+    return varko::page::plot_command({argv + 2, argv + argc}, std::cout, std::cerr);
   std::string input, out_dir;
-  bool comma = false;
+  bool comma = false, html = false;
   for (int a = 1; a < argc; ++a) {
     std::string arg = argv[a];
     if (arg == "-h" || arg == "--help") {
@@ -269,6 +274,8 @@ int main(int argc, char** argv) {
       return kExitNormal;
     } else if (arg == "--comma") {
       comma = true;
+    } else if (arg == "--html") {
+      html = true;
     } else if (arg == "--out-dir") {
       if (a + 1 >= argc) {
         std::cerr << "varko: --out-dir needs a directory\n" << kHelp;
@@ -313,6 +320,13 @@ int main(int argc, char** argv) {
   for (std::size_t k = 0; k < results.size(); ++k) {
     results[k] = dir / (stem + kResultExtensions[k]);
     if (std::optional<std::string> problem = result_place_problem(results[k], input_path)) {
+      std::cerr << "varko: " << *problem << "; nothing was written\n";
+      return kExitUsage;
+    }
+  }
+  fs::path page = dir / (stem + ".html");
+  if (html) {
+    if (std::optional<std::string> problem = result_place_problem(page, input_path)) {
       std::cerr << "varko: " << *problem << "; nothing was written\n";
       return kExitUsage;
     }
@@ -395,6 +409,12 @@ int main(int argc, char** argv) {
                                       : "no result was returned";
     std::cout << "Status: the engine stopped abnormally (" << how << "); the result files may be incomplete\n";
     return kExitAnalysisError;
+  }
+  if (html && end.result <= 0 && delivered_all) {
+    if (varko::page::write_run_page(results[1], results[0], results[2], page, std::cerr) != 0) return kExitAnalysisError;
+    std::cout << page.string() << "\n";
+  } else if (html) {
+    std::cerr << "varko: no HTML page: the run stopped on an error\n";
   }
   std::cout << "Status: " << describe(end.result) << " (result code " << end.result << ")";
   if (!delivered_all) std::cout << "; a result file could not be written";
