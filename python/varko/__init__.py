@@ -8,3 +8,6 @@ from .validation import ValidationError, validate
 from .inputfile import InputFormatError, from_input, read_input, to_input, write_input
 
 __version__ = "0.1.0"
+from .results import Result, VarkoError, describe_result, results_from_plot
+from .engine import Engine, find_engine, run
+from .study import study
