@@ -13,7 +13,7 @@ import pandas as pd
 from . import model as m
 from .engine import Engine, find_engine, run
 from .results import SUMMARY_COLUMNS, VarkoError
-from .validation import validate
+from .validation import ValidationError, validate
 
 
 def _summary_rows(key, model, engine: Engine) -> pd.DataFrame:
@@ -66,8 +66,8 @@ def study(models: Union[Mapping, Iterable[m.Model]], workers: Optional[int] = No
     for key, model in items:
         try:
             validate(model)
-        except ValueError as e:
-            raise type(e)(f"model {key!r}: {e}") from None
+        except ValidationError as e:
+            raise ValidationError([f"model {key!r}: {err}" for err in e.errors]) from None
     eng = find_engine(engine)
     frames = {}
     bar = _progress(len(items), progress)

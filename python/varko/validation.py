@@ -180,7 +180,10 @@ def _check_section(c: _Checker, path, s):
     if type(s) not in m.SECTION_TYPES.values():
         c.fail(path, f"must be a section (varko.DrilledShaft, varko.SteelPipePile ...), not {type(s).__name__}")
         return
+    before = len(c.errors)
     c.types(path, s)
+    if len(c.errors) > before:
+        return  # the ranges below need numbers
     c.positive(f"{path}.length", s.length, " (ft or m)")
     for name in ("casing", "core"):
         tube = getattr(s, name, None)
@@ -236,7 +239,10 @@ def _check_layer(c: _Checker, path, layer, first):
     if not isinstance(layer, m.SoilLayer):
         c.fail(path, "must be a varko.SoilLayer")
         return
+    before = len(c.errors)
     c.types(path, layer)
+    if len(c.errors) > before:
+        return
     cls = type(layer.top)
     if cls not in m.PY_MODELS.values():
         c.fail(f"{path}.top", f"must be a p-y model's parameters (varko.SoftClay, varko.ApiSand ...), not {cls.__name__}")
