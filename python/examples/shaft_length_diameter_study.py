@@ -1,5 +1,5 @@
 """Head deflection of a drilled shaft in layered soil against its length and
-diameter: 5 lengths x 4 diameters, run in local processes and again on a
+diameter: 6 lengths x 4 diameters, run in local processes and again on a
 dask LocalCluster of two workers, plotted to shaft_study.png.
 
     python3 python/examples/shaft_length_diameter_study.py [--out FIGURE]
@@ -22,7 +22,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 import varko  # noqa: E402
 
-LENGTHS_FT = [25.0, 30.0, 35.0, 40.0, 50.0]
+LENGTHS_FT = [18.0, 20.0, 25.0, 30.0, 40.0, 50.0]
 DIAMETERS_IN = [30.0, 36.0, 42.0, 48.0]
 HEAD_SHEAR_LB = 60000.0
 HEAD_MOMENT_IN_LB = 1.2e6
