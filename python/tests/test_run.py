@@ -44,10 +44,17 @@ def test_summary_agrees_with_the_plot_file_and_the_json(command, library, exampl
     cols = ["head_shear", "head_deflection", "head_slope", "max_moment", "max_moment_depth", "max_shear",
             "max_shear_depth"]
     pd.testing.assert_frame_equal(by_command.summary[cols], s[cols], rtol=1e-6, atol=1e-12)
+    help_text = subprocess.run([command, "--help"], capture_output=True, text=True).stdout
+    assert by_command.source == ("json" if "--json" in help_text else "plot")
     if by_command.source == "json":
         data = __import__("json").load(open(by_command.files["json"]))
         assert by_command.summary.head_deflection.tolist() == [c["head_deflection"] for c in data["load_cases"]]
-        assert by_command.nodes.columns.tolist()[:3] == ["load_case", "node", "depth"]
+        assert by_command.nodes.columns.tolist() == ["load_case", "node"] + varko.results.NODE_COLUMNS
+        assert by_command.nodes.moment.tolist() == [v for c in data["load_cases"] for v in c["nodes"]["moment"]]
+        # Every node array of the JSON, to the plot file's seven digits.
+        plot_nodes = by_library.nodes
+        for col in plot_nodes.columns:
+            assert by_command.nodes[col].to_numpy() == pytest.approx(plot_nodes[col].to_numpy(), rel=1e-6, abs=1e-9)
     assert by_command.units["moment"] == "lb-in" and by_command.units["depth"] == "in"
     assert len(by_command.moment_curvature) and len(by_command.pile_length)
 
@@ -82,18 +89,43 @@ def test_elastic_pile_head_deflection_against_hetenyi(command):
     assert r.summary.head_deflection[0] == pytest.approx(2 * 10000.0 * beta / k, rel=2e-3)
 
 
+def soil_above_tip(m):
+    m.soil_layers[0].bottom_depth = 30.0  # above the pile tip at 40 ft
+
+
+def bearing_failure(m):
+    m.soil_layers[0] = varko.SoilLayer(0.0, 60.0, varko.SoftClay(110.0, 10.0, 0.02))
+    m.loading.cases[0].condition1 = 400000.0
+
+
 @pytest.mark.parametrize("engine", ["command", "library"])
-def test_failed_run_raises_with_the_engine_error_text(engine, request):
+@pytest.mark.parametrize("change, code, words, text", [
+    (soil_above_tip, 118, "input error No. 18", "The depth at the bottom of the lowermost soil layer"),
+    (bearing_failure, 211, "runtime error No. 11", "Solution failed due to small pivot value in Gauss solver."),
+])
+def test_failed_run_raises_with_the_engine_error_text(engine, change, code, words, text, request):
     eng = request.getfixturevalue(engine)
     m = small_model()
-    m.soil_layers[0].bottom_depth = 30.0  # above the pile tip at 40 ft
+    change(m)
     with pytest.raises(varko.VarkoError) as err:
         varko.run(m, engine=eng, check=False)
     e = err.value
-    assert e.result_code == 118
-    assert "input error No. 18" in str(e)
-    assert "The depth at the bottom of the lowermost soil layer" in e.text
-    assert not e.result.ok and e.result.status["outcome"] == "input_error"
+    assert e.result_code == code
+    assert words in str(e) and text in str(e)
+    assert e.text.splitlines()[1].strip().startswith("Problem:")
+    assert not e.result.ok and e.result.status["outcome"] == ("input_error" if code < 200 else "runtime_error")
+
+
+@pytest.mark.parametrize("engine", ["command", "library"])
+def test_warnings_of_a_normal_run(engine, request):
+    # A friction angle above 48 degrees is outside the API sand criterion's range.
+    m = small_model()
+    m.soil_layers[0] = varko.SoilLayer(0.0, 60.0, varko.ApiSand(115.0, 49.0, 90.0))
+    r = varko.run(m, engine=request.getfixturevalue(engine))
+    assert r.ok and r.status["result_code"] == -303 and r.status["outcome"] == "normal_with_warnings"
+    [w] = r.warnings
+    assert w["code"] == -303 and w["count"] >= 1
+    assert any("friction angle" in line for line in w["text"])
 
 
 def test_run_validates_before_it_runs(command):

@@ -677,8 +677,10 @@ def from_input(text: str) -> m.Model:
     naming the line when the file cannot be read; the values are not checked
     (``varko.validate`` does that)."""
     r = _Reader(text)
-    first = r.text("the tag line")
-    if r._split(first)[:1] != [TAG] and not (first.split() and first.split()[0][:7] == TAG):
+    # The tag is the first free-format item, cut to 7 characters.
+    items = r._split(r.text("the tag line"))
+    item = items[0][1] if items and isinstance(items[0], tuple) else (items[0] if items else "")
+    if item[:7] != TAG:
         r.error(f"the first line is not the tag line {TAG}")
     model = m.Model()
     o = model.options

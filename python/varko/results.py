@@ -18,7 +18,8 @@ import pandas as pd
 SUMMARY_COLUMNS = ["load_case", "kind", "load_type", "axial_thrust", "head_shear", "head_deflection", "head_slope",
                    "max_moment", "max_moment_depth", "max_shear", "max_shear_depth"]
 
-OUTCOMES = {"normal": "the analysis ended normally"}
+NODE_COLUMNS = ["depth", "deflection", "slope", "moment", "shear", "soil_reaction", "soil_modulus",
+                "bending_stiffness", "distributed_load", "total_stress"]
 
 
 def describe_result(code: int) -> str:
@@ -68,10 +69,6 @@ class VarkoError(RuntimeError):
 # --------------------------------------------------------------------------
 # Reading the plot output file
 
-_NUMBER = re.compile(r"\s*(\S+)")
-_TAG_COLUMN = 104  # a record's tag starts in column 105
-
-
 def _real(tok: str) -> float:
     # A Fortran E field with a three-digit exponent drops the letter E
     # (0.1000000+101); a field too narrow for its value is all asterisks.
@@ -83,14 +80,11 @@ def _real(tok: str) -> float:
 
 
 def _record(line: str):
-    """(numbers, tag) of one plot record."""
+    """(numbers, tag) of one plot record; the tag begins with "Line "."""
     tag_at = line.find("Line ")
     if tag_at < 0:
         return [_real(t) for t in line.split()], ""
-    head, tag = line[:tag_at], line[tag_at:].rstrip()
-    if tag.startswith("Line 15") or tag_at < _TAG_COLUMN:
-        head = line[:tag_at]
-    return [_real(t) for t in head.split()], tag
+    return [_real(t) for t in line[:tag_at].split()], line[tag_at:].rstrip()
 
 
 def _tag_number(tag: str, key: str) -> Optional[int]:
@@ -241,10 +235,9 @@ def status_from_report(code: int, report: str) -> dict:
     if code > 0:
         end = next((k for k in range(len(lines) - 1, -1, -1) if "ended prematurely" in lines[k]), len(lines))
         heading = re.compile(r"error no\.|input error|runtime error|error -", re.I)
+        # The error's message block: from its heading line, the last one
+        # before the line that says the run ended prematurely, to that line.
         start = next((k for k in range(end - 1, -1, -1) if heading.search(lines[k])), max(end - 1, 0))
-        # A message block may begin a few lines before its heading (a title
-        # such as "SECTION DATA OUT-OF-ORDER"): take the lines after the last
-        # blank-free gap of three.
         text = [ln.rstrip() for ln in lines[start:end]]
         while text and not text[-1]:
             text.pop()
@@ -260,10 +253,13 @@ def status_from_report(code: int, report: str) -> dict:
                 current = {"code": None, "count": int(match.group(1)), "text": []}
                 warnings.append(current)
             elif current is not None:
-                if re.match(r"\s*(Runtime in|Total runtime)", ln):
+                if re.match(r"\s*(Runtime in|Total runtime|The analysis ended)", ln):
                     break
                 if ln.strip():
                     current["text"].append(ln.rstrip())
+    # The result code names the warning when the run recorded one kind.
+    if len(warnings) == 1 and code < 0 and code != -300:
+        warnings[0]["code"] = code
     return {"result_code": code, "outcome": outcome_of(code), "words": describe_result(code), "errors": errors,
             "warnings": warnings}
 
@@ -318,7 +314,7 @@ class Result:
     @property
     def error_text(self) -> str:
         """The engine's error message, empty when the run ended normally."""
-        return "\n".join("\n".join(ln for ln in e["text"] if ln.strip()) for e in self.status["errors"])
+        return "\n".join("\n".join(ln.rstrip() for ln in e["text"] if ln.strip()) for e in self.status["errors"])
 
     @property
     def units(self) -> Dict[str, str]:
@@ -358,7 +354,8 @@ class Result:
             nodes = c.get("nodes")
             if not nodes:
                 continue
-            df = pd.DataFrame(nodes)
+            order = [k for k in NODE_COLUMNS if k in nodes] + sorted(k for k in nodes if k not in NODE_COLUMNS)
+            df = pd.DataFrame({k: nodes[k] for k in order})
             df.insert(0, "node", range(1, len(df) + 1))
             df.insert(0, "load_case", c["number"])
             frames.append(df)
