@@ -2,6 +2,7 @@
 
 import dataclasses
 import math
+import warnings
 
 import pytest
 
@@ -11,7 +12,9 @@ import varko
 def test_every_bundled_example_round_trips(examples):
     assert examples
     for path in examples:
-        model = varko.read_input(path)
+        with warnings.catch_warnings():
+            warnings.simplefilter("error", varko.InputWarning)
+            model = varko.read_input(path)
         varko.validate(model)
         assert varko.from_input(varko.to_input(model)) == model, path.name
 
@@ -83,6 +86,12 @@ def test_free_format_reading_as_the_engine_reads():
                         "1, 0.0, 60.0\n115.0  34.0\n 90.0\n 2*115.0D0 34.0 90.0 99.0")
     m = varko.from_input(text)
     assert m == small_model()
+
+
+def test_a_line_that_is_no_option_is_ignored_with_a_warning():
+    text = varko.to_input(small_model()).replace("UseLRFD NO", "UseLRFD No")
+    with pytest.warns(varko.InputWarning, match="line 10: 'UseLRFD No' is no option"):
+        assert varko.from_input(text) == small_model()
 
 
 @pytest.mark.parametrize("text, message", [

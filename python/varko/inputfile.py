@@ -12,6 +12,7 @@ values than requested.
 from __future__ import annotations
 
 import re
+import warnings
 from dataclasses import fields
 from typing import List, Optional
 
@@ -24,6 +25,10 @@ _INTEGER = re.compile(r"[+-]?\d+\Z")
 # A real in any Fortran notation: exponent letters E, D or Q, or a bare signed
 # exponent after the mantissa (1.5+3).
 _REAL = re.compile(r"([+-]?(?:\d+\.?\d*|\.\d+))(?:[EeDdQq]([+-]?\d+)|([+-]\d+))?\Z")
+
+
+class InputWarning(UserWarning):
+    """A line of an input data file that the engine would skip."""
 
 
 class InputFormatError(ValueError):
@@ -525,7 +530,10 @@ def _read_options(r: _Reader, o: m.Options):
             o.interaction_code = code
         elif s == "ComputeInteraction NO":
             o.interaction_code = None
-        # Any other line is no option, and the engine skips it too.
+        else:
+            # The engine skips a line that names no option; so does the
+            # reader, but it says so, since the line is most likely misspelt.
+            warnings.warn(f"line {r.n}: {s!r} is no option and is ignored", InputWarning, stacklevel=3)
 
 
 def _read_concrete(r: _Reader) -> m.Concrete:
@@ -797,4 +805,4 @@ def write_input(model: m.Model, path) -> None:
         f.write(text)
 
 
-__all__ = ["to_input", "from_input", "read_input", "write_input", "InputFormatError"]
+__all__ = ["to_input", "from_input", "read_input", "write_input", "InputFormatError", "InputWarning"]
