@@ -12,7 +12,7 @@ import subprocess
 import tempfile
 import threading
 from pathlib import Path
-from typing import Optional, Union
+from typing import Union
 
 from . import model as m
 from .inputfile import read_input, to_input
@@ -149,14 +149,15 @@ def _add_heads(data: dict, model: m.Model) -> None:
 
 
 def run(model_or_path: Union[m.Model, str, Path], engine: Union[None, str, Path, Engine] = None,
-        out_dir: Union[None, str, Path] = None, check: bool = True, raise_on_error: bool = True) -> Result:
+        out_dir: Union[None, str, Path] = None, check: bool = True, raise_on_error: bool = True,
+        name: str = "varko_model") -> Result:
     """Runs one analysis and returns its ``Result``.
 
     ``model_or_path`` is a ``Model`` (validated first unless ``check`` is
     False; ``ValidationError`` names every fault) or the path of an input data
     file. ``engine`` chooses the engine (see ``find_engine``). The result files
-    are written to ``out_dir`` and kept there when it is given; otherwise they
-    are read and removed. A run that stops on an error raises ``VarkoError``
+    are written to ``out_dir`` and kept there when it is given (a model's input
+    data file too, as ``name``.lp8); otherwise they are read and removed. A run that stops on an error raises ``VarkoError``
     carrying the engine's error text, unless ``raise_on_error`` is False."""
     eng = find_engine(engine)
     model = None
@@ -168,7 +169,7 @@ def run(model_or_path: Union[m.Model, str, Path], engine: Union[None, str, Path,
             model = model_or_path
             if check:
                 validate(model)
-            input_path = target / "varko_model.lp8"
+            input_path = target / f"{name}.lp8"
             input_path.write_text(to_input(model, check=False), encoding="utf-8")
         else:
             input_path = Path(model_or_path).resolve()

@@ -6,7 +6,7 @@ is named in one ``ValidationError``."""
 from __future__ import annotations
 
 import math
-from dataclasses import fields, is_dataclass
+from dataclasses import fields
 from numbers import Integral, Real
 from typing import List
 
