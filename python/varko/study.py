@@ -61,7 +61,9 @@ def study(models: Union[Mapping, Iterable[m.Model]], workers: Optional[int] = No
     per model and load case: the key in column ``model``, then ``error`` (the
     engine's error text of a run that stopped, empty otherwise), ``status``
     and the columns of ``Result.summary``; rows are in the order of ``models``.
-    A progress bar shows the runs as they complete."""
+    A progress bar shows the runs as they complete. On a cluster every worker
+    must reach the engine at the same path (``engine``, or what
+    ``find_engine`` finds here)."""
     items = list(models.items()) if isinstance(models, Mapping) else list(enumerate(models))
     for key, model in items:
         try:
