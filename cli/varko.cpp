@@ -1,18 +1,32 @@
 // varko: runs one input data file through the engine, playing the part of the
 // front end: it writes NAMES.DAT in a private working directory, calls LGO and
 // says where the result files are and how the run ended.
+//
+// The engine sees only short names inside the private directory: a copy of
+// the input and its three result files. The finished result files are then
+// copied to their places, so any path the system accepts works, the input is
+// never opened for writing, and no file but the three result files is touched.
+// The engine runs in a child process, so that the private directory is
+// removed however the run ends, a crash or an interrupt included.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/lgo.h"
 
@@ -40,12 +54,23 @@ const char* kHelp =
     "\n"
     "Exit status:\n"
     "  0  the analysis ended normally, with or without warnings\n"
-    "  1  the analysis stopped on an input or runtime error (see STEM.out)\n"
-    "  2  usage error, or the input file cannot be read\n";
+    "  1  the analysis stopped on an input or runtime error (see STEM.out), the\n"
+    "     engine stopped abnormally, or a result file could not be written\n"
+    "  2  usage error, the input file cannot be read, or the result files\n"
+    "     cannot be written where they belong (nothing is written then)\n";
+
+// Files that the engine reads or writes in its working directory by fixed name.
+constexpr std::array<std::string_view, 3> kReservedNames = {"NAMES.DAT", "M_vs_EI_report_names.txt",
+                                                            "VARKO_RUNTIME_MESSAGES.TXT"};
+constexpr std::array<const char*, 3> kResultExtensions = {".out", ".plt", ".msg"};
+// Longest name given to the engine for a file in its working directory; its
+// run-file list holds 256 characters.
+constexpr std::size_t kShortNameLimit = 200;
 
 std::string describe(int result) {
   if (result == 0) return "the analysis ended normally";
   if (result == 99) return "the engine refused the call code";
+  if (result == 263) return "the analysis stopped on runtime error No. 63 (a result file could not be written)";
   if (result >= 101 && result <= 199) return "the analysis stopped on input error No. " + std::to_string(result - 100);
   if (result >= 201 && result <= 299) return "the analysis stopped on runtime error No. " + std::to_string(result - 200);
   if (result == -300) return "the analysis ended normally with warnings of more than one kind (see the output report)";
@@ -58,6 +83,178 @@ bool readable_file(const fs::path& p) {
   if (::stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   std::ifstream in(p);
   return static_cast<bool>(in);
+}
+
+// A newline in a name would split the run-file list, and other control
+// characters make names no one can type or read back.
+bool has_control_character(std::string_view s) {
+  for (char c : s) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) return true;
+  }
+  return false;
+}
+
+// A name the engine may be given as it stands: short, printable, without the
+// leading or trailing blanks a fixed-length text field would lose.
+bool usable_as_short_name(const std::string& name) {
+  if (name.empty() || name.size() > kShortNameLimit || has_control_character(name)) return false;
+  if (name.front() == ' ' || name.back() == ' ') return false;
+  for (std::string_view reserved : kReservedNames)
+    if (name == reserved) return false;
+  return true;
+}
+
+// Why a result file cannot be written at its place, or nothing when it can.
+std::optional<std::string> result_place_problem(const fs::path& p, const fs::path& input) {
+  std::error_code ec;
+  long name_max = ::pathconf(p.parent_path().c_str(), _PC_NAME_MAX);
+  if (name_max > 0 && p.filename().string().size() > static_cast<std::size_t>(name_max))
+    return "the result file name " + p.filename().string() + " is longer than the file system allows";
+  fs::file_status st = fs::status(p, ec);
+  if (fs::exists(st)) {
+    // Links and different spellings of one path lead to the same file.
+    if (fs::equivalent(p, input, ec)) return "the result file " + p.string() + " would be the input file";
+    if (fs::is_directory(st)) return "the result file " + p.string() + " is a directory";
+    if (::access(p.c_str(), W_OK) != 0) return "the result file " + p.string() + " may not be written";
+  } else if (::access(p.parent_path().c_str(), W_OK | X_OK) != 0) {
+    return "no file may be created in " + p.parent_path().string();
+  }
+  return std::nullopt;
+}
+
+// Copies a finished result file over its destination; false with the reason
+// when a write or the close fails.
+bool deliver(const fs::path& from, const fs::path& to, std::string& why) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    why = std::strerror(errno);
+    return false;
+  }
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) {
+    why = std::strerror(errno);
+    ::close(in);
+    return false;
+  }
+  bool ok = true;
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = std::strerror(errno);
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    for (ssize_t done = 0; done < n;) {
+      ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) {
+        why = std::strerror(errno);
+        ok = false;
+        break;
+      }
+      done += w;
+    }
+    if (!ok) break;
+  }
+  ::close(in);
+  if (::close(out) != 0 && ok) {
+    why = std::strerror(errno);
+    ok = false;
+  }
+  return ok;
+}
+
+// How the engine's run ended.
+struct EngineEnd {
+  bool returned = false;  ///< LGO returned a result
+  int result = 0;         ///< its result
+  int signal = 0;         ///< the signal that stopped the engine, 0 if none
+  int stop_signal = 0;    ///< a termination signal sent to varko during the run
+};
+
+// Runs LGO in a child process working in `work`. Termination signals are held
+// while it runs, so that varko itself outlives them long enough to clean up.
+EngineEnd run_engine(const fs::path& work, int decimal_mode) {
+  EngineEnd end;
+  sigset_t held, previous;
+  sigemptyset(&held);
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) sigaddset(&held, s);
+  sigprocmask(SIG_BLOCK, &held, &previous);
+  int fds[2];
+  if (::pipe(fds) != 0) {
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return end;
+  }
+  std::fflush(nullptr);
+  pid_t child = ::fork();
+  if (child == 0) {
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    ::close(fds[0]);
+    if (::chdir(work.c_str()) != 0) ::_exit(127);
+    int result = LGO(8001, decimal_mode);
+    std::fflush(nullptr);
+    ssize_t w = ::write(fds[1], &result, sizeof result);
+    ::_exit(w == static_cast<ssize_t>(sizeof result) ? 0 : 127);
+  }
+  ::close(fds[1]);
+  if (child < 0) {
+    ::close(fds[0]);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return end;
+  }
+  // Wait for the child, or for a signal that asks varko to stop.
+  for (;;) {
+    int s = sigwaitinfo(&held, nullptr);
+    if (s == SIGCHLD) {
+      int status = 0;
+      pid_t got = ::waitpid(child, &status, WNOHANG);
+      if (got == 0) continue;
+      if (got == child && WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+      break;
+    }
+    if (s > 0) {
+      end.stop_signal = s;
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      break;
+    }
+  }
+  // A termination signal that came with the child's own end (an interrupt from
+  // the terminal reaches both) still stops varko.
+  timespec zero{0, 0};
+  sigset_t stop;
+  sigemptyset(&stop);
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stop, s);
+  if (end.stop_signal == 0) {
+    int s = sigtimedwait(&stop, nullptr, &zero);
+    if (s > 0) end.stop_signal = s;
+  }
+  if (end.stop_signal == 0 && end.signal == 0) {
+    int result = 0;
+    ssize_t r;
+    do r = ::read(fds[0], &result, sizeof result);
+    while (r < 0 && errno == EINTR);
+    if (r == static_cast<ssize_t>(sizeof result)) {
+      end.returned = true;
+      end.result = result;
+    }
+  }
+  ::close(fds[0]);
+  // SIGCHLD stays held: a stale one must not end varko's default handling.
+  sigset_t unhold;
+  sigemptyset(&unhold);
+  for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&unhold, s);
+  if (end.stop_signal == 0) sigprocmask(SIG_UNBLOCK, &unhold, nullptr);
+  return end;
+}
+
+void remove_work(const fs::path& work) {
+  std::error_code ec;
+  fs::remove_all(work, ec);
 }
 
 }  // namespace
@@ -92,6 +289,13 @@ int main(int argc, char** argv) {
     std::cerr << kHelp;
     return kExitUsage;
   }
+  for (const std::string* name : {&input, &out_dir}) {
+    if (has_control_character(*name)) {
+      std::cerr << "varko: the name " << (name == &input ? "of the input file" : "given to --out-dir")
+                << " holds a newline or another control character; rename it\n";
+      return kExitUsage;
+    }
+  }
 
   std::error_code ec;
   fs::path input_path = fs::absolute(input, ec);
@@ -105,9 +309,24 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   std::string stem = input_path.stem().string();
-  fs::path report = dir / (stem + ".out");
-  fs::path plot = dir / (stem + ".plt");
-  fs::path messages = dir / (stem + ".msg");
+  std::array<fs::path, 3> results;
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    results[k] = dir / (stem + kResultExtensions[k]);
+    if (std::optional<std::string> problem = result_place_problem(results[k], input_path)) {
+      std::cerr << "varko: " << *problem << "; nothing was written\n";
+      return kExitUsage;
+    }
+  }
+
+  // Short names for the engine: the input's own names where they are fit for
+  // the run-file list, else fixed ones.
+  std::string work_stem = usable_as_short_name(stem + ".out") ? stem : "result";
+  std::array<std::string, 3> work_results;
+  for (std::size_t k = 0; k < results.size(); ++k) work_results[k] = work_stem + kResultExtensions[k];
+  std::string work_input = input_path.filename().string();
+  for (const std::string& r : work_results)
+    if (work_input == r) work_input.clear();
+  if (!usable_as_short_name(work_input)) work_input = "input.lp8";
 
   // The engine reads fixed file names from its working directory, so each run
   // gets a private one.
@@ -117,38 +336,69 @@ int main(int argc, char** argv) {
     return kExitAnalysisError;
   }
   fs::path work = tmpl;
+  if (!fs::copy_file(input_path, work / work_input, ec)) {
+    std::cerr << "varko: cannot read input file " << input << " (" << ec.message() << ")\n";
+    remove_work(work);
+    return kExitUsage;
+  }
   {
     std::ofstream names(work / "NAMES.DAT");
-    names << input_path.string() << "\n" << report.string() << "\n" << plot.string() << "\n"
-          << messages.string() << "\n" << stem << "\n" << "varko" << "\n";
+    names << work_input << "\n" << work_results[0] << "\n" << work_results[1] << "\n" << work_results[2] << "\n"
+          << work_stem << "\n" << "varko" << "\n";
     std::ofstream list(work / "M_vs_EI_report_names.txt");
+    names.close();
+    list.close();
     if (!names || !list) {
       std::cerr << "varko: cannot write the run-file lists in " << work.string() << "\n";
-      fs::remove_all(work, ec);
+      remove_work(work);
       return kExitAnalysisError;
     }
   }
-  fs::path previous = fs::current_path(ec);
-  if (::chdir(work.c_str()) != 0) {
-    std::cerr << "varko: cannot enter " << work.string() << "\n";
-    fs::remove_all(work, ec);
-    return kExitAnalysisError;
+
+  EngineEnd end = run_engine(work, comma ? 2 : 1);
+  if (end.stop_signal != 0) {
+    // Interrupted: nothing is delivered, and varko ends as the signal asks.
+    remove_work(work);
+    std::signal(end.stop_signal, SIG_DFL);
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, end.stop_signal);
+    sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    std::raise(end.stop_signal);
+    return 128 + end.stop_signal;
   }
-  int result = LGO(8001, comma ? 2 : 1);
-  if (::chdir(previous.c_str()) != 0) {
-    // The working directory of this process no longer matters once LGO returned.
-  }
+
   // Messages written before the run files were open land in the default file.
   fs::path early = work / "VARKO_RUNTIME_MESSAGES.TXT";
   if (fs::exists(early, ec)) {
     std::ifstream in(early);
     std::cerr << in.rdbuf();
   }
-  fs::remove_all(work, ec);
+  bool delivered_all = true;
+  std::array<bool, 3> delivered{};
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    fs::path from = work / work_results[k];
+    if (!fs::exists(from, ec)) continue;
+    std::string why;
+    delivered[k] = deliver(from, results[k], why);
+    if (!delivered[k]) {
+      std::cerr << "varko: the result file " << results[k].string() << " could not be written (" << why << ")\n";
+      delivered_all = false;
+    }
+  }
+  remove_work(work);
 
-  for (const fs::path& p : {report, plot, messages})
-    if (fs::exists(p, ec)) std::cout << p.string() << "\n";
-  std::cout << "Status: " << describe(result) << " (result code " << result << ")\n";
-  if (result > 0) return kExitAnalysisError;
+  for (std::size_t k = 0; k < results.size(); ++k)
+    if (delivered[k]) std::cout << results[k].string() << "\n";
+  if (!end.returned) {
+    std::string how = end.signal != 0 ? "signal " + std::to_string(end.signal) + ", " + strsignal(end.signal)
+                                      : "no result was returned";
+    std::cout << "Status: the engine stopped abnormally (" << how << "); the result files may be incomplete\n";
+    return kExitAnalysisError;
+  }
+  std::cout << "Status: " << describe(end.result) << " (result code " << end.result << ")";
+  if (!delivered_all) std::cout << "; a result file could not be written";
+  std::cout << "\n";
+  if (end.result > 0 || !delivered_all) return kExitAnalysisError;
   return kExitNormal;
 }
