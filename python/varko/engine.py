@@ -7,6 +7,7 @@ from __future__ import annotations
 import ctypes
 import json
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -24,6 +25,7 @@ _LIBRARY_NAME = "libvarko.so"
 # LGO works in the process's working directory and is not reentrant.
 _LGO_LOCK = threading.Lock()
 _JSON_SUPPORT = {}
+_INTERNAL_ERROR = 999
 
 
 class Engine:
@@ -102,13 +104,16 @@ def _run_command(engine: Engine, input_path: Path, out_dir: Path):
     proc = subprocess.run(args, capture_output=True, text=True)
     if proc.returncode == 2:
         raise OSError(f"varko could not run {input_path}: {proc.stderr.strip()}")
-    code = None
-    for line in proc.stdout.splitlines():
-        if line.startswith("Status:") and "result code" in line:
-            code = int(line.rsplit("result code", 1)[1].strip(" )"))
-    if code is None:
-        raise OSError(f"varko gave no status for {input_path} (exit {proc.returncode}): {proc.stderr.strip()}")
-    return code, use_json, proc.stderr
+    status = next((ln for ln in proc.stdout.splitlines() if ln.startswith("Status:")), None)
+    match = re.search(r"\(result code (-?\d+)\)", status or "")
+    if status is None or "could not be written" in status:
+        raise OSError(f"varko did not deliver the results of {input_path} (exit {proc.returncode}): "
+                      f"{(status or '').strip()} {proc.stderr.strip()}")
+    if match is None:
+        # The engine itself stopped abnormally (a crash): an internal error,
+        # with what the command says about it as the error text.
+        return _INTERNAL_ERROR, False, "\n".join([status[len("Status:"):].strip(), proc.stderr.strip()])
+    return int(match.group(1)), use_json, proc.stderr
 
 
 def _run_library(engine: Engine, input_path: Path, out_dir: Path):
@@ -187,8 +192,10 @@ def run(model_or_path: Union[m.Model, str, Path], engine: Union[None, str, Path,
             source = "json"
         else:
             status = status_from_report(code, report)
-            if not status["errors"] and code > 0 and stderr.strip():
-                status["errors"] = [{"kind": "runtime", "number": code - 200, "text": stderr.splitlines()}]
+            if code == _INTERNAL_ERROR or (not status["errors"] and code > 0 and stderr.strip()):
+                kind = "runtime" if 201 <= code <= 299 else "input" if 101 <= code <= 199 else "internal"
+                number = code % 100 if kind != "internal" else code
+                status["errors"] = [{"kind": kind, "number": number, "text": stderr.splitlines()}]
             given = model
             if given is None:
                 try:
