@@ -1,0 +1,448 @@
+"""The results of one run as pandas tables.
+
+A ``Result`` holds the results document of the run, in the shape of the JSON
+that ``varko --json`` writes (docs/schema/varko-results.schema.json). When the
+engine gave no JSON (the shared library, or a command without ``--json``), the
+document is built from the plot output file, which holds the same numbers to
+seven significant digits but not every array (slopes, soil moduli, stresses).
+"""
+
+from __future__ import annotations
+
+import math
+import re
+from typing import Dict, List, Optional
+
+import pandas as pd
+
+SUMMARY_COLUMNS = ["load_case", "kind", "load_type", "axial_thrust", "head_shear", "head_deflection", "head_slope",
+                   "max_moment", "max_moment_depth", "max_shear", "max_shear_depth"]
+
+NODE_COLUMNS = ["depth", "deflection", "slope", "moment", "shear", "soil_reaction", "soil_modulus",
+                "bending_stiffness", "distributed_load", "total_stress"]
+
+
+def describe_result(code: int) -> str:
+    """The result code of a run in words."""
+    if code == 0:
+        return "the analysis ended normally"
+    if code == 99:
+        return "the engine refused the call code"
+    if 101 <= code <= 199:
+        return f"the analysis stopped on input error No. {code - 100}"
+    if 201 <= code <= 299:
+        return f"the analysis stopped on runtime error No. {code - 200}"
+    if code == -300:
+        return "the analysis ended normally with warnings of more than one kind"
+    if code < 0:
+        return f"the analysis ended normally with warning {code}"
+    return f"the analysis stopped on internal error {code}"
+
+
+def outcome_of(code: int) -> str:
+    if code == 0:
+        return "normal"
+    if code < 0:
+        return "normal_with_warnings"
+    if code == 99:
+        return "bad_call"
+    if 101 <= code <= 199:
+        return "input_error"
+    if 201 <= code <= 299:
+        return "runtime_error"
+    return "internal_error"
+
+
+class VarkoError(RuntimeError):
+    """A run that stopped on an input, runtime or internal error. ``text`` is
+    the engine's error message; ``result`` the ``Result`` with the status and
+    the report written up to the stop."""
+
+    def __init__(self, result: "Result"):
+        self.result = result
+        self.result_code = result.status["result_code"]
+        self.text = result.error_text
+        super().__init__(f"{result.status['words']} (result code {self.result_code})"
+                         + (":\n" + self.text if self.text else ""))
+
+
+# --------------------------------------------------------------------------
+# Reading the plot output file
+
+def _real(tok: str) -> float:
+    # A Fortran E field with a three-digit exponent drops the letter E
+    # (0.1000000+101); a field too narrow for its value is all asterisks.
+    if "*" in tok:
+        return math.nan
+    if "E" not in tok and "e" not in tok:
+        tok = re.sub(r"(\d)([+-]\d+)$", r"\1e\2", tok)
+    return float(tok)
+
+
+def _record(line: str):
+    """(numbers, tag) of one plot record; the tag begins with "Line "."""
+    tag_at = line.find("Line ")
+    if tag_at < 0:
+        return [_real(t) for t in line.split()], ""
+    return [_real(t) for t in line[:tag_at].split()], line[tag_at:].rstrip()
+
+
+def _tag_number(tag: str, key: str) -> Optional[int]:
+    match = re.search(re.escape(key) + r"\s*(\d+)", tag)
+    return int(match.group(1)) if match else None
+
+
+def _unit_table(si: bool) -> Dict[str, str]:
+    pairs = {
+        "depth": ("in", "m"), "deflection": ("in", "m"), "slope": ("rad", "rad"), "moment": ("lb-in", "kN-m"),
+        "shear": ("lb", "kN"), "force": ("lb", "kN"), "axial_thrust": ("lb", "kN"),
+        "soil_reaction": ("lb/in", "kN/m"), "soil_modulus": ("lb/in^2", "kN/m^2"),
+        "bending_stiffness": ("lb-in^2", "kN-m^2"), "distributed_load": ("lb/in", "kN/m"),
+        "total_stress": ("psi", "kPa"), "rotational_stiffness": ("lb-in/rad", "kN-m/rad"),
+        "pile_length": ("in", "m"), "py_y": ("in", "m"), "py_p": ("lb/in", "kN/m"), "section_thrust": ("kip", "kN"),
+        "section_moment": ("kip-in", "kN-m"), "section_bending_stiffness": ("kip-in^2", "kN-m^2"),
+        "curvature": ("rad/in", "rad/m"), "neutral_axis": ("in", "m"), "section_stress": ("ksi", "kPa"),
+        "stiffness_force_per_length": ("lb/in", "kN/m"), "stiffness_force": ("lb/rad", "kN/rad"),
+        "stiffness_moment_per_length": ("lb-in/in", "kN-m/m"), "stiffness_moment": ("lb-in/rad", "kN-m/rad"),
+    }
+    return {k: v[1 if si else 0] for k, v in pairs.items()}
+
+
+_PY_MODEL_OF_TEXT = [("API soft clay", "SoftClyJ"), ("Soft clay", "SoftClay"),
+                     ("Stiff clay with free water", "StfClyBW"), ("Stiff clay w/o free water with k", "StfClyAK"),
+                     ("Stiff clay w/o free water", "StfClyAW"), ("Reese sand", "Sand"), ("API sand", "API Sand"),
+                     ("Cemented silt", "Cem Silt"), ("Weak rock", "WeakRock"), ("Vuggy limestone", "Vuggy LS"),
+                     ("Massive rock", "MassRock"), ("Loess", "KS Loess"), ("Piedmont residual", "Piedmont"),
+                     ("elastic subgrade", "Elast SG"), ("User-input", "User p-y"), ("liquefied sand", "Liq Sand")]
+
+
+def _max_abs(depth, values):
+    """The value of largest magnitude (the first one on a tie) and its depth."""
+    if not values:
+        return math.nan, math.nan
+    k = max(range(len(values)), key=lambda i: (abs(values[i]), -i))
+    return values[k], depth[k]
+
+
+def results_from_plot(text: str, status: dict, lrfd: Optional[bool] = None) -> dict:
+    """The results document built from the text of a plot output file."""
+    lines = text.splitlines()
+    doc = {"schema": "varko-results", "schema_version": 1, "source": "plot", "status": status, "title": [],
+           "analysis": {}, "sections": [], "py_curves": [], "load_cases": [], "pile_length": []}
+    if not lines:
+        doc["units"] = {"system": "unset", "quantities": _unit_table(False)}
+        return doc
+    first = [int(v) for v in _record(lines[0])[0]]
+    analysis_type, system = (first + [0, 0, 0])[:2]
+    si = system == 2
+    doc["units"] = {"system": {1: "USCS", 2: "SI"}.get(system, "unset"), "quantities": _unit_table(si)}
+    doc["analysis"] = {"type": {2: "ei_only", 3: "conventional"}.get(analysis_type, "unknown"),
+                       "lrfd": bool(lrfd) if lrfd is not None else any("LRFD load case" in ln for ln in lines),
+                       "stiffness_matrix": len(first) > 2 and first[2] == 1}
+    sections: Dict[int, dict] = {}
+    header = None
+    nodes_per_case = 0
+    node_rows: List[list] = []
+    summary_rows: List[list] = []
+    curve = None
+    length_case = None
+    stiffness, pushover, buckling = [], [], []
+    buckling_head = None
+    pushover_seen = False
+    for line in lines[1:]:
+        nums, tag = _record(line)
+        name = tag.split(":")[0].split("(")[0].strip() if tag else ""
+        if name in ("Line 4acd", "Line 4b", "Line 4e", "Line 4f"):
+            header = {"section_thrust": nums[1], "nominal_moment": nums[2], "curvature": [], "section_moment": [],
+                      "section_bending_stiffness": []}
+        elif name in ("Line 5acd", "Line 5b", "Line 5e", "Line 5f") and header is not None:
+            sec = _tag_number(tag, "Sect#=")
+            thrust = _tag_number(tag, "AxLd#=")
+            entry = sections.setdefault(sec, {"section": sec, "thrusts": {}})
+            table = entry["thrusts"].setdefault(thrust, header)
+            table["section_moment"].append(nums[0])
+            table["section_bending_stiffness"].append(nums[1])
+            table["curvature"].append(nums[2])
+        elif name == "Line 7":
+            model = next((code for text_, code in _PY_MODEL_OF_TEXT if text_ in tag), "")
+            curve = {"model": model, "depth": nums[0], "py_y": [], "py_p": []}
+            number = _tag_number(tag, "curve no.")
+            if number is not None:
+                curve["curve"] = number
+            doc["py_curves"].append(curve)
+        elif name == "Line 8" and curve is not None:
+            curve["py_y"].append(nums[0])
+            curve["py_p"].append(nums[1])
+        elif name == "Line 9":
+            nodes_per_case = int(nums[1])
+        elif name == "Line 10":
+            node_rows.append(nums)
+        elif name == "Line 11a":
+            length_case = {"load_case": _tag_number(tag, "load case"), "pile_length": [], "head_deflection": [],
+                           "max_moment": [], "max_shear": []}
+            doc["pile_length"].append(length_case)
+        elif name == "Line 12" and length_case is not None:
+            for key, v in zip(("pile_length", "head_deflection", "max_moment", "max_shear"), nums):
+                length_case[key].append(v)
+        elif name == "Line 13":
+            summary_rows.append(nums)
+        elif name == "Line 15":
+            stiffness.append(nums)
+        elif name == "Line 16":
+            pushover_seen = nums[:2] != [0, 0] or (len(nums) > 2 and nums[2] != 0)
+        elif name == "Line 17":
+            pushover.append(nums)
+        elif name == "Line 17a":
+            buckling_head = nums
+        elif name == "Line 18" and "Number of buckling" not in tag:
+            buckling.append(nums)
+    for sec in sorted(k for k in sections if k is not None):
+        thrusts = sections[sec]["thrusts"]
+        doc["sections"].append({"section": sec, "thrusts": [thrusts[k] for k in sorted(thrusts)]})
+    kind = "lrfd" if doc["analysis"]["lrfd"] else "conventional"
+    for c, row in enumerate(summary_rows):
+        case = {"kind": kind, "number": c + 1, "head_shear": row[0], "head_deflection": row[1],
+                "max_moment": row[2], "max_shear": row[3], "head_slope": row[4]}
+        if nodes_per_case:
+            block = node_rows[c * nodes_per_case:(c + 1) * nodes_per_case]
+            nodes = {key: [r[i] for r in block] for i, key in enumerate(
+                ("depth", "deflection", "moment", "shear", "soil_reaction", "bending_stiffness"))}
+            case["nodes"] = nodes
+            case["max_moment_depth"] = _max_abs(nodes["depth"], nodes["moment"])[1]
+            case["max_shear_depth"] = _max_abs(nodes["depth"], nodes["shear"])[1]
+        doc["load_cases"].append(case)
+    if stiffness:
+        keys = ("shear", "moment", "k22", "k23", "k32", "k33", "head_deflection", "head_slope")
+        doc["stiffness_matrix"] = {k: [r[i] for r in stiffness] for i, k in enumerate(keys)}
+    if pushover_seen or pushover:
+        doc["pushover"] = {"load_type": [int(r[1]) for r in pushover],
+                           **{k: [r[i + 2] for r in pushover] for i, k in enumerate(
+                               ("head_deflection", "head_shear", "max_moment", "max_shear", "max_moment_depth",
+                                "max_shear_depth"))}}
+    if buckling_head is not None:
+        doc["buckling"] = {k: [r[i] for r in buckling] for i, k in enumerate(
+            ("axial_thrust", "head_deflection", "max_moment", "max_shear"))}
+        doc["buckling"].update(capacity=buckling_head[1], fit_slope=buckling_head[2],
+                               fit_intercept=buckling_head[3])
+    return doc
+
+
+def status_from_report(code: int, report: str) -> dict:
+    """The status of a run whose engine gave no JSON: the result code, and the
+    error block and warning texts taken from the output report."""
+    lines = report.splitlines()
+    errors = []
+    if code > 0:
+        end = next((k for k in range(len(lines) - 1, -1, -1) if "ended prematurely" in lines[k]), len(lines))
+        heading = re.compile(r"error no\.|input error|runtime error|error -", re.I)
+        # The error's message block: from its heading line, the last one
+        # before the line that says the run ended prematurely, to that line.
+        start = next((k for k in range(end - 1, -1, -1) if heading.search(lines[k])), max(end - 1, 0))
+        text = [ln.rstrip() for ln in lines[start:end]]
+        while text and not text[-1]:
+            text.pop()
+        kind = "input" if 101 <= code <= 199 else "runtime" if 201 <= code <= 299 else "internal"
+        errors.append({"kind": kind, "number": code % 100 if kind != "internal" else code, "text": text})
+    warnings = []
+    if "Summary of Warning Messages" in report:
+        tail = lines[next(k for k, ln in enumerate(lines) if "Summary of Warning Messages" in ln) + 1:]
+        current = None
+        for ln in tail:
+            match = re.match(r"The following warning was reported (\d+) times", ln.strip())
+            if match:
+                current = {"code": None, "count": int(match.group(1)), "text": []}
+                warnings.append(current)
+            elif current is not None:
+                if re.match(r"\s*(Runtime in|Total runtime|The analysis ended)", ln):
+                    break
+                if ln.strip():
+                    current["text"].append(ln.rstrip())
+    # The result code names the warning when the run recorded one kind.
+    if len(warnings) == 1 and code < 0 and code != -300:
+        warnings[0]["code"] = code
+    return {"result_code": code, "outcome": outcome_of(code), "words": describe_result(code), "errors": errors,
+            "warnings": warnings}
+
+
+# --------------------------------------------------------------------------
+# The result
+
+
+class Result:
+    """The results of one run.
+
+    Attributes:
+        data: the results document (the JSON of ``varko --json``, or the same
+            shape built from the plot output file; ``source`` says which).
+        source: "json" or "plot".
+        report: the text of the output report file.
+        messages: the text of the runtime message file.
+        files: paths of the result files that were kept, by kind.
+        model: the model that was run, when the run started from one.
+    """
+
+    def __init__(self, data: dict, source: str, report: str = "", messages: str = "",
+                 files: Optional[dict] = None, model=None):
+        self.data = data
+        self.source = source
+        self.report = report
+        self.messages = messages
+        self.files = dict(files or {})
+        self.model = model
+
+    def __repr__(self):
+        return (f"<varko.Result {self.status['words']!r}, {len(self.data.get('load_cases', []))} load case(s), "
+                f"from the {self.source}>")
+
+    # Status -----------------------------------------------------------------
+
+    @property
+    def status(self) -> dict:
+        """result_code, outcome, words, errors and warnings of the run."""
+        return self.data["status"]
+
+    @property
+    def ok(self) -> bool:
+        """True when the analysis ended normally (with or without warnings)."""
+        return self.status["result_code"] <= 0
+
+    @property
+    def warnings(self) -> List[dict]:
+        """The warnings of the run: code, count and text lines of each kind."""
+        return self.status["warnings"]
+
+    @property
+    def error_text(self) -> str:
+        """The engine's error message, empty when the run ended normally."""
+        return "\n".join("\n".join(ln.rstrip() for ln in e["text"] if ln.strip()) for e in self.status["errors"])
+
+    @property
+    def units(self) -> Dict[str, str]:
+        """The unit of every quantity, by column name (depth, moment ...)."""
+        return self.data["units"]["quantities"]
+
+    @property
+    def unit_system(self) -> str:
+        return self.data["units"]["system"]
+
+    # Tables -----------------------------------------------------------------
+
+    @property
+    def summary(self) -> pd.DataFrame:
+        """One row per load case (LRFD combination in an LRFD run):
+        head_shear, head_deflection, head_slope, max_moment, max_moment_depth,
+        max_shear, max_shear_depth, in the run's units (``units``)."""
+        rows = []
+        for c in self.data.get("load_cases", []):
+            head = c.get("head", {})
+            rows.append({
+                "load_case": c["number"], "kind": c.get("kind"), "load_type": head.get("load_type"),
+                "axial_thrust": head.get("axial_thrust"), "head_shear": c.get("head_shear", head.get("shear")),
+                "head_deflection": c["head_deflection"], "head_slope": c["head_slope"],
+                "max_moment": c["max_moment"], "max_moment_depth": c.get("max_moment_depth"),
+                "max_shear": c["max_shear"], "max_shear_depth": c.get("max_shear_depth")})
+        return pd.DataFrame(rows, columns=SUMMARY_COLUMNS)
+
+    @property
+    def nodes(self) -> pd.DataFrame:
+        """The node arrays of every load case: one row per load case and node
+        (node 1 at the pile head), columns depth, deflection, moment, shear,
+        soil_reaction, bending_stiffness and, from the JSON, slope,
+        soil_modulus, distributed_load and total_stress."""
+        frames = []
+        for c in self.data.get("load_cases", []):
+            nodes = c.get("nodes")
+            if not nodes:
+                continue
+            order = [k for k in NODE_COLUMNS if k in nodes] + sorted(k for k in nodes if k not in NODE_COLUMNS)
+            df = pd.DataFrame({k: nodes[k] for k in order})
+            df.insert(0, "node", range(1, len(df) + 1))
+            df.insert(0, "load_case", c["number"])
+            frames.append(df)
+        if not frames:
+            return pd.DataFrame(columns=["load_case", "node", "depth"])
+        return pd.concat(frames, ignore_index=True)
+
+    def load_case(self, number: int) -> pd.DataFrame:
+        """The node arrays of one load case (numbered from 1)."""
+        df = self.nodes
+        return df[df["load_case"] == number].drop(columns="load_case").reset_index(drop=True)
+
+    @property
+    def py_curves(self) -> pd.DataFrame:
+        """The printed p-y curves: one row per point, columns curve, model,
+        depth, y, p."""
+        rows = []
+        for k, c in enumerate(self.data.get("py_curves", []), 1):
+            for y, p in zip(c["py_y"], c["py_p"]):
+                rows.append({"curve": c.get("curve", k), "model": c["model"], "depth": c["depth"], "y": y, "p": p})
+        return pd.DataFrame(rows, columns=["curve", "model", "depth", "y", "p"])
+
+    @property
+    def moment_curvature(self) -> pd.DataFrame:
+        """The moment-curvature and bending stiffness tables: one row per
+        point, columns section, thrust (number), section_thrust,
+        nominal_moment, point, curvature, moment, bending_stiffness (units of
+        section_moment, section_bending_stiffness ...)."""
+        rows = []
+        for s in self.data.get("sections", []):
+            for t, table in enumerate(s["thrusts"], 1):
+                for j, (phi, mom, ei) in enumerate(zip(table["curvature"], table["section_moment"],
+                                                       table["section_bending_stiffness"]), 1):
+                    rows.append({"section": s["section"], "thrust": t, "section_thrust": table["section_thrust"],
+                                 "nominal_moment": table["nominal_moment"], "point": j, "curvature": phi,
+                                 "moment": mom, "bending_stiffness": ei})
+        return pd.DataFrame(rows, columns=["section", "thrust", "section_thrust", "nominal_moment", "point",
+                                           "curvature", "moment", "bending_stiffness"])
+
+    @property
+    def pile_length(self) -> pd.DataFrame:
+        """The study of head deflection against pile length: load_case,
+        pile_length, head_deflection, max_moment, max_shear."""
+        frames = [pd.DataFrame({"load_case": s["load_case"], **{k: s[k] for k in (
+            "pile_length", "head_deflection", "max_moment", "max_shear")}}) for s in self.data.get("pile_length", [])]
+        cols = ["load_case", "pile_length", "head_deflection", "max_moment", "max_shear"]
+        return pd.concat(frames, ignore_index=True)[cols] if frames else pd.DataFrame(columns=cols)
+
+    @property
+    def stiffness_matrix(self) -> pd.DataFrame:
+        """The pile-head stiffness matrix points: shear, moment, k22, k23, k32,
+        k33, head_deflection, head_slope (empty when not requested)."""
+        return pd.DataFrame(self.data.get("stiffness_matrix") or {})
+
+    @property
+    def pushover(self) -> pd.DataFrame:
+        """The pushover points: load_type (4 free, 5 fixed head),
+        head_deflection, head_shear, max_moment, max_shear and their depths."""
+        return pd.DataFrame(self.data.get("pushover") or {})
+
+    @property
+    def buckling(self) -> pd.DataFrame:
+        """The buckling trials: axial_thrust, head_deflection, max_moment,
+        max_shear (``buckling_capacity`` holds the capacity)."""
+        b = self.data.get("buckling") or {}
+        return pd.DataFrame({k: b[k] for k in ("axial_thrust", "head_deflection", "max_moment", "max_shear")
+                             if k in b})
+
+    @property
+    def buckling_capacity(self) -> Optional[float]:
+        """The buckling capacity (unit of axial_thrust), None without one."""
+        return (self.data.get("buckling") or {}).get("capacity")
+
+    # Plots -------------------------------------------------------------------
+
+    def plot_profiles(self, load_cases=None, quantities=("deflection", "moment", "shear", "soil_reaction"),
+                      axes=None):
+        """Deflection, moment, shear and soil reaction against depth."""
+        from .plotting import plot_profiles
+        return plot_profiles(self, load_cases, quantities, axes)
+
+    def plot_py_curves(self, ax=None):
+        """The printed p-y curves."""
+        from .plotting import plot_py_curves
+        return plot_py_curves(self, ax)
+
+    def plot_moment_curvature(self, ax=None, stiffness=False):
+        """Moment (or bending stiffness) against curvature of every section and thrust."""
+        from .plotting import plot_moment_curvature
+        return plot_moment_curvature(self, ax, stiffness)
