@@ -367,7 +367,7 @@ void solve_load_case(RunState& rs, int load_case) {
   if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs, load_case);
   Channel& msg = message_channel(rs);
   write_line(msg, Line().a("Computing lateral response of pile for load number ").i0(load_case));
-  clear_warnings(rs);
+  start_case_warnings(rs);
   set_load_case_values(rs, load_case);
   for (int j = 1; j <= rs.solver.n_nodes + 1; ++j) rs.solver.y(j) = 0.0;
   iterate_load_case(rs);
