@@ -346,7 +346,10 @@ void iterate_load_case(RunState& rs) {
     write_line(msg, trace_line(msg, trace, false));
     if (k > limit - 5) s.last_traces((k - 1) % 5 + 1) = trace;
     if (std::fabs(s.dymax) <= o.tolerance) {
-      if (k > 5) return;  // converged
+      if (k > 5) {  // converged
+        converged_on_singular_system(rs);
+        return;
+      }
     } else if (k > 10 && std::fabs(s.y(1)) >= o.max_deflection) {
       report_excess_deflection(rs);
       return;

@@ -72,6 +72,8 @@ struct SolverState {
   Table<double, 5> head_b, head_x;
   double dymax = 0.0, prev_dymax = 0.0, delta_dymax = 0.0;
   int dymax_node = 0;
+  int singular_step = 0;        ///< elimination step of the last solve whose pivot fell to rounding level; 0 none
+  double singular_pivot = 0.0;  ///< that pivot
 
   // Load case being analysed.
   int load_case = 0;

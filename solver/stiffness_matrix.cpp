@@ -57,7 +57,7 @@ StepOutcome iterate_head_step(RunState& rs) {
     if (failed(rs)) return StepOutcome::kFailed;
     if (std::isnan(s.y(1)) || std::isnan(s.dymax)) return StepOutcome::kNotANumber;
     if (std::fabs(s.dymax) <= o.tolerance) {
-      if (k > 5) return StepOutcome::kConverged;
+      if (k > 5) return converged_on_singular_system(rs) ? StepOutcome::kFailed : StepOutcome::kConverged;
     } else if (k > 10 && std::fabs(s.y(1)) >= o.max_deflection) {
       return StepOutcome::kExcessDeflection;
     }
