@@ -396,6 +396,40 @@ void build_input_tables(RunState& rs, int section) {
   write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
 }
 
+namespace {
+
+// The solver's stiffness comes from these tables: a table whose first point
+// has a negative moment, or any point a stiffness that is not positive, would
+// make a load case run on a negative or zero EI. Runtime error 65.
+void check_table_stiffness(RunState& rs, int section) {
+  const MeiTables& mei = rs.solver.mei;
+  for (int k = 1; k <= std::clamp(mei.n_thrusts, 0, kMaxThrusts); ++k) {
+    const MeiTable& t = mei.table(section)(k);
+    for (int j = 1; j <= std::clamp(t.n_points, 0, kMaxMeiPoints); ++j) {
+      const bool bad = !(t.stiffness(j) > 0.0) || !std::isfinite(t.stiffness(j)) || (j == 1 && !(t.moment(1) >= 0.0));
+      if (!bad) continue;
+      Channel& rep = report_channel(rs);
+      write_blank_lines(rep, 2);
+      write_line(rep, "**** Runtime Error No. 65 ****");
+      write_blank_lines(rep, 1);
+      write_line(rep, rep.line()
+                          .a("PROBLEM:  The moment-curvature table of section ")
+                          .i0(section)
+                          .a(" for axial thrust no. ")
+                          .i0(k)
+                          .a(" has a bending stiffness that is not positive."));
+      write_line(rep, rep.line().a("          Point ").i0(j).a(": moment = ").e(t.moment(j), 12, 4).a(", EI = ").e(
+                          t.stiffness(j), 12, 4));
+      write_blank_lines(rep, 1);
+      write_line(rep, "SOLUTION: Check the dimensions, reinforcement and materials of the section and the axial thrust.");
+      runtime_error_stop(rs, 65);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void compute_section_tables(RunState& rs, int section) {
   ProblemData& p = rs.problem;
   if (section < 1 || section > std::min(p.n_sections, kMaxSections)) {
@@ -409,8 +443,10 @@ void compute_section_tables(RunState& rs, int section) {
     build_elastic_plastic_tables(rs, section);
   } else if (type == 13) {
     build_input_tables(rs, section);
+    if (!failed(rs)) check_table_stiffness(rs, section);
   } else if (type >= 0 && type <= 10) {
     compute_concrete_or_steel_section(rs, section);
+    if (!failed(rs)) check_table_stiffness(rs, section);
   }
 }
 

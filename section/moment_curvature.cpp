@@ -58,6 +58,26 @@ void write_neutral_axis_error(RunState& rs) {
   runtime_error_stop(rs, 16);
 }
 
+// Height of the elastic centroid of the steel (bars or strands, casing, core)
+// above mid-depth. In a section cracked through by net tension only the steel
+// carries the thrust, and at zero curvature its resultant acts there: a cage
+// set off centre (or strands that the slicing places slightly off centre)
+// would otherwise give the curve a moment of thrust x offset at zero
+// curvature, negative for half the offsets.
+double steel_centroid_offset(const SectionState& s) {
+  const double mid = s.depth / 2.0;
+  const double e_bars = s.has_strands ? s.strand_modulus : s.es;
+  double stiffness = 0.0, first_moment = 0.0;
+  for (int i = 1; i <= kSlices; ++i) {
+    double ea = e_bars * s.steel_area(i);
+    if (has_casing(s)) ea += s.casing_e * s.casing_area(i);
+    if (has_core_steel(s)) ea += s.core_e * s.core_steel_area(i);
+    stiffness += ea;
+    first_moment += ea * (mid - s.slice_depth(i));
+  }
+  return stiffness > 0.0 ? first_moment / stiffness : 0.0;
+}
+
 // Start of a thrust: a tensile thrust beyond the cracking load cracks the
 // whole section, and the strands then carry the tension alone.
 void start_thrust(SectionState& s, double thrust) {
@@ -72,13 +92,15 @@ void start_thrust(SectionState& s, double thrust) {
     s.net_tension_cracked = false;
     s.cracked = false;
   }
+  s.moment_axis_offset = s.net_tension_cracked ? thrust * steel_centroid_offset(s) : 0.0;
   s.neutral_axis_estimate = s.depth / 2.0;
 }
 
 void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double c) {
   MomentCurvaturePoint& p = curve.points(j);
   p = MomentCurvaturePoint{};
-  double moment = section_moment(s);
+  // The moment about the thrust's line of action: zero at zero curvature.
+  double moment = section_moment(s) - s.moment_axis_offset;
   if (s.section_class != kClassSteelPipe && j >= 2)
     moment = std::max(curve.points(j - 1).moment, moment);  // the moment never falls
   p.curvature = phi;

@@ -158,6 +158,7 @@ struct SectionState {
   // State flags during one thrust.
   bool cracked = false;
   bool net_tension_cracked = false;
+  double moment_axis_offset = 0.0;  ///< thrust x offset of its line of action from mid-depth (net tension)
   bool yielded = false;
   bool stop = false;
 

@@ -305,6 +305,29 @@ TEST(SectionMomentCurvature, TensileThrustBeyondCrackingLeavesTheBarsAlone) {
   EXPECT_FALSE(c.too_many_points);
 }
 
+// A cage set off centre, cracked through by net tension: only the bars carry
+// the thrust, and the curve must start from zero moment at zero curvature with
+// the stiffness of the bars about their own centroid. Bars of 1 sq in: two at
+// 9.5 in and one at 3.5 in above mid-depth; centroid 7.5 in above mid-depth;
+// I = 2 (2)^2 + 1 (4)^2 = 24 in^4; EI = 29000 x 24 = 696,000 kip-in^2. At
+// -150 kips every bar stays elastic (-50 ksi). Measured about mid-depth the
+// first point had the moment -150 x 7.5 = -1125 kip-in.
+TEST(SectionMomentCurvature, OffsetCageInNetTensionStartsAtTheOrigin) {
+  auto rs = testing::make_run_state();
+  PileSection& ps = testing::rectangular_pile(*rs, 12.0, 24.0);
+  for (double x : {-4.0, 4.0}) testing::add_bar(ps, kBar9Diameter, kBar9Area, x, 9.5);
+  testing::add_bar(ps, kBar9Diameter, kBar9Area, 0.0, 3.5);
+  const ThrustCurve& c = run_one(*rs, -150.0);
+  ASSERT_FALSE(failed(*rs));
+  ASSERT_TRUE(rs->section.net_tension_cracked);
+  ASSERT_GE(c.n_points, 2);
+  const double ei = kEs * 24.0;
+  EXPECT_GT(c.points(1).moment, 0.0);
+  EXPECT_NEAR(c.points(1).stiffness / ei, 1.0, 0.03);
+  EXPECT_NEAR(c.points(1).moment / (ei * c.points(1).curvature), 1.0, 0.03);
+  for (int j = 1; j <= c.n_points; ++j) EXPECT_GT(c.points(j).stiffness, 0.0) << j;
+}
+
 TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
   // A 48 in shaft with four #4 bars never reaches 0.0038 within 150 points.
   auto rs = testing::make_run_state();
