@@ -292,6 +292,20 @@ void compute_stiffness_matrix(RunState& rs) {
     const double d = first_half ? st.y[i] : st.theta[i];
     st.k_v[i] = stiffness_ratio(st.v[i], d);
     st.k_m[i] = stiffness_ratio(st.m[i], d);
+    if (!std::isfinite(st.k_v[i]) || !std::isfinite(st.k_m[i])) {
+      // A step with no pile-head deflection (or rotation) gives no stiffness:
+      // a ratio that is not a number must not reach the report or the plot.
+      Channel& rep = report_channel(rs);
+      write_line(rep, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****");
+      write_line(rep, Line()
+                          .a("The pile-head stiffness of loading step ")
+                          .i0(i)
+                          .a(first_half ? " is not a number: the pile-head deflection of the step is zero."
+                                        : " is not a number: the pile-head rotation of the step is zero."));
+      rs.run.error_number = kRuntimeErrorBase + 28;
+      s.n_cases_done = cases_done;
+      return;
+    }
   }
   s.n_cases_done = cases_done;
   write_stiffness_report(rs, st, n);
