@@ -227,6 +227,13 @@ void solve_deflections(RunState& rs, int iteration) {
     d(m) = (d(m + 1) * G - d(m + 2) * EI(m + 1)) / D(m);
   }
 
+  // A divisor of the elimination that is not positive means that the
+  // equations are no longer positive definite: the thrust has passed a
+  // buckling load of the pile on its springs.
+  s.negative_divisors = 0;
+  for (int m = 1; m <= N; ++m)
+    if (!(D(m) > 0.0)) ++s.negative_divisors;
+
   // Head conditions.
   const double ei1 = EI(1);
   const double g = 2.0 - qh2 / ei1;

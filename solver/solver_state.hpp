@@ -74,6 +74,7 @@ struct SolverState {
   int dymax_node = 0;
   int singular_step = 0;        ///< elimination step of the last solve whose pivot fell to rounding level; 0 none
   double singular_pivot = 0.0;  ///< that pivot
+  int negative_divisors = 0;    ///< divisors of the last solve's recursion that were not positive
 
   // Load case being analysed.
   int load_case = 0;

@@ -261,6 +261,34 @@ TEST(SolverErrors, NegligibleSupportIsCaughtByTheRelativePivotTest) {
   EXPECT_EQ(f.rs->run.error_number, 211);
 }
 
+// A long beam on an elastic foundation of modulus k buckles at no more than
+// Hetenyi's 2 sqrt(k EI) (the infinite beam; a free head lowers it). Here
+// k = 100 pci x 24 in = 2400 psi and EI = 2.9e11 lb-in^2: 2 sqrt(k EI) =
+// 5.28e7 lb. A thrust of half of sqrt(k EI) solves as a response; three times
+// the bound gives a solution past instability, which warns with -357.
+TEST(SolverErrors, ThrustBeyondTheBucklingLoadWarns) {
+  const double k = 100.0 * 24.0, ei = 29.0e6 * 10000.0;
+  const double bound = 2.0 * std::sqrt(k * ei);
+  struct Case {
+    double axial;
+    bool warns;
+  } cases[] = {{0.25 * bound, false}, {3.0 * bound, true}, {-3.0 * bound, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axial);
+    PileFixture f(1200.0, 24.0, 29.0e6, 10000.0, 200);
+    f.add_subgrade(0.0, 1300.0, 100.0);
+    f.add_case(1, 10000.0, 0.0, c.axial);
+    f.solve(1);
+    EXPECT_EQ(f.rs->run.error_number, 0);
+    EXPECT_EQ(f.rs->run.warning_counts(357), c.warns ? 1 : 0);
+    auto rep = f.lines("report.txt");
+    EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."), c.warns);
+    if (!c.warns) {
+      EXPECT_GT(f.rs->solver.y(1), 0.0);  // the head moves with the shear
+    }
+  }
+}
+
 TEST(SolverErrors, LayerWithoutNodeStopsWithError29) {
   // Increment 15 in: a 1 in layer between 122 and 123 in holds no node.
   struct Case {
