@@ -101,6 +101,7 @@ void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double
   p = MomentCurvaturePoint{};
   // The moment about the thrust's line of action: zero at zero curvature.
   double moment = section_moment(s) - s.moment_axis_offset;
+  p.section_moment = moment;
   if (s.section_class != kClassSteelPipe && j >= 2)
     moment = std::max(curve.points(j - 1).moment, moment);  // the moment never falls
   p.curvature = phi;
@@ -170,14 +171,26 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
   i = std::min(i, kMaxMeiPoints - 1);
   const MomentCurvaturePoint& a = curve.points(i);
   const MomentCurvaturePoint& b = curve.points(i + 1);
+  // The curve holds the moment level after cracking, so that the stiffness
+  // the solver reads never falls below the cracking moment's; the capacity is
+  // what the section's forces carry. In a lightly reinforced section that is
+  // less than the cracking moment: warning -358.
+  auto limit_to_section = [&](double held, double carried) {
+    curve.nominal_moment = held;
+    if (carried < held) {
+      curve.nominal_moment = carried;
+      curve.cracking_above_capacity = true;
+      record_warning(rs, -358);
+    }
+  };
   if (b.max_compressive_strain > kStrainNominal && b.moment > 0.0) {
-    curve.nominal_moment = a.moment + (b.moment - a.moment) *
-                                          (kStrainNominal - a.max_compressive_strain) /
-                                          (b.max_compressive_strain - a.max_compressive_strain);
+    const double f = (kStrainNominal - a.max_compressive_strain) / (b.max_compressive_strain - a.max_compressive_strain);
+    limit_to_section(a.moment + (b.moment - a.moment) * f,
+                     a.section_moment + (b.section_moment - a.section_moment) * f);
     curve.nominal_strain = kStrainNominal;
     return;
   }
-  curve.nominal_moment = a.moment;
+  limit_to_section(a.moment, a.section_moment);
   curve.nominal_strain = a.max_compressive_strain;
   if (curve.thrust > 0.0) {
     curve.small_strain_capacity = true;

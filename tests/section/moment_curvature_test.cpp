@@ -343,8 +343,33 @@ TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
   EXPECT_EQ(rs->run.warning_counts(305), 2);
   // Below 0.003 the capacity is the moment reached; a compressive thrust warns.
   EXPECT_LT(s.curves(3).nominal_strain, kStrainNominal);
-  EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).moment);
+  EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).section_moment);
   EXPECT_EQ(rs->run.warning_counts(355), 1);
+}
+
+// The same lightly reinforced shaft: its cracking moment fr Ig / (D/2) =
+// 0.4743 ksi x (pi 48^4 / 64) / 24 = 5150 kip-in exceeds anything the cracked
+// section carries; with all four bars (0.8 sq in) yielding at a lever arm of
+// at most D - cover = 45 in, Mn <= 0.8 x 60 x 45 = 2160 kip-in. The curve holds
+// its moment level after cracking, and that level used to be reported as Mn.
+TEST(SectionMomentCurvature, LightlyReinforcedCapacityIsTheCrackedSections) {
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 48.0, 4, 0.5, 0.2, 3.0);
+  const ThrustCurve& c = run_one(*rs, 0.0);
+  ASSERT_FALSE(failed(*rs));
+  const double m_cr = kFr * kPi * std::pow(48.0, 4) / 64.0 / 24.0;
+  EXPECT_NEAR(c.points(c.n_points).moment / m_cr, 1.0, 0.1);  // the held level (the last uncracked point)
+  EXPECT_GT(c.nominal_moment, 0.0);
+  EXPECT_LE(c.nominal_moment, 0.8 * kFy * 45.0);
+  EXPECT_TRUE(c.cracking_above_capacity);
+  EXPECT_EQ(rs->run.warning_counts(358), 1);
+
+  // A well reinforced shaft keeps its capacity and raises no warning.
+  auto rs2 = testing::make_run_state();
+  testing::drilled_shaft(*rs2, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const ThrustCurve& d = run_one(*rs2, 0.0);
+  EXPECT_FALSE(d.cracking_above_capacity);
+  EXPECT_EQ(rs2->run.warning_counts(358), 0);
 }
 
 TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
