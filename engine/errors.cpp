@@ -1,5 +1,6 @@
 #include "engine/errors.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/warning_texts.hpp"
@@ -72,16 +73,34 @@ void record_warning(RunState& rs, int code) {
 
 void clear_warnings(RunState& rs) {
   rs.run.warning_counts.fill(0);
+  rs.run.warning_counts_earlier.fill(0);
   rs.run.warning_printed.fill(false);
   rs.run.warning_recorded = false;
   rs.run.n_warning_kinds = 0;
 }
 
+void start_case_warnings(RunState& rs) {
+  RunControl& run = rs.run;
+  for (int k = 1; k <= kWarningCounters; ++k) {
+    int& now = run.warning_counts(k);
+    if (now == 0) continue;
+    int& earlier = run.warning_counts_earlier(k);
+    earlier = std::min(earlier + now, kWarningCountLimit);
+    now = 0;
+  }
+  run.warning_printed.fill(false);
+}
+
 namespace {
+// A kind counts when it was raised in the last load case or before it.
+bool kind_raised(const RunState& rs, int k) {
+  return rs.run.warning_counts(k) != 0 || rs.run.warning_counts_earlier(k) != 0;
+}
+
 int count_warning_kinds(const RunState& rs) {
   int kinds = 0;
   for (int k = 1; k <= kWarningCounters; ++k)
-    if (rs.run.warning_counts(k) != 0) ++kinds;
+    if (kind_raised(rs, k)) ++kinds;
   return kinds;
 }
 }  // namespace
@@ -97,9 +116,19 @@ void warnings_summary(RunState& rs) {
   }
   page_heading(rep, "Summary of Warning Messages");
   for (int k = 1; k <= kWarningCounters; ++k) {
-    int n = rs.run.warning_counts(k);
-    if (n == 0) continue;
-    write_line(rep, Line().a("The following warning was reported ").i0(n).a(" times"));
+    if (!kind_raised(rs, k)) continue;
+    // The count of a kind is that of the last load case; a kind raised only
+    // before it (by the input echo, a section or an earlier case) is listed
+    // with its count from those parts of the run.
+    const int n = rs.run.warning_counts(k);
+    if (n != 0) {
+      write_line(rep, Line().a("The following warning was reported ").i0(n).a(" times"));
+    } else {
+      write_line(rep, Line()
+                          .a("The following warning was reported ")
+                          .i0(rs.run.warning_counts_earlier(k))
+                          .a(" times before the last load case"));
+    }
     write_blank_lines(rep, 1);
     if (!rs.run.warning_printed(k)) {
       for (std::string_view text : warning_text(k)) write_line(rep, text);
@@ -114,7 +143,7 @@ int run_result(const RunState& rs) {
   if (kinds == 0) return 0;
   if (kinds > 1) return -300;
   for (int k = 1; k <= kWarningCounters; ++k)
-    if (rs.run.warning_counts(k) != 0) return -k;
+    if (kind_raised(rs, k)) return -k;
   return 0;
 }
 

@@ -27,8 +27,12 @@ void runtime_error_stop(RunState& rs, int n);
 
 /// Counts one occurrence of the warning code (-1 to -4000).
 void record_warning(RunState& rs, int code);
-/// Clears the warning counters and printed-once flags (start of a call and of a load case).
+/// Clears every warning of the run (start of a call).
 void clear_warnings(RunState& rs);
+/// Starts the warning counts of a new load case: the counts so far move to the
+/// run's earlier counts, so that the summary, the notice and the result code
+/// still see them.
+void start_case_warnings(RunState& rs);
 /// Writes the warnings summary to the output report file.
 void warnings_summary(RunState& rs);
 /// The result code of a run: the error number, else the warning code or -300, else 0.

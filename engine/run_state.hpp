@@ -18,6 +18,7 @@ struct RunControl {
   RunControl() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the report names
   int error_number = 0;  ///< 0 ok; 100+n input error n; 200+n runtime error n; 999 internal
   Table<int, kWarningCounters> warning_counts;
+  Table<int, kWarningCounters> warning_counts_earlier;  ///< counts cleared at the start of a later load case
   Table<bool, kWarningCounters> warning_printed;
   bool warning_recorded = false;
   int n_warning_kinds = 0;

@@ -19,8 +19,11 @@ void read_title(InputReader& in) {
 
 void build_thrust_list(RunState& rs) {
   ProblemData& p = rs.problem;
-  if (p.options.compute_interaction || p.n_sections <= 0) return;
-  const bool lrfd = p.options.use_lrfd;
+  if (p.n_sections <= 0) return;
+  // An EI-only run takes its thrusts from the AXIAL THRUST LOADS (held as the
+  // load cases' thrusts), with or without LRFD; the interaction option does
+  // not change where the thrusts come from.
+  const bool lrfd = p.options.use_lrfd && p.options.analysis_type != kAnalysisEIOnly;
   const int n = lrfd ? p.n_lrfd_loads : p.n_load_cases;
   const double scale = p.options.units == UnitSystem::kUscs ? 1.0 / kPoundsPerKip : 1.0;
   int count = 0;

@@ -125,6 +125,31 @@ double elastic_plastic_capacity(const ElasticInput& e, double my_top, double i_t
   }
 }
 
+void report_not_a_number_table(RunState& rs, int section, int k, int j) {
+  Channel& rep = report_channel(rs);
+  write_line(rep, "**** Runtime Error No. 28 has occured when computing bending stiffness ****");
+  write_line(rep, rep.line()
+                      .a("The moment or bending stiffness of section ")
+                      .i0(section)
+                      .a(" for axial thrust no. ")
+                      .i0(k)
+                      .a(" is Not-A-Number at point ")
+                      .i0(j));
+  rs.run.error_number = kRuntimeErrorBase + 28;
+}
+
+// A curve with a value that is not a number (materials out of range) stops
+// the run before the curve is written to the report or the plot file.
+bool curve_is_finite(RunState& rs, int section, int k) {
+  const ThrustCurve& c = rs.section.curves(k);
+  for (int j = 1; j <= std::clamp(c.n_points, 0, kMaxMeiPoints); ++j) {
+    if (std::isfinite(c.points(j).moment) && std::isfinite(c.points(j).stiffness)) continue;
+    report_not_a_number_table(rs, section, k, j);
+    return false;
+  }
+  return true;
+}
+
 void compute_concrete_or_steel_section(RunState& rs, int section) {
   ProblemData& p = rs.problem;
   const Options& o = p.options;
@@ -146,6 +171,7 @@ void compute_concrete_or_steel_section(RunState& rs, int section) {
   for (int k = 1; k <= rs.section.n_thrusts; ++k) {
     compute_thrust_moment_curvature(rs, k);
     if (failed(rs)) return;
+    if (!curve_is_finite(rs, section, k)) return;
     if (tables) write_moment_curvature_table(rs, k);
     if (rs.section.curves(k).too_many_points) write_point_limit_warning(rs, k);
   }
@@ -397,6 +423,46 @@ void build_input_tables(RunState& rs, int section) {
   write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
 }
 
+namespace {
+
+// The solver's stiffness comes from these tables: a table whose first point
+// has a negative moment, or any point a stiffness that is not positive, would
+// make a load case run on a negative or zero EI. Runtime error 65.
+void check_table_stiffness(RunState& rs, int section) {
+  const MeiTables& mei = rs.solver.mei;
+  for (int k = 1; k <= std::clamp(mei.n_thrusts, 0, kMaxThrusts); ++k) {
+    const MeiTable& t = mei.table(section)(k);
+    for (int j = 1; j <= std::clamp(t.n_points, 0, kMaxMeiPoints); ++j) {
+      if (!std::isfinite(t.stiffness(j)) || !std::isfinite(t.moment(j))) {
+        // A value that is not a number must not reach the solver: runtime
+        // error 28, stored directly.
+        report_not_a_number_table(rs, section, k, j);
+        return;
+      }
+      const bool bad = !(t.stiffness(j) > 0.0) || !std::isfinite(t.stiffness(j)) || (j == 1 && !(t.moment(1) >= 0.0));
+      if (!bad) continue;
+      Channel& rep = report_channel(rs);
+      write_blank_lines(rep, 2);
+      write_line(rep, "**** Runtime Error No. 65 ****");
+      write_blank_lines(rep, 1);
+      write_line(rep, rep.line()
+                          .a("PROBLEM:  The moment-curvature table of section ")
+                          .i0(section)
+                          .a(" for axial thrust no. ")
+                          .i0(k)
+                          .a(" has a bending stiffness that is not positive."));
+      write_line(rep, rep.line().a("          Point ").i0(j).a(": moment = ").e(t.moment(j), 12, 4).a(", EI = ").e(
+                          t.stiffness(j), 12, 4));
+      write_blank_lines(rep, 1);
+      write_line(rep, "SOLUTION: Check the dimensions, reinforcement and materials of the section and the axial thrust.");
+      runtime_error_stop(rs, 65);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void compute_section_tables(RunState& rs, int section) {
   ProblemData& p = rs.problem;
   if (section < 1 || section > std::min(p.n_sections, kMaxSections)) {
@@ -406,12 +472,16 @@ void compute_section_tables(RunState& rs, int section) {
   const int type = p.sections(section).type;
   if (type == 11) {
     build_elastic_tables(rs, section);
+    if (!failed(rs)) check_table_stiffness(rs, section);
   } else if (type == 12) {
     build_elastic_plastic_tables(rs, section);
+    if (!failed(rs)) check_table_stiffness(rs, section);
   } else if (type == 13) {
     build_input_tables(rs, section);
+    if (!failed(rs)) check_table_stiffness(rs, section);
   } else if (type >= 0 && type <= 10) {
     compute_concrete_or_steel_section(rs, section);
+    if (!failed(rs)) check_table_stiffness(rs, section);
   }
 }
 

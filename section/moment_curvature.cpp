@@ -58,6 +58,26 @@ void write_neutral_axis_error(RunState& rs) {
   runtime_error_stop(rs, 16);
 }
 
+// Height of the elastic centroid of the steel (bars or strands, casing, core)
+// above mid-depth. In a section cracked through by net tension only the steel
+// carries the thrust, and at zero curvature its resultant acts there: a cage
+// set off centre (or strands that the slicing places slightly off centre)
+// would otherwise give the curve a moment of thrust x offset at zero
+// curvature, negative for half the offsets.
+double steel_centroid_offset(const SectionState& s) {
+  const double mid = s.depth / 2.0;
+  const double e_bars = s.has_strands ? s.strand_modulus : s.es;
+  double stiffness = 0.0, first_moment = 0.0;
+  for (int i = 1; i <= kSlices; ++i) {
+    double ea = e_bars * s.steel_area(i);
+    if (has_casing(s)) ea += s.casing_e * s.casing_area(i);
+    if (has_core_steel(s)) ea += s.core_e * s.core_steel_area(i);
+    stiffness += ea;
+    first_moment += ea * (mid - s.slice_depth(i));
+  }
+  return stiffness > 0.0 ? first_moment / stiffness : 0.0;
+}
+
 // Start of a thrust: a tensile thrust beyond the cracking load cracks the
 // whole section, and the strands then carry the tension alone.
 void start_thrust(SectionState& s, double thrust) {
@@ -72,13 +92,16 @@ void start_thrust(SectionState& s, double thrust) {
     s.net_tension_cracked = false;
     s.cracked = false;
   }
+  s.moment_axis_offset = s.net_tension_cracked ? thrust * steel_centroid_offset(s) : 0.0;
   s.neutral_axis_estimate = s.depth / 2.0;
 }
 
 void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double c) {
   MomentCurvaturePoint& p = curve.points(j);
   p = MomentCurvaturePoint{};
-  double moment = section_moment(s);
+  // The moment about the thrust's line of action: zero at zero curvature.
+  double moment = section_moment(s) - s.moment_axis_offset;
+  p.section_moment = moment;
   if (s.section_class != kClassSteelPipe && j >= 2)
     moment = std::max(curve.points(j - 1).moment, moment);  // the moment never falls
   p.curvature = phi;
@@ -161,14 +184,26 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
   i = std::min(i, kMaxMeiPoints - 1);
   const MomentCurvaturePoint& a = curve.points(i);
   const MomentCurvaturePoint& b = curve.points(i + 1);
+  // The curve holds the moment level after cracking, so that the stiffness
+  // the solver reads never falls below the cracking moment's; the capacity is
+  // what the section's forces carry. In a lightly reinforced section that is
+  // less than the cracking moment: warning -358.
+  auto limit_to_section = [&](double held, double carried) {
+    curve.nominal_moment = held;
+    if (carried < held) {
+      curve.nominal_moment = carried;
+      curve.cracking_above_capacity = true;
+      record_warning(rs, -358);
+    }
+  };
   if (b.max_compressive_strain > kStrainNominal && b.moment > 0.0) {
-    curve.nominal_moment = a.moment + (b.moment - a.moment) *
-                                          (kStrainNominal - a.max_compressive_strain) /
-                                          (b.max_compressive_strain - a.max_compressive_strain);
+    const double f = (kStrainNominal - a.max_compressive_strain) / (b.max_compressive_strain - a.max_compressive_strain);
+    limit_to_section(a.moment + (b.moment - a.moment) * f,
+                     a.section_moment + (b.section_moment - a.section_moment) * f);
     curve.nominal_strain = kStrainNominal;
     return;
   }
-  curve.nominal_moment = a.moment;
+  limit_to_section(a.moment, a.section_moment);
   curve.nominal_strain = a.max_compressive_strain;
   if (curve.thrust > 0.0) {
     curve.small_strain_capacity = true;

@@ -46,6 +46,7 @@ struct SectionBar {
 struct MomentCurvaturePoint {
   double curvature = 0.0;            ///< rad/in or rad/m
   double moment = 0.0;               ///< kip-in or kN-m
+  double section_moment = 0.0;       ///< moment the section's forces carry, before the level is held
   double stiffness = 0.0;            ///< EI = M / phi, kip-in^2 or kN-m^2
   double neutral_axis = 0.0;         ///< depth below the compression face, in or m
   double max_compressive_strain = 0.0;
@@ -66,6 +67,7 @@ struct ThrustCurve {
   double nominal_strain = 0.0;   ///< compressive strain at which the capacity was taken
   bool too_many_points = false;  ///< the 150-point warning applies
   bool small_strain_capacity = false;  ///< capacity reached below a strain of 0.003 (P > 0)
+  bool cracking_above_capacity = false;  ///< the held cracking moment exceeds what the cracked section carries
   Table<MomentCurvaturePoint, kMaxMeiPoints> points;
 };
 
@@ -159,6 +161,7 @@ struct SectionState {
   // State flags during one thrust.
   bool cracked = false;
   bool net_tension_cracked = false;
+  double moment_axis_offset = 0.0;  ///< thrust x offset of its line of action from mid-depth (net tension)
   bool yielded = false;
   bool stop = false;
 

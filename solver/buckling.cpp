@@ -134,25 +134,33 @@ void write_buckling_report(RunState& rs, double p_max, const BucklingPoints& pts
   const double last_thrust = pts.point(pts.n).thrust;
   write_line(rep, "Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
   write_blank_lines(rep, 1);
-  {
+  if (!fit.determined) {
+    write_line(rep, "The buckling load of the pile could not be determined: the pile-head deflection");
+    write_line(rep, "changed sign before two trials with axial thrust could be fitted.");
+    labelled_value(rep, "Maximum axial thrust from analysis", last_thrust, force);
+    labelled_value(rep, "Lateral pile deflection at zero axial thrust, y(1)", pts.point(1).y_top, length);
+    write_blank_lines(rep, 1);
+  } else {
     Line l = rep.line();
     l.a("Pile buckling capacity estimated from hyperbolic curve = ");
     real_field(l, fit.fitted, 12).a(" ").a(force);
     write_line(rep, l);
   }
-  labelled_value(rep, "Maximum axial thrust from analysis", last_thrust, force);
-  if (fit.capacity == p_max) {
+  if (fit.determined) labelled_value(rep, "Maximum axial thrust from analysis", last_thrust, force);
+  if (fit.determined && fit.capacity == p_max) {
     write_line(rep, "Axial Buckling capacity is limited by the axial structural capacity of the ");
     write_line(rep, "pile.");
-  } else if (fit.capacity == last_thrust) {
+  } else if (fit.determined && fit.capacity == last_thrust) {
     write_line(rep, "Axial Buckling capacity is limited by the peak axial thrust reached in the ");
     write_line(rep, "buckling analysis.");
   }
-  labelled_value(rep, "Fitting parameter a (slope)", fit.a, "");
-  labelled_value(rep, "Fitting parameter b (intercept)", fit.b, "");
-  labelled_value(rep, "Lateral pile deflection at zero axial thrust, y(1)", pts.point(1).y_top, length);
-  labelled_value(rep, "R-squared for fitted curve", fit.r_squared, "");
-  write_blank_lines(rep, 1);
+  if (fit.determined) {
+    labelled_value(rep, "Fitting parameter a (slope)", fit.a, "");
+    labelled_value(rep, "Fitting parameter b (intercept)", fit.b, "");
+    labelled_value(rep, "Lateral pile deflection at zero axial thrust, y(1)", pts.point(1).y_top, length);
+    labelled_value(rep, "R-squared for fitted curve", fit.r_squared, "");
+    write_blank_lines(rep, 1);
+  }
   static constexpr std::string_view kNotes[] = {
       "Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
       "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
@@ -244,6 +252,12 @@ BucklingFit fit_buckling_hyperbola(const double* p, const double* y, int n, doub
     }
   }
   const int count = m - 1;
+  if (count < 2) {
+    // One point with thrust gives no slope to fit: the buckling load cannot
+    // be determined from these trials, and no capacity is stated.
+    fit.determined = false;
+    return fit;
+  }
   double xbar = 0.0, ubar = 0.0;
   for (int i = 2; i <= m; ++i) {
     const double x = y[i - 1] - y[0];

@@ -18,6 +18,7 @@ struct BucklingFit {
   double fitted = 0.0;      ///< 1/a, force (0 when no fit was made)
   double r_squared = 0.0;
   double capacity = 0.0;    ///< buckling capacity after the structural and peak-thrust limits
+  bool determined = true;   ///< false when the deflection changed sign too early for a fit
 };
 
 /// Fits the hyperbola to n points (thrust p(i), head deflection y(i); point 1

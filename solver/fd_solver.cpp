@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
@@ -18,6 +19,13 @@ namespace varko {
 namespace {
 
 constexpr double kSmallPivot = 1e-50;
+// A pivot that elimination has cancelled down to the rounding error of the
+// terms it was formed from marks a singular system: with no lateral support the
+// pile is free to translate (or, under a pile-head deflection without thrust,
+// to rotate), and the rows of the head system are then dependent up to the
+// rounding of the recursion. The bound is a few tens of rounding units of the
+// magnitudes summed into the pivot; a supported pile's pivots lie far above it.
+constexpr double kRelativePivot = 64.0 * std::numeric_limits<double>::epsilon();
 
 double& A(RunState& rs, int i, int j) { return rs.solver.head_a(i + (j - 1) * 5); }
 
@@ -79,6 +87,23 @@ void write_node_dump(RunState& rs) {
   }
 }
 
+void stop_on_small_pivot(RunState& rs, int k, double pivot) {
+  write_pivot_error(rs, report_channel(rs), true, k, pivot);
+  write_pivot_error(rs, message_channel(rs), false, k, pivot);
+  runtime_error_stop(rs, 11);
+}
+
+// True when no node has soil support and the pile-head condition leaves the
+// pile free to move as a rigid body: to translate under a shear (load types 1
+// to 3), or to rotate about a head held at a deflection with no thrust to
+// resist the rotation (type 4). The tip shear acts as a load, not a spring.
+bool pile_unsupported(const RunState& rs) {
+  const SolverState& s = rs.solver;
+  for (int j = 1; j <= s.n_nodes; ++j)
+    if (s.es(j) != 0.0) return false;
+  return s.load_type <= 3 || (s.load_type == 4 && s.axial == 0.0);
+}
+
 }  // namespace
 
 double tip_shear_from_curve(const RunState& rs, double tip_deflection) {
@@ -104,20 +129,38 @@ double tip_shear_from_curve(const RunState& rs, double tip_deflection) {
 
 void gauss_solve(RunState& rs, int n) {
   SolverState& s = rs.solver;
-  for (int k = 1; k <= n - 1; ++k) {
+  s.singular_step = 0;
+  // Magnitude of the terms summed into each entry during the elimination: the
+  // scale against which a pivot is judged.
+  double magnitude[6][6] = {};
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) magnitude[i][j] = std::fabs(A(rs, i, j));
+  auto stop = [&](int k, double pivot) { stop_on_small_pivot(rs, k, pivot); };
+  for (int k = 1; k <= n; ++k) {
     const double pivot = A(rs, k, k);
-    if (std::fabs(pivot) < kSmallPivot) {
-      write_pivot_error(rs, report_channel(rs), true, k, pivot);
-      write_pivot_error(rs, message_channel(rs), false, k, pivot);
-      runtime_error_stop(rs, 11);
+    if (k < n && std::fabs(pivot) < kSmallPivot) {
+      stop(k, pivot);
       return;
+    }
+    // A pivot at the rounding level is kept: the iteration judges the system
+    // when it converges (converged_on_singular_system).
+    if (s.singular_step == 0 && std::fabs(pivot) <= kRelativePivot * magnitude[k][k]) {
+      s.singular_step = k;
+      s.singular_pivot = pivot;
     }
     for (int i = k + 1; i <= n; ++i) {
       if (A(rs, i, k) == 0.0) continue;
       const double f = A(rs, i, k) / pivot;
-      for (int j = k + 1; j <= n; ++j) A(rs, i, j) -= f * A(rs, k, j);
+      for (int j = k + 1; j <= n; ++j) {
+        A(rs, i, j) -= f * A(rs, k, j);
+        magnitude[i][j] += std::fabs(f) * magnitude[k][j];
+      }
       s.head_b(i) -= f * s.head_b(k);
     }
+  }
+  if (A(rs, n, n) == 0.0) {
+    stop(n, 0.0);
+    return;
   }
   s.head_x(n) = s.head_b(n) / A(rs, n, n);
   for (int i = n - 1; i >= 1; --i) {
@@ -125,6 +168,17 @@ void gauss_solve(RunState& rs, int n) {
     for (int j = i + 1; j <= n; ++j) sum -= A(rs, i, j) * s.head_x(j);
     s.head_x(i) = sum / A(rs, i, i);
   }
+}
+
+bool converged_on_singular_system(RunState& rs) {
+  SolverState& s = rs.solver;
+  const bool unsupported = pile_unsupported(rs);
+  if (!unsupported && s.singular_step == 0) return false;
+  const int n = s.load_type == 4 ? 4 : 5;
+  const int k = s.singular_step > 0 ? s.singular_step : n;
+  stop_on_small_pivot(rs, k, s.singular_step > 0 ? s.singular_pivot : A(rs, n, n));
+  if (s.load_type == 1) write_node_dump(rs);
+  return true;
 }
 
 void solve_deflections(RunState& rs, int iteration) {
@@ -172,6 +226,13 @@ void solve_deflections(RunState& rs, int iteration) {
     c(m) = (s.q(m) * h4 + c(m + 1) * G - c(m + 2) * EI(m + 1)) / D(m);
     d(m) = (d(m + 1) * G - d(m + 2) * EI(m + 1)) / D(m);
   }
+
+  // A divisor of the elimination that is not positive means that the
+  // equations are no longer positive definite: the thrust has passed a
+  // buckling load of the pile on its springs.
+  s.negative_divisors = 0;
+  for (int m = 1; m <= N; ++m)
+    if (!(D(m) > 0.0)) ++s.negative_divisors;
 
   // Head conditions.
   const double ei1 = EI(1);

@@ -59,6 +59,17 @@ void report_excess_deflection(RunState& rs) {
   runtime_error_stop(rs, 9);
 }
 
+// A solution past the point of instability is no response of the pile: the
+// case is reported with a warning that says so.
+void report_thrust_beyond_buckling(RunState& rs) {
+  Channel& rep = report_channel(rs);
+  write_blank_lines(rep, 1);
+  write_line(rep, Line().a("Warning: The axial thrust of load case ").i0(rs.solver.load_case).a(" exceeds the buckling load of the pile."));
+  write_line(rep, "         The solution lies past the point of instability and is not a response of the pile.");
+  write_blank_lines(rep, 1);
+  record_warning(rs, -357);
+}
+
 void report_not_a_number(RunState& rs, int k) {
   const SolverState& s = rs.solver;
   Channel& rep = report_channel(rs);
@@ -346,7 +357,11 @@ void iterate_load_case(RunState& rs) {
     write_line(msg, trace_line(msg, trace, false));
     if (k > limit - 5) s.last_traces((k - 1) % 5 + 1) = trace;
     if (std::fabs(s.dymax) <= o.tolerance) {
-      if (k > 5) return;  // converged
+      if (k > 5) {  // converged
+        if (converged_on_singular_system(rs)) return;
+        if (s.axial > 0.0 && s.negative_divisors > 0) report_thrust_beyond_buckling(rs);
+        return;
+      }
     } else if (k > 10 && std::fabs(s.y(1)) >= o.max_deflection) {
       report_excess_deflection(rs);
       return;
@@ -367,7 +382,7 @@ void solve_load_case(RunState& rs, int load_case) {
   if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs, load_case);
   Channel& msg = message_channel(rs);
   write_line(msg, Line().a("Computing lateral response of pile for load number ").i0(load_case));
-  clear_warnings(rs);
+  start_case_warnings(rs);
   set_load_case_values(rs, load_case);
   for (int j = 1; j <= rs.solver.n_nodes + 1; ++j) rs.solver.y(j) = 0.0;
   iterate_load_case(rs);

@@ -174,6 +174,7 @@ TrialOutcome iterate_trial(RunState& rs) {
     if (!std::isfinite(s.y(1)) || !std::isfinite(s.dymax)) return TrialOutcome::kFailed;
     if (std::fabs(s.dymax) <= o.tolerance) {
       if (k > 5) {
+        if (converged_on_singular_system(rs)) return TrialOutcome::kFailed;
         const bool recorded = std::fabs(s.y(1)) <= o.max_deflection && s.dymax < o.tolerance;
         return recorded ? TrialOutcome::kRecorded : TrialOutcome::kNotRecorded;
       }

@@ -73,6 +73,9 @@ struct SolverState {
   Table<double, 5> head_b, head_x;
   double dymax = 0.0, prev_dymax = 0.0, delta_dymax = 0.0;
   int dymax_node = 0;
+  int singular_step = 0;        ///< elimination step of the last solve whose pivot fell to rounding level; 0 none
+  double singular_pivot = 0.0;  ///< that pivot
+  int negative_divisors = 0;    ///< divisors of the last solve's recursion that were not positive
 
   // Load case being analysed.
   int load_case = 0;

@@ -57,7 +57,7 @@ StepOutcome iterate_head_step(RunState& rs) {
     if (failed(rs)) return StepOutcome::kFailed;
     if (std::isnan(s.y(1)) || std::isnan(s.dymax)) return StepOutcome::kNotANumber;
     if (std::fabs(s.dymax) <= o.tolerance) {
-      if (k > 5) return StepOutcome::kConverged;
+      if (k > 5) return converged_on_singular_system(rs) ? StepOutcome::kFailed : StepOutcome::kConverged;
     } else if (k > 10 && std::fabs(s.y(1)) >= o.max_deflection) {
       return StepOutcome::kExcessDeflection;
     }
@@ -322,6 +322,20 @@ void compute_stiffness_matrix(RunState& rs) {
     const double d = first_half ? st.y[i] : st.theta[i];
     st.k_v[i] = stiffness_ratio(st.v[i], d);
     st.k_m[i] = stiffness_ratio(st.m[i], d);
+    if (!std::isfinite(st.k_v[i]) || !std::isfinite(st.k_m[i])) {
+      // A step with no pile-head deflection (or rotation) gives no stiffness:
+      // a ratio that is not a number must not reach the report or the plot.
+      Channel& rep = report_channel(rs);
+      write_line(rep, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****");
+      write_line(rep, Line()
+                          .a("The pile-head stiffness of loading step ")
+                          .i0(i)
+                          .a(first_half ? " is not a number: the pile-head deflection of the step is zero."
+                                        : " is not a number: the pile-head rotation of the step is zero."));
+      rs.run.error_number = kRuntimeErrorBase + 28;
+      s.n_cases_done = cases_done;
+      return;
+    }
   }
   s.n_cases_done = cases_done;
   write_stiffness_report(rs, st, n);

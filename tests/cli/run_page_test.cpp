@@ -46,7 +46,9 @@ TEST(ResultsPage, HeadShowsTitleStatusAndWarningsWithTheRunsTextEscaped) {
   EXPECT_NE(page.find("<h1>Soft &lt;b&gt;&amp;&lt;/script&gt; /*VARKO:DATA*/ clay</h1>"), std::string::npos);
   EXPECT_EQ(count(page, "</script>"), 3u);  // the data, the library and the page script
   EXPECT_NE(page.find("class=\"status-warn\">The analysis ended normally, with warnings"), std::string::npos);
-  EXPECT_NE(page.find("<div class=\"warnings\" id=\"warnings\"><h2>Warnings (1)</h2>"), std::string::npos);
+  // Two kinds: the soft clay strength, and the example's liquefied sand layer
+  // deeper than 6 m, which the input echo warns about.
+  EXPECT_NE(page.find("<div class=\"warnings\" id=\"warnings\"><h2>Warnings (2)</h2>"), std::string::npos);
   EXPECT_NE(page.find("<pre>The following warning was reported"), std::string::npos);
   EXPECT_NE(page.find("greater than 8.68\npsi (1,250 psf)."), std::string::npos);
   EXPECT_EQ(page.find("correctness.\n\nThe analysis ended"), std::string::npos);

@@ -103,8 +103,41 @@ TEST_F(Warnings, ResultCodeAndCounterLimit) {
   report();
 }
 
+// Warnings raised before the last load case (input echo, sections, earlier
+// cases) keep the run's warning flag, the summary and the result code; the
+// count of a kind raised again in the last case stays that case's count.
+TEST_F(Warnings, EarlierWarningsSurviveTheStartOfALoadCase) {
+  record_warning(*rs, -354);  // input echo
+  record_warning(*rs, -355);
+  record_warning(*rs, -355);  // sections
+  start_case_warnings(*rs);   // load case 1
+  record_warning(*rs, -302);
+  start_case_warnings(*rs);  // load case 2
+  record_warning(*rs, -355);
+  EXPECT_TRUE(rs->run.warning_recorded);
+  EXPECT_EQ(run_result(*rs), -300);
+  warnings_summary(*rs);
+  EXPECT_EQ(rs->run.n_warning_kinds, 3);
+  auto lines = report();
+  auto count_line = [&](const std::string& l) { return std::count(lines.begin(), lines.end(), l); };
+  EXPECT_EQ(count_line("The following warning was reported 1 times before the last load case"), 2);  // 302, 354
+  EXPECT_EQ(count_line("The following warning was reported 1 times"), 1);                           // 355 in case 2
+  EXPECT_EQ(count_line("**** Warning - Possible Modelling Error ****"), 1);
+  EXPECT_EQ(count_line("**** Warning - Possible Design Error ****"), 1);
+}
+
+TEST_F(Warnings, OneEarlierKindIsTheResultCode) {
+  record_warning(*rs, -354);
+  start_case_warnings(*rs);
+  EXPECT_EQ(run_result(*rs), -354);
+  clear_warnings(*rs);
+  EXPECT_EQ(run_result(*rs), 0);
+  EXPECT_FALSE(rs->run.warning_recorded);
+  report();
+}
+
 TEST(WarningTexts, EveryRecordableKindHasAText) {
-  const int kinds[] = {302,  303,  305,  308,  316,  317,  354,  355,  356,  400,  3041, 3042, 3051, 3052,
+  const int kinds[] = {302,  303,  305,  308,  316,  317,  354,  355,  356,  357, 358, 400,  3041, 3042, 3051, 3052,
                        3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
   for (int k : kinds) {
     SCOPED_TRACE(k);

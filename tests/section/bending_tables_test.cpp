@@ -320,6 +320,39 @@ TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
   EXPECT_TRUE(contains(msg, "Node   6   Mom. Cap. = "));
 }
 
+// A table with a stiffness that is not positive would make the solver run on
+// a negative EI: runtime error 65 stops the run before any load case.
+TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
+  PileSection& ps = testing::first_section(*rs, 13);
+  ps.n_mei_curves = 1;
+  MeiInputCurve& c = ps.mei_curves(1);
+  c.n_points = 3;
+  c.points(1) = MeiInputPoint{0.0, 4.0e9, 0.0};
+  c.points(2) = MeiInputPoint{1.0e6, 2.0e9, 5.0e-4};
+  c.points(3) = MeiInputPoint{2.0e6, -1.0e9, -2.0e-3};
+  set_thrusts({0.0});
+  compute_section_tables(*rs, 1);
+  EXPECT_EQ(rs->run.error_number, 265);
+  const auto rep = lines("report.txt");
+  EXPECT_TRUE(contains(rep, "**** Runtime Error No. 65 ****"));
+  EXPECT_TRUE(contains(rep, "PROBLEM:  The moment-curvature table of section 1 for axial thrust no. 1 has a bending"));
+}
+
+// A stiffness that is not a number (as a negative modulus gives through a
+// square root) stops the run with runtime error 28 before it reaches a file.
+TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
+  PileSection& ps = testing::first_section(*rs, 13);
+  ps.n_mei_curves = 1;
+  MeiInputCurve& c = ps.mei_curves(1);
+  c.n_points = 2;
+  c.points(1) = MeiInputPoint{0.0, 4.0e9, 0.0};
+  c.points(2) = MeiInputPoint{1.0e6, std::nan(""), 0.0};
+  set_thrusts({0.0});
+  compute_section_tables(*rs, 1);
+  EXPECT_EQ(rs->run.error_number, 228);
+  EXPECT_TRUE(contains(lines("report.txt"), "**** Runtime Error No. 28 has occured when computing bending stiffness ****"));
+}
+
 // Input curves: the thrusts become the run's list; a curve that starts above
 // M = 0 gains a leading point; USCS tables are in kip units.
 TEST_F(SectionTables, InputCurvesAndTheStiffnessQuery) {

@@ -305,6 +305,29 @@ TEST(SectionMomentCurvature, TensileThrustBeyondCrackingLeavesTheBarsAlone) {
   EXPECT_FALSE(c.too_many_points);
 }
 
+// A cage set off centre, cracked through by net tension: only the bars carry
+// the thrust, and the curve must start from zero moment at zero curvature with
+// the stiffness of the bars about their own centroid. Bars of 1 sq in: two at
+// 9.5 in and one at 3.5 in above mid-depth; centroid 7.5 in above mid-depth;
+// I = 2 (2)^2 + 1 (4)^2 = 24 in^4; EI = 29000 x 24 = 696,000 kip-in^2. At
+// -150 kips every bar stays elastic (-50 ksi). Measured about mid-depth the
+// first point had the moment -150 x 7.5 = -1125 kip-in.
+TEST(SectionMomentCurvature, OffsetCageInNetTensionStartsAtTheOrigin) {
+  auto rs = testing::make_run_state();
+  PileSection& ps = testing::rectangular_pile(*rs, 12.0, 24.0);
+  for (double x : {-4.0, 4.0}) testing::add_bar(ps, kBar9Diameter, kBar9Area, x, 9.5);
+  testing::add_bar(ps, kBar9Diameter, kBar9Area, 0.0, 3.5);
+  const ThrustCurve& c = run_one(*rs, -150.0);
+  ASSERT_FALSE(failed(*rs));
+  ASSERT_TRUE(rs->section.net_tension_cracked);
+  ASSERT_GE(c.n_points, 2);
+  const double ei = kEs * 24.0;
+  EXPECT_GT(c.points(1).moment, 0.0);
+  EXPECT_NEAR(c.points(1).stiffness / ei, 1.0, 0.03);
+  EXPECT_NEAR(c.points(1).moment / (ei * c.points(1).curvature), 1.0, 0.03);
+  for (int j = 1; j <= c.n_points; ++j) EXPECT_GT(c.points(j).stiffness, 0.0) << j;
+}
+
 TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
   // A 48 in shaft with four #4 bars never reaches 0.0038 within 150 points.
   auto rs = testing::make_run_state();
@@ -320,8 +343,33 @@ TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
   EXPECT_EQ(rs->run.warning_counts(305), 2);
   // Below 0.003 the capacity is the moment reached; a compressive thrust warns.
   EXPECT_LT(s.curves(3).nominal_strain, kStrainNominal);
-  EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).moment);
+  EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).section_moment);
   EXPECT_EQ(rs->run.warning_counts(355), 1);
+}
+
+// The same lightly reinforced shaft: its cracking moment fr Ig / (D/2) =
+// 0.4743 ksi x (pi 48^4 / 64) / 24 = 5150 kip-in exceeds anything the cracked
+// section carries; with all four bars (0.8 sq in) yielding at a lever arm of
+// at most D - cover = 45 in, Mn <= 0.8 x 60 x 45 = 2160 kip-in. The curve holds
+// its moment level after cracking, and that level used to be reported as Mn.
+TEST(SectionMomentCurvature, LightlyReinforcedCapacityIsTheCrackedSections) {
+  auto rs = testing::make_run_state();
+  testing::drilled_shaft(*rs, 48.0, 4, 0.5, 0.2, 3.0);
+  const ThrustCurve& c = run_one(*rs, 0.0);
+  ASSERT_FALSE(failed(*rs));
+  const double m_cr = kFr * kPi * std::pow(48.0, 4) / 64.0 / 24.0;
+  EXPECT_NEAR(c.points(c.n_points).moment / m_cr, 1.0, 0.1);  // the held level (the last uncracked point)
+  EXPECT_GT(c.nominal_moment, 0.0);
+  EXPECT_LE(c.nominal_moment, 0.8 * kFy * 45.0);
+  EXPECT_TRUE(c.cracking_above_capacity);
+  EXPECT_EQ(rs->run.warning_counts(358), 1);
+
+  // A well reinforced shaft keeps its capacity and raises no warning.
+  auto rs2 = testing::make_run_state();
+  testing::drilled_shaft(*rs2, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const ThrustCurve& d = run_one(*rs2, 0.0);
+  EXPECT_FALSE(d.cracking_above_capacity);
+  EXPECT_EQ(rs2->run.warning_counts(358), 0);
 }
 
 TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {

@@ -79,6 +79,22 @@ TEST(BucklingFit, StopsAtTheFirstSignChangeAndNeedsThreePoints) {
   EXPECT_EQ(two.capacity, 100.0);
 }
 
+// The deflection changes sign at the third trial: only point 2 would be
+// fitted, one point gives no slope, and the buckling load is not determined
+// (today's rule turned the single point into a capacity limited "by the axial
+// structural capacity").
+TEST(BucklingFit, OnePointFitDeterminesNoBucklingLoad) {
+  const double p[5] = {0.0, 250.0, 500.0, 750.0, 1000.0};
+  const double y[5] = {1.0, 1.2, -0.5, -3.0, -8.0};
+  const BucklingFit f = fit_buckling_hyperbola(p, y, 5, 1000.0);
+  EXPECT_FALSE(f.determined);
+  EXPECT_EQ(f.capacity, 0.0);
+  EXPECT_EQ(f.fitted, 0.0);
+  const double q[5] = {0.0, 100.0, 200.0, 300.0, 400.0};
+  const double z[5] = {1.0, 1.5, 3.0, -2.0, 5.0};
+  EXPECT_TRUE(fit_buckling_hyperbola(q, z, 5, 1000.0).determined);  // two points fit
+}
+
 struct BucklingPile : PileFixture {
   explicit BucklingPile(int increments = 500) : PileFixture(12.0 / kBeta, kWidth, kE, kI, increments) {
     add_subgrade(0.0, 12.0 / kBeta + 100.0, kEsg);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "tests/solver/solver_fixture.hpp"
@@ -201,6 +202,91 @@ TEST(SolverErrors, SmallPivotStopsWithError11AndDumps) {
   EXPECT_EQ(rep[d + 3], "         1     0.000E+00           0       0.000E+00     0.290E+12     0.000E+00");
   auto msg = read_lines(f.dir.path() / "messages.txt");
   EXPECT_TRUE(has_line(msg, "Problem:  Solution failed due to small pivot value."));
+}
+
+// A pile without soil support has a rigid-body mode under every pile-head
+// condition that does not hold both its deflection and its rotation: with an
+// axial thrust the rounding of the recursion leaves pivots of about 1e-15 of
+// their terms (not below the absolute 1e-50), and a solution of 1e9 in came
+// out as a result. Each must stop with runtime error 11, as type 1 without
+// thrust always has; the supported pile still solves.
+TEST(SolverErrors, UnsupportedPileStopsWithError11ForEveryFreeHeadCondition) {
+  struct Case {
+    int type;
+    double load1, load2, axial;
+    double esg;  // subgrade modulus of the layer, lb/in^3
+    int error;
+  } cases[] = {
+      {1, 1000.0, 0.0, 50000.0, 0.0, 211},    {2, 1000.0, 0.0, 50000.0, 0.0, 211},
+      {3, 1000.0, 1.0e9, 50000.0, 0.0, 211},  {4, 0.5, 0.0, 0.0, 0.0, 211},
+      {2, 1000.0, 0.0, 0.0, 0.0, 211},        {2, 1000.0, 0.0, 1.0e6, 0.0, 211},
+      // The head held at a deflection and a slope fixes the pile.
+      {5, 0.5, 0.0, 50000.0, 0.0, 0},
+      // With soil the same loads solve.
+      {2, 1000.0, 0.0, 50000.0, 100.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "type " << c.type << " axial " << c.axial << " esg " << c.esg);
+    PileFixture f(480.0, 24.0, 29.0e6, 2549.0, 100);
+    f.add_subgrade(0.0, 540.0, c.esg);
+    f.add_case(c.type, c.load1, c.load2, c.axial);
+    f.solve(1);
+    EXPECT_EQ(f.rs->run.error_number, c.error);
+    auto rep = f.lines("report.txt");
+    EXPECT_EQ(has_line(rep, "**** Runtime Error No. 11 ****"), c.error == 211);
+    if (c.error == 0) {
+      EXPECT_LT(std::fabs(f.rs->solver.y(1)), 10.0);
+    }
+  }
+}
+
+// A soil whose stiffness is lost in the rounding of the equations (1e-30 of
+// the pile's bending terms) is caught by the pivot test relative to the size
+// of the terms, not by the absolute pivot bound. The test is made when the
+// iteration converges, so that an overloaded pile whose soil softens on the
+// way still ends with the excess-deflection or convergence error.
+TEST(SolverErrors, NegligibleSupportIsCaughtByTheRelativePivotTest) {
+  PileFixture f(480.0, 24.0, 29.0e6, 2549.0, 100);
+  f.add_case(2, 1000.0, 0.0, 50000.0);
+  f.rs->problem.ground_depth = 1.0e6;  // no layer reaches the pile
+  reset_soil_state(*f.rs);
+  build_layer_table(*f.rs);
+  discretise_pile(*f.rs, 1);
+  set_load_case_values(*f.rs, 1);
+  for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.es(j) = 1.0e-30;
+  solve_deflections(*f.rs, 1);
+  EXPECT_EQ(f.rs->run.error_number, 0);  // judged when the iteration converges
+  EXPECT_EQ(f.rs->solver.singular_step, 5);
+  EXPECT_TRUE(converged_on_singular_system(*f.rs));
+  EXPECT_EQ(f.rs->run.error_number, 211);
+}
+
+// A long beam on an elastic foundation of modulus k buckles at no more than
+// Hetenyi's 2 sqrt(k EI) (the infinite beam; a free head lowers it). Here
+// k = 100 pci x 24 in = 2400 psi and EI = 2.9e11 lb-in^2: 2 sqrt(k EI) =
+// 5.28e7 lb. A thrust of half of sqrt(k EI) solves as a response; three times
+// the bound gives a solution past instability, which warns with -357.
+TEST(SolverErrors, ThrustBeyondTheBucklingLoadWarns) {
+  const double k = 100.0 * 24.0, ei = 29.0e6 * 10000.0;
+  const double bound = 2.0 * std::sqrt(k * ei);
+  struct Case {
+    double axial;
+    bool warns;
+  } cases[] = {{0.25 * bound, false}, {3.0 * bound, true}, {-3.0 * bound, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.axial);
+    PileFixture f(1200.0, 24.0, 29.0e6, 10000.0, 200);
+    f.add_subgrade(0.0, 1300.0, 100.0);
+    f.add_case(1, 10000.0, 0.0, c.axial);
+    f.solve(1);
+    EXPECT_EQ(f.rs->run.error_number, 0);
+    EXPECT_EQ(f.rs->run.warning_counts(357), c.warns ? 1 : 0);
+    auto rep = f.lines("report.txt");
+    EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."), c.warns);
+    if (!c.warns) {
+      EXPECT_GT(f.rs->solver.y(1), 0.0);  // the head moves with the shear
+    }
+  }
 }
 
 TEST(SolverErrors, LayerWithoutNodeStopsWithError29) {

@@ -139,6 +139,25 @@ TEST(StiffnessMatrix, IterationLimitStopsTheRunWithError45) {
   EXPECT_EQ(records(report, "Loading step = 1").size(), 1u);
 }
 
+// Method 1 with a load case 1 that neither deflects nor rotates the head:
+// every step has a zero displacement, so V/y and M/theta are not numbers.
+// The run stops with the not-a-number error before the report and the plot
+// records, which would otherwise carry NaN or infinity.
+TEST(StiffnessMatrix, ZeroHeadDisplacementStopsWithError28) {
+  StiffnessRun run(1, 2, 1, 0.0, 0.0);
+  EXPECT_EQ(run.f.rs->run.error_number, kRuntimeErrorBase + 28);
+  const auto report = run.f.lines("report.txt");
+  EXPECT_EQ(records(report, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").size(),
+            1u);
+  EXPECT_EQ(records(report, "is not a number: the pile-head deflection of the step is zero.").size(), 1u);
+  EXPECT_TRUE(records(report, "Computed Pile-head Stiffness Matrix Values").empty());
+  for (const std::string& l : report) {
+    EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+    EXPECT_EQ(l.find("Infinity"), std::string::npos) << l;
+  }
+  EXPECT_TRUE(records(read_lines(run.f.dir.path() / "plot.txt"), "Line 15").empty());
+}
+
 TEST(StiffnessMatrix, ExcessDeflectionEndsTheAnalysisWithoutReportOrError) {
   PileFixture f{kLength, kWidth, kE, kI, 100};
   f.add_subgrade(0.0, kLength + 100.0, kEsg);
