@@ -12,9 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
-#include "engine/lgo.h"
+#include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
+#include "engine/run_sequence.hpp"
+#include "engine/run_state.hpp"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +29,7 @@ constexpr int kExitAnalysisError = 1;
 constexpr int kExitUsage = 2;
 
 const char* kHelp =
-    "Usage: varko INPUT [--out-dir DIR] [--comma]\n"
+    "Usage: varko INPUT [--out-dir DIR] [--comma] [--json]\n"
     "\n"
     "Analyses the laterally loaded pile described by the input data file INPUT\n"
     "and writes three result files, named after INPUT without its extension:\n"
@@ -34,6 +38,8 @@ const char* kHelp =
     "  STEM.msg  the runtime messages and the final status\n"
     "beside INPUT, or in DIR with --out-dir. --comma writes a decimal comma in\n"
     "the report and the message file (the plot file keeps decimal points).\n"
+    "--json also writes STEM.json, the results in the documented JSON schema\n"
+    "(docs/schema/varko-results.schema.json).\n"
     "\n"
     "Each run works in a private temporary directory, so several runs may go on\n"
     "at the same time.\n"
@@ -44,13 +50,62 @@ const char* kHelp =
     "  2  usage error, or the input file cannot be read\n";
 
 std::string describe(int result) {
-  if (result == 0) return "the analysis ended normally";
-  if (result == 99) return "the engine refused the call code";
-  if (result >= 101 && result <= 199) return "the analysis stopped on input error No. " + std::to_string(result - 100);
-  if (result >= 201 && result <= 299) return "the analysis stopped on runtime error No. " + std::to_string(result - 200);
-  if (result == -300) return "the analysis ended normally with warnings of more than one kind (see the output report)";
-  if (result < 0) return "the analysis ended normally with warning " + std::to_string(result) + " (see the output report)";
-  return "the analysis stopped on internal error " + std::to_string(result);
+  std::string words = varko::describe_result(result);
+  if (result < 0) words += " (see the output report)";
+  return words;
+}
+
+// Runs the engine on NAMES.DAT of the working directory with a results
+// recorder attached; the recorder keeps the status with its texts, and every
+// result when `full`.
+int run_engine(bool comma, varko::ResultsRecorder& recorder) {
+  try {
+    auto rs = std::make_unique<varko::RunState>();
+    recorder.attach(*rs);
+    int result = varko::run_analysis(*rs, varko::kCallCode, comma ? 2 : 1);
+    recorder.detach(*rs);
+    recorder.finish(*rs, result);
+    return result;
+  } catch (...) {
+    return varko::kInternalError;
+  }
+}
+
+// The error's message block and the warnings, once each, on standard error.
+void print_status_texts(const std::string& input, const varko::RecordedStatus& st) {
+  for (const varko::RecordedError& e : st.errors) {
+    std::cerr << "varko: " << input << ": " << (e.kind == "input" ? "input error " : e.kind == "runtime" ? "runtime error " : "internal error ")
+              << e.number << ":\n";
+    for (const std::string& line : e.text)
+      if (line.find_first_not_of(' ') != std::string::npos) std::cerr << "  " << line << "\n";
+  }
+  for (const varko::RecordedWarning& w : st.warnings) {
+    std::cerr << "varko: " << input << ": warning " << w.code << " (" << w.count << (w.count == 1 ? " time" : " times") << ")";
+    std::cerr << (w.text.empty() ? "\n" : ":\n");
+    for (const std::string& line : w.text)
+      if (line.find_first_not_of(' ') != std::string::npos) std::cerr << "  " << line << "\n";
+  }
+}
+
+// Writes the text beside the other results through a temporary file, so that a
+// reader never sees half a document.
+bool write_file_atomically(const fs::path& target, const std::string& text) {
+  fs::path tmp = target;
+  tmp += ".tmp" + std::to_string(::getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, target, ec);
+  if (ec) fs::remove(tmp, ec);
+  return !ec;
 }
 
 bool readable_file(const fs::path& p) {
@@ -65,6 +120,7 @@ bool readable_file(const fs::path& p) {
 int main(int argc, char** argv) {
   std::string input, out_dir;
   bool comma = false;
+  bool json = false;
   for (int a = 1; a < argc; ++a) {
     std::string arg = argv[a];
     if (arg == "-h" || arg == "--help") {
@@ -72,6 +128,8 @@ int main(int argc, char** argv) {
       return kExitNormal;
     } else if (arg == "--comma") {
       comma = true;
+    } else if (arg == "--json") {
+      json = true;
     } else if (arg == "--out-dir") {
       if (a + 1 >= argc) {
         std::cerr << "varko: --out-dir needs a directory\n" << kHelp;
@@ -134,7 +192,8 @@ int main(int argc, char** argv) {
     fs::remove_all(work, ec);
     return kExitAnalysisError;
   }
-  int result = LGO(8001, comma ? 2 : 1);
+  varko::ResultsRecorder recorder(json ? varko::ResultsRecorder::Mode::kFull : varko::ResultsRecorder::Mode::kStatus);
+  int result = run_engine(comma, recorder);
   if (::chdir(previous.c_str()) != 0) {
     // The working directory of this process no longer matters once LGO returned.
   }
@@ -146,8 +205,14 @@ int main(int argc, char** argv) {
   }
   fs::remove_all(work, ec);
 
-  for (const fs::path& p : {report, plot, messages})
-    if (fs::exists(p, ec)) std::cout << p.string() << "\n";
+  fs::path json_path = dir / (stem + ".json");
+  if (json && !write_file_atomically(json_path, recorder.text())) {
+    std::cerr << "varko: cannot write " << json_path.string() << "\n";
+    if (result <= 0) result = varko::kInternalError;
+  }
+  print_status_texts(input, recorder.status());
+  for (const fs::path& p : {report, plot, messages, json_path})
+    if ((p != json_path || json) && fs::exists(p, ec)) std::cout << p.string() << "\n";
   std::cout << "Status: " << describe(result) << " (result code " << result << ")\n";
   if (result > 0) return kExitAnalysisError;
   return kExitNormal;

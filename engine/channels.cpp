@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/results_recorder.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko {
@@ -41,6 +42,7 @@ void write_line(Channel& ch, std::string_view text) {
   if (ch.fp == nullptr) return;
   if (!text.empty()) std::fwrite(text.data(), 1, text.size(), ch.fp);
   std::fputc('\n', ch.fp);
+  if (ch.tap != nullptr) ch.tap->add(text);
 }
 
 void write_line(Channel& ch, const Line& line) { write_line(ch, std::string_view(line.str())); }

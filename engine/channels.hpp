@@ -11,6 +11,7 @@
 namespace varko {
 
 class Line;
+class LineTap;
 
 /// An open text file of the run. The decimal point applies to real numbers.
 struct Channel {
@@ -18,6 +19,7 @@ struct Channel {
   char point = '.';       ///< ',' on the report and message channels in "COMMA" mode
   int line_number = 0;    ///< lines read so far (input channels)
   bool at_eof = false;    ///< a read found the end of the file
+  LineTap* tap = nullptr;  ///< keeps the lines written, when a results recorder watches
 
   bool open() const { return fp != nullptr; }
   /// A line builder that writes real numbers with this channel's separator.

@@ -13,6 +13,8 @@
 
 namespace varko {
 
+class ResultsRecorder;
+
 /// Run control: error state, warnings, run files, times and labels.
 struct RunControl {
   int error_number = 0;  ///< 0 ok; 100+n input error n; 200+n runtime error n; 999 internal
@@ -55,6 +57,8 @@ struct RunState {
   SectionState section;
   SolverState solver;
   SoilState soil;
+  /// Receives the results as they are computed; none unless the caller attaches one.
+  ResultsRecorder* results = nullptr;
 };
 
 }  // namespace varko
