@@ -1,7 +1,9 @@
 #include "engine/results_recorder.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +15,68 @@
 
 namespace varko {
 
-using nlohmann::json;
+// Keys keep the order in which the recorder sets them.
+using json = nlohmann::ordered_json;
+
+std::string json_number(double v) {
+  if (!std::isfinite(v)) return "null";
+  // The shortest digits that read back to v, in scientific form; values from
+  // 1e-5 to below 1e16 are written in fixed form with the same digits.
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string s(buf, r.ptr);
+  const int exponent = std::atoi(s.c_str() + s.find('e') + 1);
+  if (exponent >= -5 && exponent < 16) {
+    const auto f = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    s.assign(buf, f.ptr);
+    // An integral value keeps a point, so that readers take it as a real.
+    if (s.find('.') == std::string::npos) s += ".0";
+  }
+  return s;
+}
+
+namespace {
+
+// Writes the document compactly. Reals are written by json_number: the JSON
+// library's own writer is round-trip exact but not always shortest (it writes
+// 1e23 as 9.999999999999999e+22).
+void write_json(const json& j, std::string& out) {
+  switch (j.type()) {
+    case json::value_t::object: {
+      out += '{';
+      bool first = true;
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first) out += ',';
+        first = false;
+        out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace);
+        out += ':';
+        write_json(it.value(), out);
+      }
+      out += '}';
+      break;
+    }
+    case json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (const json& e : j) {
+        if (!first) out += ',';
+        first = false;
+        write_json(e, out);
+      }
+      out += ']';
+      break;
+    }
+    case json::value_t::number_float:
+      out += json_number(j.get<double>());
+      break;
+    default:
+      // Texts of the input are not always UTF-8: invalid bytes become U+FFFD.
+      out += j.dump(-1, ' ', false, json::error_handler_t::replace);
+      break;
+  }
+}
+
+}  // namespace
 
 void LineTap::add(std::string_view text) {
   if (lines_.size() >= kKeep) lines_.pop_front();
@@ -384,8 +447,10 @@ int ResultsRecorder::non_finite_values() const { return doc_ ? doc_->non_finite 
 
 std::string ResultsRecorder::text() const {
   if (!doc_) return {};
-  // Texts of the input are not always UTF-8: invalid bytes become U+FFFD.
-  return doc_->root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string out;
+  write_json(doc_->root, out);
+  out += '\n';
+  return out;
 }
 
 namespace {

@@ -54,6 +54,10 @@ struct RecordedStatus {
   std::vector<RecordedWarning> warnings;
 };
 
+/// A real number as the JSON document writes it: the shortest form that reads
+/// back to the same double, with ".0" on integral values; "null" when not finite.
+std::string json_number(double v);
+
 /// How a result code reads in words.
 std::string describe_result(int result_code);
 
