@@ -89,6 +89,18 @@ void blank_both(RunState& rs, int n) {
   write_blank_lines(message_channel(rs), n);
 }
 
+// The solution line of an input file that ends early names the line that is
+// missing (an unclosed OPTIONS section misses "END OPTIONS", not only "END").
+std::string end_of_file_solution(std::string_view what, long long last_line) {
+  return Line()
+      .a("Solution: Complete the input data: ")
+      .a(what)
+      .a(" is missing after line ")
+      .i0(last_line)
+      .a("; the file must end with the line \"END\".")
+      .str();
+}
+
 }  // namespace
 
 std::string number_text(double v) {
@@ -163,7 +175,7 @@ bool InputReader::next_line(std::string_view what) {
                   .a(what)
                   .a(" was expected.")
                   .str(),
-              "Solution: Complete the input data; the file must end with the line \"END\".");
+              end_of_file_solution(what, ch.line_number));
   return false;
 }
 
@@ -332,7 +344,7 @@ bool InputReader::text_line(std::string_view what, Text<kTextLength>& out) {
                   .a(what)
                   .a(" was expected.")
                   .str(),
-              "Solution: Complete the input data; the file must end with the line \"END\".");
+              end_of_file_solution(what, ch.line_number));
   return false;
 }
 

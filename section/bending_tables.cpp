@@ -378,7 +378,8 @@ void build_input_tables(RunState& rs, int section) {
       mn = std::max(mn, pt.moment);
     }
     t.nominal_moment = mn;
-    write_head_record(rs, t.n_points, t.thrust, mn, head_tag);
+    // The record names in-kips (kN-m) for the capacity, as for the thrust.
+    write_head_record(rs, t.n_points, t.thrust, us ? mn / kPoundsPerKip : mn, head_tag);
     for (int i = 1; i <= t.n_points; ++i)
       write_point_record(rs, t.moment(i), t.stiffness(i), t.curvature(i), point_tag(point_head, section, k, i));
     if (us) {

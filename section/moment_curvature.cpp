@@ -86,11 +86,22 @@ void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double
   p.stiffness = moment / phi;
   p.neutral_axis = c;
   const bool pipe = s.section_class == kClassSteelPipe;
-  p.max_compressive_strain = phi * c + (pipe ? 0.0 : s.prestrain_concrete);
+  // The slice strains are measured from the unstressed state of each material:
+  // the strands carry their prestrain on top of them, while the concrete's
+  // precompression is already part of the slice strains that balance the strand
+  // force. The strain of the concrete at the compression face is phi c.
+  p.max_compressive_strain = phi * c;
   p.max_tensile_strain = phi * (c - s.depth);
   if (has_concrete(s)) {
-    double top = s.concrete_stress(1);
-    for (int i = 2; i <= kSlices; ++i) top = std::max(top, s.concrete_stress(i));
+    // Only slices that hold concrete: the outer slices of a cased shaft hold
+    // casing steel alone, and the strain there is no stress in any concrete.
+    bool any = false;
+    double top = 0.0;
+    for (int i = 1; i <= kSlices; ++i) {
+      if (!(s.concrete_area(i) > 0.0)) continue;
+      top = any ? std::max(top, s.concrete_stress(i)) : s.concrete_stress(i);
+      any = true;
+    }
     p.max_concrete_stress = top;
   }
   p.max_steel_stress = pipe ? signed_extreme(s.casing_stress) : signed_extreme(s.steel_stress);
@@ -115,7 +126,9 @@ void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double
   if (shallow) p.message[1] = 'Z';
 
   if (!pipe) {
-    s.stop = p.max_compressive_strain >= kStrainCrushing || shallow;
+    // The curve ends, as it always has, where phi c + e_ce reaches the crushing
+    // strain: for a prestressed pile a margin below crushing of the concrete.
+    s.stop = p.max_compressive_strain + s.prestrain_concrete >= kStrainCrushing || shallow;
   } else {
     const double limit = kPipeStopFactor * s.casing_fy / s.casing_e -
                          curve.thrust / (pipe_area(s) * s.casing_e);

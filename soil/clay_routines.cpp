@@ -65,6 +65,11 @@ double stiff_clay_average(const PyNodeContext& ctx, PyLayerRunning& run) {
   return ca;
 }
 
+// The average strength of a printed curve: a printed curve depends on its
+// depth alone, so below layer 1 it takes the strength at its depth, as the
+// analysis does at a layer's first node, whatever other depths are printed.
+double stiff_clay_print_average(const PyNodeContext& ctx) { return ctx.layer == 1 ? ctx.c_avg : ctx.c; }
+
 void report_soft_clay_strength_error(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
   const bool j = model == PyModelCode::kSoftClyJ;
   const int n = j ? 71 : 12;
@@ -311,10 +316,10 @@ void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunnin
   store_load_term(ctx, out);
 }
 
-void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& /*run*/) {
   if (!clay_checks(rs, PyModelCode::kStfClyBW, ctx)) return;
   Channel& rep = report_channel(rs);
-  const double ca = stiff_clay_average(ctx, run);
+  const double ca = stiff_clay_print_average(ctx);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
   const StiffClayWaterCurve cv = stiff_clay_water_curve(clay_input(ctx, ctx.x, ca, f));
 

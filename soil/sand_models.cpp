@@ -232,6 +232,29 @@ void reese_sand_print_deflections(const ReeseSandCurve& cv, PyPrintList& y) {
   }
 }
 
+ReeseSandPrintTable reese_sand_print_table(const ReeseSandCurve& cv) {
+  ReeseSandPrintTable t;
+  reese_sand_print_deflections(cv, t.y);
+  for (int i = 1; i <= kPyPrintPoints; ++i) {
+    t.p(i) = reese_sand_p(cv, t.y(i));
+    t.marked[i - 1] = reese_sand_line_governs(cv, t.y(i));
+    t.any_marked = t.any_marked || t.marked[i - 1];
+  }
+  // When the straight line runs on to pu (it reaches pu at or beyond yu, so the
+  // parabola and the straight part are cut away), the last two points show
+  // where it meets pu. On a curve whose line meets the straight part below yu,
+  // (pu/(k·x), pu) lies above the curve, and the points stay as tabulated.
+  const double ye = cv.pu / cv.kx;
+  if (t.any_marked && ye >= cv.yu) {
+    t.y(16) = ye;
+    t.p(16) = cv.pu;
+    t.y(17) = 1.025 * cv.yu + ye;
+    t.p(17) = cv.pu;
+    t.marked[15] = t.marked[16] = false;
+  }
+  return t;
+}
+
 // ---------------------------------------------------------------- API sand
 
 ApiSandCoefficients api_sand_coefficients(double phi) {

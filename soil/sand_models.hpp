@@ -91,6 +91,16 @@ double reese_sand_secant(const ReeseSandCurve& cv, double y, double pm, double y
 /// The 17 printed deflections of the curve's shape.
 void reese_sand_print_deflections(const ReeseSandCurve& cv, PyPrintList& y);
 
+/// The printed table of a Reese sand curve: deflection, resistance and whether
+/// the initial straight line governs the row (marked with a "*").
+struct ReeseSandPrintTable {
+  PyPrintList y;
+  PyPrintList p;
+  bool marked[kPyPrintPoints] = {};
+  bool any_marked = false;
+};
+ReeseSandPrintTable reese_sand_print_table(const ReeseSandCurve& cv);
+
 // ---------------------------------------------------------------- API sand
 
 /// The API RP 2A coefficients C1, C2, C3 of a friction angle.

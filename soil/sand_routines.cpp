@@ -220,32 +220,14 @@ void reese_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& ru
   write_blank_lines(rep, 1);
   write_line(rep, rep.line().t(10).a("y, ").a(lab.length).t(26).a("p, ").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
-  PyPrintList y;
-  PyPrintList p;
-  reese_sand_print_deflections(cv, y);
-  bool marked[kPyPrintPoints] = {};
-  bool any = false;
+  const ReeseSandPrintTable t = reese_sand_print_table(cv);
   for (int i = 1; i <= kPyPrintPoints; ++i) {
-    p(i) = reese_sand_p(cv, y(i));
-    marked[i - 1] = reese_sand_line_governs(cv, y(i));
-    any = any || marked[i - 1];
-  }
-  if (any) {
-    // Where the straight line governs, the last two points show where it meets pu.
-    const double ye = cv.pu / cv.kx;
-    y(16) = ye;
-    p(16) = cv.pu;
-    y(17) = 1.025 * cv.yu + ye;
-    p(17) = cv.pu;
-    marked[15] = marked[16] = false;
-  }
-  for (int i = 1; i <= kPyPrintPoints; ++i) {
-    const double yy = ctx.ym * y(i);
-    const double pp = ctx.pm * p(i);
-    write_py_row(rep, yy, pp, marked[i - 1] ? "   *" : "");
+    const double yy = ctx.ym * t.y(i);
+    const double pp = ctx.pm * t.p(i);
+    write_py_row(rep, yy, pp, t.marked[i - 1] ? "   *" : "");
     write_py_line8(rs, names, i, yy, pp);
   }
-  if (any) write_line(rep, "* p value(s) computed using p = k * Eff x * y ");
+  if (t.any_marked) write_line(rep, "* p value(s) computed using p = k * Eff x * y ");
   if (ctx.k_default) write_line(rep, "The above p-y curve was computed using internal default values of k.");
 }
 

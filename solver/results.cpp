@@ -17,6 +17,12 @@
 namespace varko {
 namespace {
 
+// Relative difference below which two shear magnitudes count as equal: above
+// the round-off of the finite-difference shear (third differences of the
+// deflection, about 1e-9 of the shear at 250 increments and growing as 1/h^3),
+// below the printed digits.
+constexpr double kShearRelativeTolerance = 1.0e-6;
+
 bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 bool elastic_type(const RunState& rs, int sec) {
@@ -83,10 +89,16 @@ void write_heading(RunState& rs, Channel& rep, int n) {
   const std::string dashes(80, '-');
   write_line(rep, dashes);
   write_line(rep, Line().t(18).a("Computed Values of Pile Loading and Deflection"));
-  write_line(rep, Line().t(20).a("for Lateral Loading for Load Case Number ").i0(n));
+  const ProblemData& p = rs.problem;
+  if (p.options.use_lrfd && p.lrfd_combinations.holds(n)) {
+    // A factored load combination: its number and title.
+    write_line(rep, Line().t(18).a("for Lateral Loading for LRFD Load Case Number ").i0(n));
+    write_line(rep, Line().a("Load Case No. ").i0(n).a(":  ").a(p.lrfd_combinations(n).name.view()));
+  } else {
+    write_line(rep, Line().t(20).a("for Lateral Loading for Load Case Number ").i0(n));
+  }
   write_line(rep, dashes);
   write_blank_lines(rep, 1);
-  (void)rs;
 }
 
 void write_loading(RunState& rs, Channel& rep) {
@@ -363,8 +375,10 @@ void node_result(RunState& rs, int j) {
                     : std::fabs(Q) / sp.area + std::fabs(s.moment(j)) * (width / 2.0) / sp.inertia;
   s.max_stress = std::max(s.max_stress, s.stress(j));
   const Options& o = rs.problem.options;
+  // The force of the soil springs, which act on the deflection relative to the
+  // soil; the distributed load is a separate load on the pile.
   double p = -s.es(j) * s.y(j);
-  if (o.soil_movement_one || o.soil_movement_all) p = -s.es(j) * (s.y(j) - s.soil_move(j)) - s.q_dist(j);
+  if (o.soil_movement_one || o.soil_movement_all) p = -s.es(j) * (s.y(j) - s.soil_move(j));
   if (std::isnan(p) && s.y(j) == 0.0) p = 0.0;
   s.reaction(j) = p;
 }
@@ -419,7 +433,9 @@ void write_load_case_results(RunState& rs, int n) {
       c.max_moment = s.moment(j);
       c.max_moment_depth = s.depth(j);
     }
-    if (std::fabs(s.shear(j)) > std::fabs(c.max_shear)) {
+    // Where the shear is constant (a free length above the ground) its node
+    // values differ by round-off only: the first node reaching the maximum counts.
+    if (std::fabs(s.shear(j)) > std::fabs(c.max_shear) * (1.0 + kShearRelativeTolerance)) {
       c.max_shear = s.shear(j);
       c.max_shear_depth = s.depth(j);
     }

@@ -120,6 +120,36 @@ void write_row(Channel& rep, const StiffnessSteps& st, int i) {
   write_line(rep, l);
 }
 
+// Load case 1, or in an LRFD run combination 1 with its factored loads: the
+// loads of method 0 and the axial thrust of every step come from the case whose
+// head displacements method 1 takes, so that the steps repeat that case.
+double first_case_shear(const RunState& rs) {
+  const ProblemData& p = rs.problem;
+  return p.options.use_lrfd ? p.lrfd_combinations(1).factored_shear : p.load_cases(1).condition1;
+}
+double first_case_moment(const RunState& rs) {
+  const ProblemData& p = rs.problem;
+  return p.options.use_lrfd ? p.lrfd_combinations(1).factored_moment : p.load_cases(1).condition2;
+}
+double first_case_axial(const RunState& rs) {
+  const ProblemData& p = rs.problem;
+  return p.options.use_lrfd ? p.lrfd_combinations(1).factored_axial : p.load_cases(1).axial;
+}
+
+// In an LRFD run the steps take their loads and thrust from the factored
+// loads of combination 1, which the report states.
+void write_lrfd_source(RunState& rs, Channel& rep) {
+  const UnitLabels& lab = rs.run.labels;
+  const bool loads = rs.problem.stiffness.method == 0;
+  write_line(rep, loads ? "  Loads and axial thrust are the factored values of LRFD Load Case No. 1:"
+                        : "  Axial thrust is the factored value of LRFD Load Case No. 1:");
+  if (loads) {
+    write_line(rep, rep.line().a("    Shear Force     = ").f(first_case_shear(rs), 14, 3).x(1).a(lab.force));
+    write_line(rep, rep.line().a("    Bending Moment  = ").f(first_case_moment(rs), 14, 3).x(1).a(lab.moment));
+  }
+  write_line(rep, rep.line().a("    Axial Thrust    = ").f(first_case_axial(rs), 14, 3).x(1).a(lab.force));
+}
+
 void write_stiffness_report(RunState& rs, const StiffnessSteps& st, int n) {
   Channel& rep = report_channel(rs);
   const bool us = uscs(rs);
@@ -143,6 +173,7 @@ void write_stiffness_report(RunState& rs, const StiffnessSteps& st, int n) {
       write_line(rep, "  Computations Based on Input Maximum Displacements");
       break;
   }
+  if (rs.problem.options.use_lrfd) write_lrfd_source(rs, rep);
   const char* dash_row = "  -----------  -----------  -----------  -----------  -----------  -----------";
   write_blank_lines(rep, 1);
   write_line(rep, "  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");
@@ -216,12 +247,11 @@ StepLoads step_loads(const RunState& rs) {
     // Loads of load case 1: shear with zero slope, then moment with zero
     // deflection. A load of no size is replaced by a small one (10 lb or
     // 1 in-lb, or their SI equivalents) so that the head moves.
-    const LoadCase& lc = p.load_cases(1);
     const double tiny = static_cast<double>(1e-7f);
     sl.type_deflection = 2;
     sl.type_rotation = 4;
-    sl.max_first = lc.condition1;
-    sl.max_second = lc.condition2;
+    sl.max_first = first_case_shear(rs);
+    sl.max_second = first_case_moment(rs);
     if (std::fabs(sl.max_first) < tiny) sl.max_first = uscs(rs) ? 10.0 : 0.04448220133781433;
     if (std::fabs(sl.max_second) < tiny) sl.max_second = uscs(rs) ? 1.0 : 0.00011298480239929631;
   }
@@ -239,7 +269,7 @@ void compute_stiffness_matrix(RunState& rs) {
     return;
   }
   const StepLoads sl = step_loads(rs);
-  const double axial = rs.problem.load_cases(1).axial;
+  const double axial = first_case_axial(rs);
   const int cases_done = s.n_cases_done;
   StiffnessSteps st;
   Channel& msg = message_channel(rs);

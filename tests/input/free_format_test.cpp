@@ -137,7 +137,8 @@ TEST(FreeFormat, EndOfFileMessageNamesTheLastLine) {
   ASSERT_TRUE(in.values("two", a));
   EXPECT_FALSE(in.values("the number of soil layers", a));
   EXPECT_NE(h.report().find("Problem:  The input data file ends after line 2, where the number of soil layers was "
-                            "expected.\nSolution: Complete the input data; the file must end with the line \"END\".\n"),
+                            "expected.\nSolution: Complete the input data: the number of soil layers is missing "
+                            "after line 2; the file must end with the line \"END\".\n"),
             std::string::npos);
   EXPECT_EQ(h.rs->run.error_number, 186);
 }

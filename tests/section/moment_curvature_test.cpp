@@ -286,7 +286,7 @@ TEST(SectionMomentCurvature, PrestressRaisesTheCrackingMoment) {
   EXPECT_GT(rs->section.prestrain_concrete, 0.0);
   // The curve of a strand section ends by crushing or by the shallow tensile zone "Z".
   const MomentCurvaturePoint& last = pre.points(pre.n_points);
-  EXPECT_TRUE(last.max_compressive_strain >= kStrainCrushing ||
+  EXPECT_TRUE(last.max_compressive_strain + rs->section.prestrain_concrete >= kStrainCrushing ||
               last.neutral_axis < 0.1 * 14.0);
 }
 

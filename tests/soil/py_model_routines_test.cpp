@@ -187,6 +187,60 @@ TEST_F(ClayRoutines, SoftClayPrintedCurve) {
   EXPECT_EQ(rep.back(), std::string("      5.1000") + std::string(9, ' ') + "    538.8000");
 }
 
+TEST_F(ClayRoutines, StiffClayWaterPrintedCurveDependsOnItsDepthAlone) {
+  // Stiff clay with free water in layer 2, printed at 72 in (c = 30 psi) after a
+  // print depth at 24 in (c = 10 psi), and alone. Reese, Cox and Koop (1975) with
+  // the strength at the curve's depth, b = 24 in, γ' = 0.02 lb/in³, x = 72 in:
+  //   pct = 2·c·b + γ'·b·x + 2.83·c·x = 1440 + 34.56 + 6112.8 = 7587.36 lb/in,
+  //   pcd = 11·c·b = 7920 lb/in.
+  const auto print_at = [](RunState& r, PyLayerRunning& run, int node, double depth, double c) {
+    PyNodeContext ctx = soft_clay_node_at(1, c);
+    ctx.layer = 2;
+    ctx.node = node;
+    ctx.first_node = node == 1;
+    ctx.depth_below_head = ctx.vertical_depth = ctx.z = ctx.x = depth;
+    stiff_clay_water_print(r, ctx, run);
+  };
+  const auto tail = [](const std::vector<std::string>& v, std::size_t n) {
+    return std::vector<std::string>(v.end() - static_cast<std::ptrdiff_t>(n), v.end());
+  };
+  PyLayerRunning run;
+  print_at(*rs, run, 1, 24.0, 10.0);
+  print_at(*rs, run, 2, 72.0, 30.0);
+  ASSERT_FALSE(failed(*rs));
+  const auto plot_both = lines("plot.txt");
+  const auto rep_both = read_lines(dir.path() / "report.txt");
+
+  ScratchDir other;
+  auto alone = testing::make_run_state();
+  ASSERT_TRUE(open_for_writing(alone->run.report, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(alone->run.plot, "plot.txt", '.'));
+  ASSERT_TRUE(open_for_writing(alone->run.messages, "messages.txt", '.'));
+  alone->problem.options.units = UnitSystem::kUscs;
+  PyLayerRunning run_alone;
+  print_at(*alone, run_alone, 2, 72.0, 30.0);
+  ASSERT_FALSE(failed(*alone));
+  close_channel(alone->run.report);
+  close_channel(alone->run.plot);
+  close_channel(alone->run.messages);
+  const auto plot_alone = read_lines(other.path() / "plot.txt");
+  const auto rep_alone = read_lines(other.path() / "report.txt");
+
+  ASSERT_EQ(plot_alone.size(), 18u);
+  EXPECT_EQ(tail(plot_both, 18), plot_alone);
+  ASSERT_LT(rep_alone.size(), rep_both.size());
+  EXPECT_EQ(tail(rep_both, rep_alone.size()), rep_alone);
+  const auto value_of = [&](const std::string& label) {
+    for (const auto& l : rep_alone) {
+      if (l.rfind(label, 0) == 0) return std::stod(l.substr(57, 12));
+    }
+    return -1.0;
+  };
+  EXPECT_NEAR(value_of("Average cohesion, c"), 30.0, 5e-4);
+  EXPECT_NEAR(value_of("pct"), 7587.36, 5e-4);
+  EXPECT_NEAR(value_of("pcd"), 7920.0, 5e-4);
+}
+
 using SandRoutines = RoutineFixture;
 
 PyNodeContext sand_node_at(int i, double phi_deg) {

@@ -259,6 +259,49 @@ TEST(ReeseSand, SmallKGivesStraightLineToPu) {
   expect_near_rel(reese_sand_p(cv, y(17)), pu, 1e-12);
 }
 
+TEST(ReeseSand, PrintedTableStaysOnTheCurve) {
+  // Hand calculation, b = 24 in, x = z = 48 in (x/b = 2), φ = 35°, γ' = 0.035 lb/in³:
+  // ps = pst = 377.40 lb/in, pu = 1.48 ps = 558.55, pm = 1.05 ps = 396.27 lb/in,
+  // ym = 0.4 in, yu = 0.9 in, m = 324.56 lb/in², n = 3.0523, C = 535.01.
+  const double ps = reese_pst(rad(35.0), 0.035, 48.0, 24.0);
+  const double pu = 1.48 * ps, pm = 1.05 * ps, ym = 0.4, yu = 0.9;
+  const double m = (pu - pm) / (yu - ym), n = pm / (m * ym), c = pm / std::pow(ym, 1.0 / n);
+  const auto published = [&](double kx, double y) {
+    const double curve = y <= ym ? c * std::pow(y, 1.0 / n) : (y <= yu ? pm + m * (y - ym) : pu);
+    return std::min(curve, kx * y);
+  };
+  {
+    // k = 15 lb/in³, k·x = 720 lb/in²: yk = (C/720)^(n/(n−1)) = 0.643 in lies between ym
+    // and yu (tri-linear). The line meets the straight part at (pm − m·ym)/(k·x − m) =
+    // 0.674 in, so the rows just past yk are marked; it reaches pu at 0.776 in < yu,
+    // where the curve carries only pm + m·0.376 = 518 lb/in: points 16 and 17 stay at
+    // 1.025 yu and 1.05 yu on the plateau.
+    const ReeseSandCurve cv = reese_sand_curve(sand(kUscs, 24.0, 48.0, 35.0, 0.035, 15.0));
+    ASSERT_EQ(cv.shape, ReeseSandShape::kTriLinear);
+    const ReeseSandPrintTable t = reese_sand_print_table(cv);
+    EXPECT_TRUE(t.any_marked);
+    EXPECT_TRUE(t.marked[2]);
+    for (int i = 2; i <= 17; ++i) EXPECT_GT(t.y(i), t.y(i - 1)) << i;
+    for (int i = 1; i <= 17; ++i) expect_near_rel(t.p(i), published(720.0, t.y(i)), 1e-9);
+    expect_near_rel(t.y(16), 1.025 * yu, 1e-12);
+    expect_near_rel(t.y(17), 1.05 * yu, 1e-12);
+    expect_near_rel(t.p(16), pu, 1e-12);
+    expect_near_rel(t.p(17), pu, 1e-12);
+  }
+  {
+    // k = 1 lb/in³ (bi-linear): the line runs on to pu at pu/48 = 11.64 in > yu, and
+    // points 16 and 17 show where it meets pu.
+    const ReeseSandCurve cv = reese_sand_curve(sand(kUscs, 24.0, 48.0, 35.0, 0.035, 1.0));
+    const ReeseSandPrintTable t = reese_sand_print_table(cv);
+    EXPECT_TRUE(t.any_marked);
+    for (int i = 2; i <= 14; ++i) EXPECT_TRUE(t.marked[i - 1]) << i;
+    expect_near_rel(t.y(16), pu / 48.0, 1e-12);
+    expect_near_rel(t.y(17), 1.025 * yu + pu / 48.0, 1e-12);
+    EXPECT_FALSE(t.marked[15] || t.marked[16]);
+    for (int i = 1; i <= 17; ++i) expect_near_rel(t.p(i), published(48.0, t.y(i)), 1e-9);
+  }
+}
+
 TEST(ReeseSand, CyclicSiWithDefaultK) {
   // b = 0.6 m, φ = 32°, γ' = 9 kN/m³ (submerged), x = z = 0.45 m (x/b = 0.75), cyclic.
   SandNodeInput in = sand(kSi, 0.6, 0.45, 32.0, 9.0, 0.0);

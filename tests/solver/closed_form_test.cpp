@@ -145,18 +145,23 @@ TEST(ClosedForm, ShortRigidPileMatchesStatics) {
 TEST(ClosedForm, PileTranslatesWithUniformLoadOrSoilMovement) {
   // A free pile in a uniform subgrade under a uniform load w moves as a body:
   // y = w / k at every node. Under a uniform soil movement ys and no load it
-  // follows the soil: y = ys and no reaction.
-  for (bool movement : {false, true}) {
-    SCOPED_TRACE(movement);
+  // follows the soil: y = ys and no reaction. With both, y = ys + w / k and the
+  // springs carry p = -k (y - ys) = -w: the reaction balances the load alone.
+  struct Case {
+    bool load, movement;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.load << c.movement);
     PileFixture f(600.0, kWidth, kE, kI, 100);
     f.add_subgrade(0.0, 700.0, kEsg);
     ProblemData& p = f.rs->problem;
-    if (movement) {
+    if (c.movement) {
       p.options.soil_movement_one = true;
       p.soil_movement.n_points = 2;
       p.soil_movement.points(1) = {0.0, 0.3};
       p.soil_movement.points(2) = {600.0, 0.3};
-    } else {
+    }
+    if (c.load) {
       p.options.dist_load_one = true;
       p.dist_load.n_points = 2;
       p.dist_load.points(1) = {0.0, 120.0};
@@ -167,11 +172,47 @@ TEST(ClosedForm, PileTranslatesWithUniformLoadOrSoilMovement) {
     ASSERT_FALSE(failed(*f.rs));
     write_load_case_results(*f.rs, 1);
     const SolverState& s = f.rs->solver;
-    const double expected = movement ? 0.3 : 120.0 / kK;
+    const double expected = (c.movement ? 0.3 : 0.0) + (c.load ? 120.0 / kK : 0.0);
     for (int j = 1; j <= s.n_nodes; j += 10) {
       EXPECT_NEAR(s.y(j), expected, 1e-9 * expected);
-      EXPECT_NEAR(s.reaction(j), movement ? 0.0 : -120.0, 1e-6);
+      EXPECT_NEAR(s.reaction(j), c.load ? -120.0 : 0.0, 1e-6);
     }
+  }
+}
+
+TEST(ClosedForm, SoilReactionWithMovementBalancesAPartialLoad) {
+  // V = M = 0, w = 20 lb/in over the top 480 in of a 600 in pile, with a soil
+  // movement in force (0.1 in at the head to 0 at 600 in). The pile carries no
+  // other load, so the springs carry the whole of it: sum p h = -20 x 480 =
+  // -9600 lb, and M'' = p + w at every inner node.
+  PileFixture f(600.0, kWidth, kE, kI, 100);
+  f.add_subgrade(0.0, 700.0, kEsg);
+  ProblemData& p = f.rs->problem;
+  p.options.soil_movement_one = true;
+  p.soil_movement.n_points = 2;
+  p.soil_movement.points(1) = {0.0, 0.1};
+  p.soil_movement.points(2) = {600.0, 0.0};
+  p.options.dist_load_one = true;
+  p.dist_load.n_points = 2;
+  p.dist_load.points(1) = {0.0, 20.0};
+  p.dist_load.points(2) = {480.0, 20.0};
+  f.add_case(1, 0.0, 0.0);
+  f.solve(1);
+  ASSERT_FALSE(failed(*f.rs));
+  write_load_case_results(*f.rs, 1);
+  const SolverState& s = f.rs->solver;
+  double sum_p = 0.0, sum_w = 0.0;
+  for (int j = 1; j <= s.n_nodes; ++j) {
+    const double weight = s.h * ((j == 1 || j == s.n_nodes) ? 0.5 : 1.0);
+    sum_p += s.reaction(j) * weight;
+    sum_w += s.q_dist(j) * weight;
+  }
+  // The trapezoid rule smears the load's end over one increment (6 in).
+  EXPECT_NEAR(sum_w, 9600.0, 20.0 * 6.0);
+  EXPECT_NEAR(sum_p, -sum_w, 1e-6 * 9600.0);
+  for (int j = 3; j <= s.n_nodes - 2; ++j) {
+    const double m2 = (s.moment(j + 1) - 2.0 * s.moment(j) + s.moment(j - 1)) / (s.h * s.h);
+    EXPECT_NEAR(m2, s.reaction(j) + s.q_dist(j), 1e-6 * 20.0) << j;
   }
 }
 
