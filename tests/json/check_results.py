@@ -88,12 +88,12 @@ def check_plot(name, doc, plt):
     p = 0
     for (rec, tag), (s, t) in zip(heads, tables):
         where = f"{name} plot section {s['section']} thrust {t['section_thrust']}"
-        # Input M-EI curves are recorded in the input's units (in-lbs).
+        # The points of input M-EI curves are recorded in the input's units (in-lbs).
         k = 1000.0 if us and tag.startswith("Line 4b") else 1.0
         if int(rec[0]) != len(t["curvature"]):
             fail(where, f"{rec[0]} points in the plot file, {len(t['curvature'])} in the JSON")
         agree(where + " thrust", rec[1], t["section_thrust"])
-        agree(where + " nominal moment", rec[2], t["nominal_moment"], k)
+        agree(where + " nominal moment", rec[2], t["nominal_moment"])
         for j in range(len(t["curvature"])):
             if p >= len(points):
                 fail(where, "plot file has fewer table points")
