@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +16,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/run_sequence.hpp"
 #include "engine/run_state.hpp"
+#include "cli/batch.hpp"
 
 namespace fs = std::filesystem;
 
@@ -115,42 +119,10 @@ bool readable_file(const fs::path& p) {
   return static_cast<bool>(in);
 }
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  std::string input, out_dir;
-  bool comma = false;
-  bool json = false;
-  for (int a = 1; a < argc; ++a) {
-    std::string arg = argv[a];
-    if (arg == "-h" || arg == "--help") {
-      std::cout << kHelp;
-      return kExitNormal;
-    } else if (arg == "--comma") {
-      comma = true;
-    } else if (arg == "--json") {
-      json = true;
-    } else if (arg == "--out-dir") {
-      if (a + 1 >= argc) {
-        std::cerr << "varko: --out-dir needs a directory\n" << kHelp;
-        return kExitUsage;
-      }
-      out_dir = argv[++a];
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::cerr << "varko: unknown option " << arg << "\n" << kHelp;
-      return kExitUsage;
-    } else if (input.empty()) {
-      input = arg;
-    } else {
-      std::cerr << "varko: only one input file may be given\n" << kHelp;
-      return kExitUsage;
-    }
-  }
-  if (input.empty()) {
-    std::cerr << kHelp;
-    return kExitUsage;
-  }
-
+// One input in this process. With a status descriptor (a worker of a batch)
+// the run's summary line goes there too.
+int run_single(const std::string& input, const std::string& out_dir, bool comma, bool json, int status_fd) {
   std::error_code ec;
   fs::path input_path = fs::absolute(input, ec);
   if (ec || !readable_file(input_path)) {
@@ -194,6 +166,11 @@ int main(int argc, char** argv) {
   }
   varko::ResultsRecorder recorder(json ? varko::ResultsRecorder::Mode::kFull : varko::ResultsRecorder::Mode::kStatus);
   int result = run_engine(comma, recorder);
+#ifdef VARKO_TEST_HOOKS
+  // Test builds only: the worker of the input whose stem VARKO_TEST_CRASH
+  // names crashes after the engine wrote its files.
+  if (const char* c = std::getenv("VARKO_TEST_CRASH"); status_fd >= 0 && c != nullptr && stem == c) std::abort();
+#endif
   if (::chdir(previous.c_str()) != 0) {
     // The working directory of this process no longer matters once LGO returned.
   }
@@ -214,6 +191,103 @@ int main(int argc, char** argv) {
   for (const fs::path& p : {report, plot, messages, json_path})
     if ((p != json_path || json) && fs::exists(p, ec)) std::cout << p.string() << "\n";
   std::cout << "Status: " << describe(result) << " (result code " << result << ")\n";
-  if (result > 0) return kExitAnalysisError;
-  return kExitNormal;
+  const int exit_code = result > 0 ? kExitAnalysisError : kExitNormal;
+  if (status_fd >= 0) varko_cli::write_worker_summary(status_fd, exit_code, recorder.status());
+  return exit_code;
+}
+
+bool parse_number(const std::string& text, double& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end != nullptr && *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> inputs;
+  std::string out_dir;
+  bool comma = false;
+  bool json = false;
+  bool batch = false;
+  int jobs = 0;
+  double timeout = 0.0;
+  int status_fd = -1;
+  bool options_end = false;
+  auto value_of = [&](int& a, const std::string& option) -> const char* {
+    if (a + 1 >= argc) {
+      std::cerr << "varko: " << option << " needs a value\n" << kHelp;
+      return nullptr;
+    }
+    return argv[++a];
+  };
+  for (int a = 1; a < argc; ++a) {
+    std::string arg = argv[a];
+    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
+      inputs.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "-h" || arg == "--help") {
+      std::cout << kHelp;
+      return kExitNormal;
+    } else if (arg == "--comma") {
+      comma = true;
+    } else if (arg == "--json") {
+      json = true;
+    } else if (arg == "--out-dir") {
+      const char* v = value_of(a, arg);
+      if (v == nullptr) return kExitUsage;
+      out_dir = v;
+    } else if (arg == "-j" || arg == "--jobs" || (arg.rfind("-j", 0) == 0 && arg.size() > 2)) {
+      const char* v = arg.size() > 2 && arg[1] == 'j' ? arg.c_str() + 2 : value_of(a, arg);
+      double n = 0.0;
+      if (v == nullptr || !parse_number(v, n) || n < 1.0 || n > 4096.0 || n != std::floor(n)) {
+        std::cerr << "varko: -j needs a number of workers from 1 to 4096\n";
+        return kExitUsage;
+      }
+      jobs = static_cast<int>(n);
+      batch = true;
+    } else if (arg == "--timeout") {
+      const char* v = value_of(a, arg);
+      if (v == nullptr || !parse_number(v, timeout) || timeout <= 0.0) {
+        std::cerr << "varko: --timeout needs a number of seconds greater than 0\n";
+        return kExitUsage;
+      }
+      batch = true;
+    } else if (arg == "--status-fd") {
+      // Internal: a batch's worker reports its summary on this descriptor.
+      const char* v = value_of(a, arg);
+      double fd = 0.0;
+      if (v == nullptr || !parse_number(v, fd) || fd < 3.0 || fd > 1024.0) return kExitUsage;
+      status_fd = static_cast<int>(fd);
+    } else {
+      std::cerr << "varko: unknown option " << arg << "\n" << kHelp;
+      return kExitUsage;
+    }
+  }
+  if (inputs.empty()) {
+    std::cerr << kHelp;
+    return kExitUsage;
+  }
+  if (inputs.size() > 1) batch = true;
+  if (batch && status_fd < 0) {
+    varko_cli::BatchOptions o;
+    if (!out_dir.empty()) o.forward = {"--out-dir", out_dir};
+    if (comma) o.forward.push_back("--comma");
+    if (json) o.forward.push_back("--json");
+    o.out_dir = out_dir;
+    o.inputs = inputs;
+    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+    o.jobs = jobs > 0 ? jobs : static_cast<int>(std::max(1L, cores));
+    o.timeout = timeout;
+    return varko_cli::run_batch(o);
+  }
+  if (inputs.size() != 1) return kExitUsage;
+#ifdef VARKO_TEST_HOOKS
+  // Test builds only: the worker of the input whose stem VARKO_TEST_HANG names hangs.
+  if (const char* h = std::getenv("VARKO_TEST_HANG"); status_fd >= 0 && h != nullptr && fs::path(inputs[0]).stem() == h)
+    for (;;) ::pause();
+#endif
+  return run_single(inputs[0], out_dir, comma, json, status_fd);
 }

@@ -194,9 +194,10 @@ std::vector<std::string> error_block(const std::deque<std::string>& lines, int n
 }  // namespace
 
 void ResultsRecorder::load_case(const RunState& rs, int n) {
-  if (!doc_) return;
   const SolverState& s = rs.solver;
   const LoadCaseSummary& c = s.cases(std::clamp(n, 1, kMaxLoadCases));
+  cases_.push_back({n, c.head_deflection, c.max_moment});
+  if (!doc_) return;
   json head{{"load_type", c.load_type}, {"condition", kConditions[std::clamp(c.load_type, 1, 5) - 1]}};
   switch (c.load_type) {
     case 1: head["shear"] = doc_->number(c.load1); head["moment"] = doc_->number(c.load2); break;
@@ -378,6 +379,9 @@ void ResultsRecorder::finish(const RunState& rs, int result) {
   st = RecordedStatus{};
   st.result_code = result;
   st.words = describe_result(result);
+  st.cases = cases_;
+  const UnitSystem units = rs.problem.options.units;
+  st.unit_system = units == UnitSystem::kSi ? "SI" : units == UnitSystem::kUscs ? "USCS" : "unset";
   const int err = rs.run.error_number;
   if (result == 99) {
     st.outcome = "bad_call";
@@ -423,8 +427,7 @@ void ResultsRecorder::finish(const RunState& rs, int result) {
     status["warnings"].push_back(json{{"code", w.code}, {"count", w.count}, {"text", w.text}});
   r["status"] = std::move(status);
 
-  const UnitSystem units = rs.problem.options.units;
-  r["units"] = json{{"system", units == UnitSystem::kSi ? "SI" : units == UnitSystem::kUscs ? "USCS" : "unset"},
+  r["units"] = json{{"system", st.unit_system},
                     {"quantities", unit_table(units)}};
   const Options& o = rs.problem.options;
   r["analysis"] = json{{"type", o.analysis_type == kAnalysisEIOnly         ? "ei_only"
@@ -460,7 +463,7 @@ ResultsRecorder* full_recorder(const RunState& rs) {
 }  // namespace
 
 void record_load_case(const RunState& rs, int n) {
-  if (ResultsRecorder* r = full_recorder(rs)) r->load_case(rs, n);
+  if (rs.results != nullptr) rs.results->load_case(rs, n);
 }
 void record_section(const RunState& rs, int section) {
   if (ResultsRecorder* r = full_recorder(rs)) r->section(rs, section);

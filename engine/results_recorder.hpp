@@ -45,6 +45,13 @@ struct RecordedWarning {
   std::vector<std::string> text;
 };
 
+/// The head deflection and largest moment of a load case (kept in every mode).
+struct RecordedCase {
+  int number = 0;
+  double head_deflection = 0.0;
+  double max_moment = 0.0;
+};
+
 /// How a run ended.
 struct RecordedStatus {
   int result_code = 0;
@@ -52,6 +59,8 @@ struct RecordedStatus {
   std::string words;
   std::vector<RecordedError> errors;
   std::vector<RecordedWarning> warnings;
+  std::string unit_system;  ///< "USCS", "SI" or "unset"
+  std::vector<RecordedCase> cases;
 };
 
 /// A real number as the JSON document writes it: the shortest form that reads
@@ -103,10 +112,11 @@ class ResultsRecorder {
   RecordedStatus status_;
   LineTap report_tap_, message_tap_;
   std::vector<std::string> error_block_;
+  std::vector<RecordedCase> cases_;
 };
 
 // One call per place that computes a result; each does nothing without a
-// recorder in full mode.
+// recorder in full mode (record_load_case and record_run_end work in both modes).
 void record_load_case(const RunState& rs, int n);
 void record_section(const RunState& rs, int section);
 void record_py_curve(const RunState& rs, std::string_view model, double depth, int curve);

@@ -108,7 +108,8 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   record_warning(*rs, -302);
   record_warning(*rs, -302);
   input_error_stop(*rs, 85);
-  record_load_case(*rs, 1);  // status mode: nothing is kept
+  rs->solver.cases(1).head_deflection = 0.25;
+  record_load_case(*rs, 1);  // status mode: the case's summary only
   record_run_end(*rs);
   write_line(rep, "The analysis ended due to input error No. 85.");
   rec.detach(*rs);
@@ -129,6 +130,8 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   EXPECT_EQ(st.warnings[0].count, 2);
   const auto text = warning_text(302);
   EXPECT_EQ(st.warnings[0].text, std::vector<std::string>(text.begin(), text.end()));
+  ASSERT_EQ(st.cases.size(), 1u);
+  EXPECT_EQ(st.cases[0].head_deflection, 0.25);
   EXPECT_EQ(rec.text(), "");
 }
 
