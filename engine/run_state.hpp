@@ -17,6 +17,7 @@ class ResultsRecorder;
 
 /// Run control: error state, warnings, run files, times and labels.
 struct RunControl {
+  RunControl() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the report names
   int error_number = 0;  ///< 0 ok; 100+n input error n; 200+n runtime error n; 999 internal
   Table<int, kWarningCounters> warning_counts;
   Table<bool, kWarningCounters> warning_printed;
@@ -37,7 +38,7 @@ struct RunControl {
   int names_line7 = 0;
   Text<32> names_line8;
   int n_report_names = 0;
-  Table<Text<kTextLength>, kMaxReportNames> report_names;
+  LazyTable<Text<kTextLength>, kMaxReportNames> report_names;
 
   Channel input;     ///< channel 5
   Channel report;    ///< channel 6
@@ -52,6 +53,7 @@ struct RunControl {
 
 /// The whole state of one run.
 struct RunState {
+  RunState() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the large tables
   ProblemData problem;
   RunControl run;
   SectionState section;

@@ -192,7 +192,7 @@ struct PileSection {
   StrandInput strands;
   ElasticInput elastic;
   int n_mei_curves = 0;  ///< type 13: number of axial thrusts of the user table
-  Table<MeiInputCurve, kMaxThrusts> mei_curves;
+  LazyTable<MeiInputCurve, kMaxThrusts> mei_curves;
   double top_depth = 0.0;     ///< below the pile head, ft or m (derived)
   double bottom_depth = 0.0;
   double axial_capacity_compression = 0.0;  ///< nominal, lb or kN (set by the section model)
@@ -356,29 +356,31 @@ struct BucklingControl {
   double max_compression = 0.0;
 };
 
-/// The whole problem of one run.
+/// The whole problem of one run. The large tables build only the entries a
+/// run reaches, so the constructor writes none of their room.
 struct ProblemData {
+  ProblemData() {}  // NOLINT(modernize-use-equals-default): not an aggregate, so that value-initialising it writes no room
   Table<Text<kTextLength>, 5> title;
   Options options;
 
   int n_sections = 0;
-  Table<PileSection, kMaxSections> sections;
+  LazyTable<PileSection, kMaxSections> sections;
   double pile_length = 0.0;
   int n_property_points = 0;
   Table<PilePropertyPoint, kMaxPropertyPoints> properties;
 
   int n_layers = 0;
-  Table<SoilLayer, kMaxLayers> layers;
+  LazyTable<SoilLayer, kMaxLayers> layers;
   double ground_depth = 0.0;  ///< depth of the ground surface below the pile head
 
   int n_load_cases = 0;
-  Table<LoadCase, kMaxLoadCases> load_cases;
+  LazyTable<LoadCase, kMaxLoadCases> load_cases;
   DistLoadProfile dist_load;  ///< the one profile of "UseDistributedLoading ONE"
 
   int n_lrfd_loads = 0;
-  Table<LrfdLoad, kMaxLrfdLoads> lrfd_loads;
+  LazyTable<LrfdLoad, kMaxLrfdLoads> lrfd_loads;
   int n_lrfd_combinations = 0;
-  Table<LrfdCombination, kMaxLrfdCombinations> lrfd_combinations;
+  LazyTable<LrfdCombination, kMaxLrfdCombinations> lrfd_combinations;
 
   SoilMovementProfile soil_movement;  ///< the one profile of "UseSoilMovement ONE"
 
@@ -393,7 +395,7 @@ struct ProblemData {
   double effective_slope = 0.0;  ///< ground slope - batter, radians
 
   int n_print_depths = 0;
-  Table<PrintDepth, kMaxPrintDepths> print_depths;
+  LazyTable<PrintDepth, kMaxPrintDepths> print_depths;
 
   StiffnessControl stiffness;
   PushoverControl pushover;

@@ -67,7 +67,8 @@ void read_batter_and_slope(InputReader& in) {
 
 void read_print_depths(InputReader& in) {
   ProblemData& p = in.problem();
-  for (int k = 1; k <= kMaxPrintDepths; ++k) {
+  // Records past those built still hold their initial zero values.
+  for (int k = 1; k <= p.print_depths.built(); ++k) {
     p.print_depths(k).depth = 0.0;
     p.print_depths(k).n_deflections = 0;
   }

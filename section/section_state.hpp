@@ -71,6 +71,7 @@ struct ThrustCurve {
 
 /// Working tables of the section model for one run.
 struct SectionState {
+  SectionState() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the curves
   // Section being computed.
   int section = 0;        ///< section number (1-based), 0 before any
   int type = 0;           ///< section type 0 to 10
@@ -165,7 +166,7 @@ struct SectionState {
   double curvature_increment = 0.0;  ///< base increment Delta, rad/in or rad/m
   double neutral_axis_estimate = 0.0;
   int n_thrusts = 0;
-  Table<ThrustCurve, kMaxThrusts> curves;
+  LazyTable<ThrustCurve, kMaxThrusts> curves;
 };
 
 }  // namespace varko

@@ -45,6 +45,7 @@ struct LoadCaseSummary {
 
 /// Working tables of the pile solver for one run.
 struct SolverState {
+  SolverState() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the case tables
   // Discretisation.
   int n_nodes = 0;       ///< N = increments + 1
   double h = 0.0;        ///< increment length, in or m
@@ -92,8 +93,8 @@ struct SolverState {
 
   // Values kept per load case.
   int n_cases_done = 0;
-  Table<LoadCaseSummary, kMaxLoadCases> cases;
-  Table<NodeArray, kMaxLoadCases> case_y, case_moment, case_shear, case_reaction, case_ei;
+  LazyTable<LoadCaseSummary, kMaxLoadCases> cases;
+  LazyTable<NodeArray, kMaxLoadCases> case_y, case_moment, case_shear, case_reaction, case_ei;
 
   // Moment versus bending stiffness tables (filled by the section model).
   MeiTables mei;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/run_sequence.hpp"
 #include "tests/test_support.hpp"
@@ -229,6 +231,58 @@ TEST(RunFiles, SecondCallInTheSameProcessGivesTheSameFiles) {
       EXPECT_EQ(report, first_report);
       EXPECT_EQ(plot, first_plot);
     }
+  }
+}
+
+// The lines of the three result files of one call in a fresh scratch folder,
+// without those that change from call to call (date and time, the folder, run
+// times).
+std::vector<std::string> run_and_read(RunState& rs, const std::string& input) {
+  ScratchDir dir;
+  dir.write("NAMES.DAT", kNames);
+  dir.write("M_vs_EI_report_names.txt", "");
+  dir.write("in.lp8", input);
+  run_analysis(rs, 8001, 1);
+  std::vector<std::string> lines;
+  for (const char* name : {"out.txt", "plot.txt", "msg.txt"}) {
+    lines.push_back(std::string("== ") + name);
+    for (const std::string& l : read_lines(dir.path() / name))
+      if (l.find("Date:") == std::string::npos && l.find(dir.path().string()) == std::string::npos &&
+          l.rfind("Runtime in moment-curvature", 0) != 0 && l.rfind("Total runtime", 0) != 0)
+        lines.push_back(l);
+  }
+  return lines;
+}
+
+// The first line where two runs differ, or nothing.
+std::string first_difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string x = i < a.size() ? a[i] : "<end>", y = i < b.size() ? b[i] : "<end>";
+    if (x != y) return "line " + std::to_string(i + 1) + ":\n  " + x + "\n  " + y;
+  }
+  return {};
+}
+
+TEST(RunFiles, SmallCallsAfterLargeOnesGiveTheFilesOfAFreshState) {
+  // Large calls fill many entries of the tables (an LRFD run with stiffness,
+  // pushover, buckling and printed p-y curves; 100 load cases with 100 thrusts
+  // and a distributed load each); the smaller calls after them must not see
+  // any of it: each gives the files of the same input run on a state that has
+  // never been used.
+  const fs::path src(VARKO_SOURCE_DIR);
+  const std::string lrfd = read_file(src / "examples" / "all_keywords_uscs.lp8");
+  const std::string hundred = read_file(src / "bench" / "inputs" / "hundred_cases_uscs.lp8");
+  const std::string shaft = read_file(src / "examples" / "drilled_shaft_uscs.lp8");
+  ASSERT_FALSE(lrfd.empty() || hundred.empty() || shaft.empty());
+  auto used = make_run_state();
+  run_and_read(*used, lrfd);
+  run_and_read(*used, hundred);
+  for (const std::string& small : {shaft, std::string(testing::kMinimalInput)}) {
+    const std::vector<std::string> after = run_and_read(*used, small);
+    auto fresh = make_run_state();
+    const std::vector<std::string> alone = run_and_read(*fresh, small);
+    EXPECT_NE(std::find(alone.begin(), alone.end(), "The analysis ended normally. "), alone.end());
+    EXPECT_EQ(first_difference(after, alone), "");
   }
 }
 
