@@ -33,7 +33,7 @@ constexpr int kExitAnalysisError = 1;
 constexpr int kExitUsage = 2;
 
 const char* kHelp =
-    "Usage: varko INPUT [--out-dir DIR] [--comma] [--json]\n"
+    "Usage: varko [--out-dir DIR] [--comma] [--json] [-j N] [--timeout S] INPUT...\n"
     "\n"
     "Analyses the laterally loaded pile described by the input data file INPUT\n"
     "and writes three result files, named after INPUT without its extension:\n"
@@ -43,7 +43,12 @@ const char* kHelp =
     "beside INPUT, or in DIR with --out-dir. --comma writes a decimal comma in\n"
     "the report and the message file (the plot file keeps decimal points).\n"
     "--json also writes STEM.json, the results in the documented JSON schema\n"
-    "(docs/schema/varko-results.schema.json).\n"
+    "(docs/schema/varko-results.schema.json). When a run stops on an error, its\n"
+    "text goes to standard error, and so do the texts of its warnings.\n"
+    "\n"
+    "With several inputs (or -j, --timeout) each input runs in a worker process\n"
+    "of its own, N at a time (default: the number of cores); a worker still\n"
+    "running after S seconds is stopped. A table of the runs closes the output.\n"
     "\n"
     "Each run works in a private temporary directory, so several runs may go on\n"
     "at the same time.\n"
@@ -51,7 +56,9 @@ const char* kHelp =
     "Exit status:\n"
     "  0  the analysis ended normally, with or without warnings\n"
     "  1  the analysis stopped on an input or runtime error (see STEM.out)\n"
-    "  2  usage error, or the input file cannot be read\n";
+    "  2  usage error, or the input file cannot be read\n"
+    "  3  a worker crashed or was stopped by --timeout\n"
+    "With several inputs it is the worst of the runs.\n";
 
 std::string describe(int result) {
   std::string words = varko::describe_result(result);
