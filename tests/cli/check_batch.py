@@ -7,12 +7,14 @@ run of the same input.
 
 Usage: check_batch.py VARKO VARKO_WITH_TEST_HOOKS EXAMPLE...
 """
+import json
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 failures = []
 
@@ -51,15 +53,20 @@ def main():
             shutil.copy(examples[0], os.path.join(inputs, name + ".lp8"))
         with open(os.path.join(inputs, "bad.lp8"), "w") as f:
             f.write("NOTATAG\n")
-        # Single runs of the good inputs.
+        # Single runs of the good inputs; the batch's timeout is well above the
+        # slowest of them (sanitizer builds are slow), so only the hanging worker meets it.
+        slowest = 0.0
         for g in good:
+            start = time.monotonic()
             r = subprocess.run([varko, "--json", "--out-dir", single, g], capture_output=True, text=True)
+            slowest = max(slowest, time.monotonic() - start)
             if r.returncode != 0:
                 fail(f"single run of {g}: exit {r.returncode} {r.stderr}")
         # The batch.
         env = dict(os.environ, VARKO_TEST_CRASH="crashme", VARKO_TEST_HANG="hangme", TMPDIR=tmp)
         names = [os.path.basename(g) for g in good] + ["bad.lp8", "crashme.lp8", "hangme.lp8"]
-        args = [hooks, "-j", "3", "--timeout", "15", "--json", "--out-dir", batch] + [os.path.join(inputs, n)
+        timeout = str(max(5, int(6 * slowest) + 3))
+        args = [hooks, "-j", "3", "--timeout", timeout, "--json", "--out-dir", batch] + [os.path.join(inputs, n)
                                                                                         for n in names]
         r = subprocess.run(args, capture_output=True, text=True, env=env, timeout=300)
         if r.returncode != 3:
@@ -69,7 +76,7 @@ def main():
             if line.strip() and not line.startswith(" "):
                 rows[os.path.basename(line.split()[0])] = line
         expect = {"bad.lp8": "input error 83", "crashme.lp8": "crashed (signal 6)",
-                  "hangme.lp8": "stopped after the timeout of 15 s"}
+                  "hangme.lp8": f"stopped after the timeout of {timeout} s"}
         for n in names:
             want = expect.get(n, "normal")
             if n not in rows or want not in rows[n]:
@@ -79,7 +86,6 @@ def main():
         # The table's first case of each good input agrees with its JSON.
         for g in good:
             stem = os.path.splitext(os.path.basename(g))[0]
-            import json
             doc = json.load(open(os.path.join(batch, stem + ".json")))
             if doc["load_cases"]:
                 y = float(rows[os.path.basename(g)].split()[4])
