@@ -58,12 +58,13 @@ struct Job {
 };
 
 // The result files of an input, named as a single run names them.
-std::vector<fs::path> result_files(const std::string& input, const std::string& out_dir) {
+std::vector<fs::path> result_files(const std::string& input, const BatchOptions& o) {
+  const std::string& out_dir = o.out_dir;
   std::error_code ec;
   fs::path in = fs::absolute(input, ec);
   fs::path dir = out_dir.empty() ? in.parent_path() : fs::absolute(out_dir, ec);
   std::vector<fs::path> files;
-  for (const char* ext : {".out", ".plt", ".msg", ".json"}) files.push_back(dir / (in.stem().string() + ext));
+  for (const std::string& ext : o.extensions) files.push_back(dir / (in.stem().string() + ext));
   return files;
 }
 
@@ -144,6 +145,8 @@ void drain(int& fd, std::string& into) {
 
 std::string describe_exit(int exit_code, int result) {
   if (exit_code == kExitUsage) return "not run (usage or unreadable input)";
+  if (result == varko::kEngineStoppedAbnormally) return "the engine stopped abnormally";
+  if (exit_code == kExitAnalysisError && result <= 0) return "a result file could not be written";
   if (result == 0) return "normal";
   if (result < 0) return "normal, warning " + std::to_string(result);
   if (result > 100 && result < 200) return "input error " + std::to_string(result - 100);
@@ -263,7 +266,7 @@ int run_batch(const BatchOptions& o) {
     Job j;
     j.input = input;
     j.name = input;
-    j.results = result_files(input, o.out_dir);
+    j.results = result_files(input, o);
     for (const fs::path& p : j.results) {
       auto [it, fresh] = owner.emplace(p.string(), input);
       if (!fresh) {

@@ -18,6 +18,7 @@ constexpr int kExitWorkerLost = 3;  ///< a worker crashed or was stopped by --ti
 struct BatchOptions {
   std::vector<std::string> forward;  ///< options every worker gets (--out-dir, --comma, --json)
   std::string out_dir;               ///< empty: results beside each input
+  std::vector<std::string> extensions = {".out", ".plt", ".msg"};  ///< of the result files a run writes
   std::vector<std::string> inputs;
   int jobs = 1;
   double timeout = 0.0;  ///< seconds; 0 none

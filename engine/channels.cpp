@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "engine/results_recorder.hpp"
 #include "output/fortran_format.hpp"
 
@@ -18,6 +20,9 @@ bool open_for_reading(Channel& ch, const char* path) {
   ch.fp = std::fopen(path, "rb");
   ch.line_number = 0;
   ch.at_eof = false;
+  ch.line_cut = false;
+  ch.write_errno = 0;
+  ch.write_failure_reported = false;
   ch.point = '.';
   return ch.fp != nullptr;
 }
@@ -30,18 +35,42 @@ bool open_for_writing(Channel& ch, const char* path, char point) {
   ch.point = point;
   ch.line_number = 0;
   ch.at_eof = false;
+  ch.line_cut = false;
+  ch.write_errno = 0;
+  ch.write_failure_reported = false;
   return ch.fp != nullptr;
 }
 
-void close_channel(Channel& ch) {
-  if (ch.fp != nullptr && ch.fp != stdout && ch.fp != stderr) std::fclose(ch.fp);
+namespace {
+// Keeps the first failure: a full disk is reported with its own cause, not
+// with whatever a later write says.
+void note_write_failure(Channel& ch) {
+  if (ch.write_errno == 0) ch.write_errno = errno != 0 ? errno : EIO;
+}
+}  // namespace
+
+bool flush_channel(Channel& ch) {
+  if (ch.fp == nullptr) return write_ok(ch);
+  errno = 0;
+  if (std::fflush(ch.fp) != 0 || std::ferror(ch.fp)) note_write_failure(ch);
+  return write_ok(ch);
+}
+
+bool close_channel(Channel& ch) {
+  if (ch.fp != nullptr && ch.fp != stdout && ch.fp != stderr) {
+    flush_channel(ch);
+    errno = 0;
+    if (std::fclose(ch.fp) != 0) note_write_failure(ch);
+  }
   ch.fp = nullptr;
+  return write_ok(ch);
 }
 
 void write_line(Channel& ch, std::string_view text) {
   if (ch.fp == nullptr) return;
-  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), ch.fp);
-  std::fputc('\n', ch.fp);
+  errno = 0;
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), ch.fp) != text.size()) note_write_failure(ch);
+  if (std::fputc('\n', ch.fp) == EOF) note_write_failure(ch);
   if (ch.tap != nullptr) ch.tap->add(text);
 }
 
@@ -53,7 +82,9 @@ void write_blank_lines(Channel& ch, int n) {
 
 void rewind_output(Channel& ch) {
   if (ch.fp == nullptr || ch.fp == stdout || ch.fp == stderr) return;
-  std::fflush(ch.fp);
+  // A write that failed before the rewind stays failed: rewind clears the
+  // stream's error indicator, the channel's record of it is kept.
+  flush_channel(ch);
   std::rewind(ch.fp);
   // A Fortran rewind followed by a write makes that record the last one; the
   // same is had here by cutting the file, so nothing stale trails the report.
@@ -62,22 +93,33 @@ void rewind_output(Channel& ch) {
 
 bool read_text_line(Channel& ch, Text<kTextLength>& out) {
   out.clear();
+  ch.line_cut = false;
   if (ch.fp == nullptr || ch.at_eof) return false;
   char buf[kTextLength + 1];
   std::size_t n = 0;
+  std::size_t dropped = 0;  // characters past the first N, blanks not counted
+  int last_dropped = 0;
   int c;
   bool any = false;
   while ((c = std::fgetc(ch.fp)) != EOF) {
     any = true;
     if (c == '\n') break;
-    if (n < kTextLength) buf[n++] = static_cast<char>(c);
+    if (n < kTextLength) {
+      buf[n++] = static_cast<char>(c);
+    } else {
+      if (c != ' ') ++dropped;
+      last_dropped = c;
+    }
   }
   if (!any) {
     ch.at_eof = true;
     return false;
   }
   // A line ended by CR LF (written on another system) reads as the same text.
-  if (n > 0 && buf[n - 1] == '\r' && c == '\n') --n;
+  if (dropped == 0 && n > 0 && buf[n - 1] == '\r' && c == '\n') --n;
+  if (dropped > 0 && last_dropped == '\r' && c == '\n') --dropped;
+  // Blank padding past the limit loses nothing; any other character does.
+  ch.line_cut = dropped > 0;
   std::string_view text(buf, n);
   // The UTF-8 byte-order mark that some editors write at the start of a file
   // is no part of its first line.

@@ -19,6 +19,9 @@ struct Channel {
   char point = '.';       ///< ',' on the report and message channels in "COMMA" mode
   int line_number = 0;    ///< lines read so far (input channels)
   bool at_eof = false;    ///< a read found the end of the file
+  bool line_cut = false;  ///< the last line read was longer than the text it was read into
+  int write_errno = 0;    ///< errno of the first failed write, flush or close; 0 while all went well
+  bool write_failure_reported = false;  ///< the run has reported the failed write already
   LineTap* tap = nullptr;  ///< keeps the lines written, when a results recorder watches
 
   bool open() const { return fp != nullptr; }
@@ -30,8 +33,13 @@ struct Channel {
 bool open_for_reading(Channel& ch, const char* path);
 /// Creates or replaces a file for writing; false on failure.
 bool open_for_writing(Channel& ch, const char* path, char point);
-/// Closes the channel when it is open.
-void close_channel(Channel& ch);
+/// Closes the channel when it is open; false when a write, the final flush or
+/// the close itself failed (write_errno then says why).
+bool close_channel(Channel& ch);
+/// Pushes buffered lines to the file; false when this or an earlier write failed.
+bool flush_channel(Channel& ch);
+/// True when every write to the channel so far has reached the file.
+inline bool write_ok(const Channel& ch) { return ch.write_errno == 0; }
 
 /// Writes one line of text and ends it.
 void write_line(Channel& ch, std::string_view text);
@@ -44,7 +52,8 @@ void rewind_output(Channel& ch);
 
 /// Reads the next line as text of up to N characters (longer lines are cut,
 /// the rest of the line is skipped). False at the end of the file or on a
-/// read error; line_number counts the lines read.
+/// read error; line_number counts the lines read and line_cut says whether
+/// the line was longer than N.
 bool read_text_line(Channel& ch, Text<kTextLength>& out);
 
 }  // namespace varko

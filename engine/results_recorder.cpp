@@ -456,6 +456,47 @@ std::string ResultsRecorder::text() const {
   return out;
 }
 
+std::string status_to_text(const RecordedStatus& st) {
+  json out{{"result_code", st.result_code}, {"outcome", st.outcome}, {"words", st.words},
+           {"unit_system", st.unit_system}};
+  out["errors"] = json::array();
+  for (const RecordedError& e : st.errors) out["errors"].push_back(json{{"kind", e.kind}, {"number", e.number}, {"text", e.text}});
+  out["warnings"] = json::array();
+  for (const RecordedWarning& w : st.warnings)
+    out["warnings"].push_back(json{{"code", w.code}, {"count", w.count}, {"text", w.text}});
+  out["cases"] = json::array();
+  for (const RecordedCase& c : st.cases)
+    out["cases"].push_back(json{{"number", c.number}, {"head_deflection", c.head_deflection}, {"max_moment", c.max_moment}});
+  std::string text;
+  write_json(out, text);
+  return text + "\n";
+}
+
+bool status_from_text(const std::string& text, RecordedStatus& st) {
+  const json in = json::parse(text, nullptr, false);
+  if (in.is_discarded() || !in.is_object()) return false;
+  try {
+    st = RecordedStatus{};
+    st.result_code = in.at("result_code").get<int>();
+    st.outcome = in.at("outcome").get<std::string>();
+    st.words = in.at("words").get<std::string>();
+    st.unit_system = in.at("unit_system").get<std::string>();
+    for (const json& e : in.at("errors"))
+      st.errors.push_back({e.at("kind").get<std::string>(), e.at("number").get<int>(),
+                           e.at("text").get<std::vector<std::string>>()});
+    for (const json& w : in.at("warnings"))
+      st.warnings.push_back({w.at("code").get<int>(), w.at("count").get<int>(), w.at("text").get<std::vector<std::string>>()});
+    for (const json& c : in.at("cases")) {
+      // A value that was not finite was written as null.
+      auto number = [](const json& v) { return v.is_number() ? v.get<double>() : std::nan(""); };
+      st.cases.push_back({c.at("number").get<int>(), number(c.at("head_deflection")), number(c.at("max_moment"))});
+    }
+  } catch (const json::exception&) {
+    return false;
+  }
+  return true;
+}
+
 namespace {
 ResultsRecorder* full_recorder(const RunState& rs) {
   return rs.results != nullptr && rs.results->full() ? rs.results : nullptr;

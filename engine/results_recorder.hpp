@@ -52,6 +52,9 @@ struct RecordedCase {
   double max_moment = 0.0;
 };
 
+/// Result code of a status whose engine process ended without returning one.
+constexpr int kEngineStoppedAbnormally = -999;
+
 /// How a run ended.
 struct RecordedStatus {
   int result_code = 0;
@@ -66,6 +69,11 @@ struct RecordedStatus {
 /// A real number as the JSON document writes it: the shortest form that reads
 /// back to the same double, with ".0" on integral values; "null" when not finite.
 std::string json_number(double v);
+
+/// The status as a small JSON text (status, unit system, case summaries), for
+/// a process that ran the engine on behalf of another; and its reading.
+std::string status_to_text(const RecordedStatus& status);
+bool status_from_text(const std::string& text, RecordedStatus& status);
 
 /// How a result code reads in words.
 std::string describe_result(int result_code);

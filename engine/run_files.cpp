@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/errors.hpp"
@@ -36,6 +38,50 @@ bool open_output(RunState& rs, Channel& ch, const Text<kTextLength>& name, char 
   return false;
 }
 
+// True when two names denote one file: the same device and inode where both
+// exist (links and different spellings of one path), else the same text.
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return a == b;
+}
+
+// The result files in the order the run files name them.
+struct ResultFile {
+  Channel* channel;
+  const Text<kTextLength>* name;
+  std::string_view what;
+};
+
+std::array<ResultFile, 3> result_files(RunControl& run) {
+  return {ResultFile{&run.report, &run.report_name, "output report file"},
+          ResultFile{&run.plot, &run.plot_name, "plot output file"},
+          ResultFile{&run.messages, &run.message_name, "runtime message file"}};
+}
+
+// A channel that writes to its own named result file (not to standard output
+// or the default message file that stand in before the files are open).
+bool is_result_file(const RunControl& run, const Channel& ch) {
+  if (ch.fp == nullptr) return false;
+  if (&ch == &run.report) return !run.report_fallback_open;
+  if (&ch == &run.messages) return !run.messages_fallback_open;
+  return true;
+}
+
+constexpr const char* kWriteFailureSolution =
+    "Solution: Make room on the disk or choose a folder that may be written, then run the analysis again.";
+
+void write_failure_block(std::FILE* to, const std::string& problem) {
+  std::fprintf(to, "\n\n**** Runtime Error No. %d ****\n\n%s\n%s\n", kErrResultWrite, problem.c_str(),
+               kWriteFailureSolution);
+}
+
+std::string write_failure_problem(const ResultFile& f) {
+  return "Problem:  The " + std::string(f.what) + " " + path_of(*f.name) +
+         " could not be written (" + std::strerror(f.channel->write_errno) + ").";
+}
+
 }  // namespace
 
 void open_run_files(RunState& rs) {
@@ -63,8 +109,10 @@ void open_run_files(RunState& rs) {
       "Name of runtime message file is corrupted",
       "Line 5 of file NAMES.DAT could not be read.",
       "Line 6 of file NAMES.DAT could not be read."};
+  bool cut[6] = {};
   for (int k = 0; k < 6; ++k) {
     bool got = read_text_line(list, *targets[k]);
+    cut[k] = list.line_cut;
     if (!got && std::ferror(list.fp)) {
       close_channel(list);
       run_file_error(rs, 3 + k, {kLineMessages[k]});
@@ -102,12 +150,35 @@ void open_run_files(RunState& rs) {
     }
   }
 
+  // A name longer than its field would name another file than the one meant:
+  // the run stops before any file is opened.
+  for (int k = 0; k < 4; ++k) {
+    if (!cut[k]) continue;
+    static constexpr std::string_view kWhat[4] = {"input data file", "output report file", "plot output file",
+                                                  "runtime message file"};
+    std::string problem = "Problem:  The name of the " + std::string(kWhat[k]) + " in NAMES.DAT is longer than " +
+                          std::to_string(kTextLength) + " characters.";
+    run_file_error(rs, k == 0 ? kErrInputFileOpen : kErrOutputFileCreate,
+                   {problem, "Solution: Give the file a shorter name or a path relative to the working directory."});
+    return;
+  }
+
+  // No result file may be the input data file: creating it would destroy the input.
+  std::string input_path = path_of(run.input_name);
+  for (const ResultFile& f : result_files(run)) {
+    if (!same_file(path_of(*f.name), input_path)) continue;
+    std::string problem = "Problem:  The " + std::string(f.what) + " named in NAMES.DAT is the input data file " +
+                          input_path + ".";
+    run_file_error(rs, kErrOutputIsInput,
+                   {problem, "Solution: Give the output report, plot output and runtime message files names of their own."});
+    return;
+  }
+
   // Step 5: open channels 5 to 8. The runtime message file is opened first so
   // that a later failure is reported in it.
   char point = run.decimal_point;
   if (!open_output(rs, run.messages, run.message_name, point, "runtime message file")) return;
   if (run.messages_fallback_open) run.messages_fallback_open = false;
-  std::string input_path = path_of(run.input_name);
   if (!open_for_reading(run.input, input_path.c_str())) {
     std::string problem = "Problem:  The input data file " + input_path + " does not exist or cannot be read.";
     run_file_error(rs, kErrInputFileOpen,
@@ -128,6 +199,14 @@ void open_run_files(RunState& rs) {
   run.n_report_names = 0;
   Text<kTextLength> name;
   while (read_text_line(list, name)) {
+    if (list.line_cut && run.n_report_names < kMaxReportNames) {
+      close_channel(list);
+      std::string problem = "Problem:  Line " + std::to_string(list.line_number) +
+                            " of M_vs_EI_report_names.txt is longer than " + std::to_string(kTextLength) + " characters.";
+      run_file_error(rs, kErrOutputFileCreate,
+                     {problem, "Solution: Give the moment versus bending stiffness report files shorter names."});
+      return;
+    }
     if (run.n_report_names < kMaxReportNames) {
       ++run.n_report_names;
       run.report_names(run.n_report_names) = name;
@@ -148,6 +227,30 @@ void open_run_files(RunState& rs) {
   }
 }
 
+void check_result_files(RunState& rs) {
+  RunControl& run = rs.run;
+  for (const ResultFile& f : result_files(run)) {
+    Channel& ch = *f.channel;
+    if (!is_result_file(run, ch) || ch.write_failure_reported || flush_channel(ch)) continue;
+    ch.write_failure_reported = true;
+    // The block goes to the result files that can still take it, else to
+    // standard error, so that the loss is never silent.
+    std::string problem = write_failure_problem(f);
+    bool told = false;
+    for (Channel* to : {&run.messages, &run.report}) {
+      if (to->fp == nullptr || !write_ok(*to)) continue;
+      write_blank_lines(*to, 2);
+      write_line(*to, Line().a("**** Runtime Error No. ").i0(kErrResultWrite).a(" ****"));
+      write_blank_lines(*to, 1);
+      write_line(*to, problem);
+      write_line(*to, kWriteFailureSolution);
+      told = true;
+    }
+    if (!told) write_failure_block(stderr, problem);
+    if (!failed(rs)) runtime_error_stop(rs, kErrResultWrite);
+  }
+}
+
 void close_run_files(RunState& rs) {
   RunControl& run = rs.run;
   close_channel(run.input);
@@ -155,10 +258,17 @@ void close_run_files(RunState& rs) {
     std::fflush(stdout);
     run.report.fp = nullptr;
   }
-  close_channel(run.report);
-  close_channel(run.plot);
   if (run.messages.fp == stderr) run.messages.fp = nullptr;
-  close_channel(run.messages);
+  // The last lines of each file reach the disk only now: a failure here is
+  // told on standard error, the one place left to tell it.
+  for (const ResultFile& f : result_files(run)) {
+    Channel& ch = *f.channel;
+    bool own = is_result_file(run, ch);
+    if (close_channel(ch) || !own || ch.write_failure_reported) continue;
+    ch.write_failure_reported = true;
+    write_failure_block(stderr, write_failure_problem(f));
+    if (!failed(rs)) rs.run.error_number = kRuntimeErrorBase + kErrResultWrite;
+  }
   close_channel(run.scratch);
   run.report_fallback_open = false;
   run.messages_fallback_open = false;

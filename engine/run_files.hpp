@@ -15,11 +15,18 @@ constexpr const char* kReportNamesFile = "M_vs_EI_report_names.txt";
 constexpr int kErrInputFileOpen = 60;     ///< input data file missing or unreadable
 constexpr int kErrOutputFileCreate = 61;  ///< report, plot or message file cannot be created
 constexpr int kErrReportNamesOpen = 62;   ///< M_vs_EI_report_names.txt missing or unreadable
+constexpr int kErrResultWrite = 63;       ///< a result file could not be written or closed
+constexpr int kErrOutputIsInput = 64;     ///< NAMES.DAT names the input data file as a result file
 
 /// Reads NAMES.DAT and M_vs_EI_report_names.txt from the working directory and
 /// opens channels 5 to 8; sets the error number on failure.
 void open_run_files(RunState& rs);
-/// Closes channels 5 to 9 and any default message destination.
+/// Pushes the lines of the report, plot and message files to disk and reports
+/// the first write that failed as runtime error 63 (end block, before the
+/// final status lines).
+void check_result_files(RunState& rs);
+/// Closes channels 5 to 9 and any default message destination; a result file
+/// whose last lines or close fail sets runtime error 63, reported on standard error.
 void close_run_files(RunState& rs);
 
 }  // namespace varko

@@ -174,6 +174,9 @@ void run_conventional(RunState& rs) {
 void end_block(RunState& rs) {
   record_run_end(rs);
   RunControl& run = rs.run;
+  // A result file that could not be written ends the run with an error, so
+  // that a lost report is never called a normal end.
+  check_result_files(rs);
   Channel& msg = message_channel(rs);
   Channel& rep = report_channel(rs);
   int err = run.error_number;

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 
 #include "tests/test_support.hpp"
@@ -21,8 +25,8 @@ struct Outcome {
   std::string out;
 };
 
-Outcome run(const std::string& args) {
-  std::string cmd = std::string(VARKO_CLI) + " " + args + " 2>&1";
+Outcome run(const std::string& args, const std::string& env = "") {
+  std::string cmd = env + " " + std::string(VARKO_CLI) + " " + args + " 2>&1";
   Outcome o{-1, {}};
   FILE* p = ::popen(cmd.c_str(), "r");
   if (p == nullptr) return o;
@@ -91,6 +95,153 @@ TEST(VarkoCommand, ConcurrentRunsDoNotDisturbEachOther) {
       EXPECT_NE(msg.find("The analysis ended normally. "), std::string::npos);
     }
   }
+}
+
+// Every file under a folder with its content, to show that a run touched
+// nothing it should not.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file() && !e.is_symlink()) files[e.path().string()] = read_file(e.path());
+  return files;
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+TEST(VarkoCommand, RefusesWhenAResultFileWouldBeTheInput) {
+  struct Case {
+    const char* input;  // as given on the command line
+    const char* args;
+  };
+  const Case cases[] = {
+      {"case.out", ""},
+      {"case.msg", ""},
+      {"./sub/../case.plt", ""},
+      {"pile.lp8", "--out-dir links"},  // links/pile.out is a symbolic link to pile.lp8
+      {"pile.lp8", "--out-dir hard"},   // hard/pile.msg is a hard link to pile.lp8
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + std::string(" ") + c.args);
+    ScratchDir dir;
+    for (const char* name : {"case.out", "case.msg", "case.plt", "pile.lp8"}) dir.write(name, testing::kMinimalInput);
+    for (const char* sub : {"sub", "links", "hard"}) fs::create_directory(dir.path() / sub);
+    fs::create_symlink(dir.path() / "pile.lp8", dir.path() / "links" / "pile.out");
+    fs::create_hard_link(dir.path() / "pile.lp8", dir.path() / "hard" / "pile.msg");
+    auto before = snapshot(dir.path());
+    Outcome o = run(std::string(c.input) + " " + c.args);
+    EXPECT_EQ(o.status, 2) << o.out;
+    EXPECT_NE(o.out.find("would be the input file; nothing was written"), std::string::npos) << o.out;
+    EXPECT_EQ(snapshot(dir.path()), before);
+  }
+}
+
+TEST(VarkoCommand, InputInADeepFolderWorksAndTouchesNothingElse) {
+  ScratchDir dir;
+  // A folder path of some 1500 characters, beyond any fixed name field.
+  fs::path deep = dir.path();
+  for (int k = 0; k < 30; ++k) deep /= std::string(48, static_cast<char>('a' + k % 26));
+  fs::create_directories(deep);
+  fs::path input = deep / "pile.lp8";
+  dir.write(fs::relative(input, dir.path()).string(), testing::kMinimalInput);
+  // The file that a name cut at 256 characters would denote.
+  std::string whole = input.string();
+  fs::path cut = whole.substr(0, 256);
+  fs::create_directories(cut.parent_path());
+  std::ofstream(cut) << "keep me";
+  auto before = snapshot(dir.path());
+  Outcome o = run(quoted(input));
+  EXPECT_EQ(o.status, 0) << o.out;
+  auto after = snapshot(dir.path());
+  for (const char* ext : {".out", ".plt", ".msg"}) {
+    fs::path result = deep / (std::string("pile") + ext);
+    ASSERT_TRUE(after.count(result.string())) << ext;
+    after.erase(result.string());
+  }
+  EXPECT_EQ(after, before);
+  EXPECT_NE(read_file(deep / "pile.msg").find("The analysis ended normally. "), std::string::npos);
+}
+
+TEST(VarkoCommand, WorkingFolderIsRemovedAfterAnyEnding) {
+  ScratchDir dir;
+  fs::create_directory(dir.path() / "tmp");
+  std::string env = "TMPDIR=" + quoted(dir.path() / "tmp");
+  std::string input = testing::kMinimalInput;
+  dir.write("normal.lp8", input);
+  dir.write("error.lp8", "");
+  // A printing increment far beyond the nodes: whatever the engine makes of
+  // it (a crash before it was checked), the working folder goes.
+  std::string huge = input;
+  huge.replace(huge.find("PrintSummaryOnly YES"), 20, "PrintSummaryOnly NO\n2147483647");
+  dir.write("huge.lp8", huge);
+  for (const char* name : {"normal.lp8", "error.lp8", "huge.lp8"}) {
+    SCOPED_TRACE(name);
+    Outcome o = run(name, env);
+    EXPECT_EQ(o.status, std::string(name) == "normal.lp8" ? 0 : 1) << o.out;
+    EXPECT_TRUE(fs::is_empty(dir.path() / "tmp"));
+  }
+  // Stopped from outside while the engine works.
+  dir.write("long.lp8", read_file(fs::path(VARKO_SOURCE_DIR) / "examples" / "drilled_shaft_uscs.lp8"));
+  std::string cmd = "sh -c '" + env + " " + VARKO_CLI + " long.lp8 >/dev/null 2>&1 & p=$!; sleep 0.2; kill -TERM $p; wait $p; exit $?' 2>/dev/null";
+  int rc = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(rc));
+  EXPECT_TRUE(WEXITSTATUS(rc) == 128 + SIGTERM || WEXITSTATUS(rc) == 0) << WEXITSTATUS(rc);
+  EXPECT_TRUE(fs::is_empty(dir.path() / "tmp"));
+}
+
+TEST(VarkoCommand, ResultFileThatCannotBeWrittenExitsWith1) {
+  ScratchDir dir;
+  dir.write("pile.lp8", testing::kMinimalInput);
+  fs::create_symlink("/dev/full", dir.path() / "pile.out");
+  Outcome o = run("pile.lp8");
+  EXPECT_EQ(o.status, 1) << o.out;
+  EXPECT_NE(o.out.find("the result file " + (dir.path() / "pile.out").string() + " could not be written"),
+            std::string::npos)
+      << o.out;
+  EXPECT_NE(o.out.find("a result file could not be written"), std::string::npos);
+  // The other two arrive.
+  EXPECT_NE(read_file(dir.path() / "pile.msg").find("The analysis ended normally. "), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir.path() / "pile.plt"));
+}
+
+TEST(VarkoCommand, RefusesNamesWithControlCharacters) {
+  ScratchDir dir;
+  // With a newline the old list of names took "x" and "victim.lp8" for two names.
+  for (const char* name : {"x", "victim.lp8", "victim.out", "x\nvictim.lp8", "tab\tname.lp8", "bell\a.lp8"})
+    dir.write(name, testing::kMinimalInput);
+  fs::create_directory(dir.path() / "out\ndir");
+  auto before = snapshot(dir.path());
+  const char* cases[] = {"$'x\\nvictim.lp8'", "$'tab\\tname.lp8'", "$'bell\\a.lp8'", "x --out-dir $'out\\ndir'"};
+  for (const char* args : cases) {
+    SCOPED_TRACE(args);
+    std::string cmd = std::string("bash -c \"") + VARKO_CLI + " " + args + "\" 2>&1";
+    int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 2);
+    EXPECT_EQ(snapshot(dir.path()), before);
+  }
+}
+
+TEST(VarkoCommand, NamesTheEngineListCannotHold) {
+  ScratchDir dir;
+  // A stem of 240 characters and a name with trailing blanks reach the engine
+  // under short names and come back under their own.
+  std::string long_stem(240, 'p');
+  dir.write(long_stem + ".lp8", testing::kMinimalInput);
+  dir.write("pile.lp8  ", testing::kMinimalInput);
+  Outcome o = run(long_stem + ".lp8");
+  EXPECT_EQ(o.status, 0) << o.out;
+  EXPECT_TRUE(fs::exists(dir.path() / (long_stem + ".out")));
+  o = run("'pile.lp8  '");
+  EXPECT_EQ(o.status, 0) << o.out;
+  EXPECT_TRUE(fs::exists(dir.path() / "pile.msg"));
+  // A result name the file system cannot hold is refused before the run.
+  std::string no_room(253, 'q');
+  dir.write(no_room, testing::kMinimalInput);
+  auto before = snapshot(dir.path());
+  o = run(no_room);
+  EXPECT_EQ(o.status, 2) << o.out;
+  EXPECT_NE(o.out.find("longer than the file system allows"), std::string::npos) << o.out;
+  EXPECT_EQ(snapshot(dir.path()), before);
 }
 
 }  // namespace

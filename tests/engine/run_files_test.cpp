@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/errors.hpp"
+#include "engine/run_files.hpp"
 #include "engine/run_sequence.hpp"
 #include "tests/test_support.hpp"
 
@@ -303,7 +307,7 @@ TEST(RunFiles, OddNamesFiles) {
     ::testing::internal::GetCapturedStdout();
   }
   // Lines ended by CR LF name the same files; a name longer than 256
-  // characters is cut, so the file it names is not found.
+  // characters is refused before any file is opened (the name is kept cut).
   {
     testing::ScratchDir dir;
     dir.write("NAMES.DAT", "in.lp8\r\nout.txt\r\nplot.txt\r\nmsg.txt\r\n\r\n\r\n");
@@ -350,6 +354,158 @@ TEST(RunFiles, FileWithoutTagLineIsAnInputError) {
       std::string msg = testing::read_file(dir.path() / "msg.txt");
       EXPECT_NE(msg.find("is not the tag line VARKOV8"), std::string::npos);
     }
+  }
+}
+
+}  // namespace
+}  // namespace varko
+
+namespace varko {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A run in the current directory with the NAMES.DAT given; standard output
+// (the report channel before the report file is open) is swallowed.
+int run_with_names(const std::string& names) {
+  std::ofstream(kNamesFile, std::ios::binary) << names;
+  auto rs = testing::make_run_state();
+  ::testing::internal::CaptureStdout();
+  int result = run_analysis(*rs, 8001, 1);
+  ::testing::internal::GetCapturedStdout();
+  return result;
+}
+
+TEST(RunFiles, ResultFileThatIsTheInputFileIsRuntimeError64) {
+  // Every spelling of the input file: the same name, another path to it, a
+  // symbolic link and a hard link to it.
+  const char* cases[] = {
+      "in.lp8\nin.lp8\nplot.txt\nmsg.txt\n",
+      "in.lp8\nout.txt\n./sub/../in.lp8\nmsg.txt\n",
+      "in.lp8\nout.txt\nplot.txt\nsoft.msg\n",
+      "./in.lp8\nhard.out\nplot.txt\nmsg.txt\n",
+  };
+  for (const char* names : cases) {
+    SCOPED_TRACE(names);
+    testing::ScratchDir dir;
+    fs::create_directory(dir.path() / "sub");
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", testing::kMinimalInput);
+    fs::create_symlink("in.lp8", dir.path() / "soft.msg");
+    fs::create_hard_link(dir.path() / "in.lp8", dir.path() / "hard.out");
+    EXPECT_EQ(run_with_names(names), 264);
+    EXPECT_EQ(testing::read_file(dir.path() / "in.lp8"), testing::kMinimalInput);
+    // Refused before any result file is created.
+    for (const char* name : {"out.txt", "plot.txt", "msg.txt"}) EXPECT_FALSE(fs::exists(dir.path() / name)) << name;
+    std::string early = testing::read_file(dir.path() / kDefaultMessageFile);
+    EXPECT_NE(early.find("**** Runtime Error No. 64 ****"), std::string::npos) << early;
+    EXPECT_NE(early.find("is the input data file"), std::string::npos);
+    EXPECT_NE(early.find("Solution:"), std::string::npos);
+    EXPECT_NE(early.find("The analysis ended due to runtime error No. 64."), std::string::npos);
+  }
+}
+
+TEST(RunFiles, NameLongerThanItsFieldIsAnErrorNotACutPath) {
+  testing::ScratchDir dir;
+  dir.write("M_vs_EI_report_names.txt", "");
+  dir.write("in.lp8", testing::kMinimalInput);
+  // Folders whose path is 250 characters; "victim" ends at character 256, so
+  // a name cut at 256 characters names that file.
+  std::string folder;
+  while (folder.size() < 250) folder += std::string(std::min<std::size_t>(49, 250 - folder.size() - 1), 'd') + "/";
+  ASSERT_EQ(folder.size(), 250u);
+  fs::create_directories(dir.path() / folder);
+  std::string victim = folder + "victim";
+  dir.write(victim, "keep me");
+  struct Case {
+    std::string names;
+    int result;
+  };
+  const Case cases[] = {
+      {"in.lp8\n" + victim + "_report.out\nplot.txt\nmsg.txt\n", 261},
+      {"in.lp8\nout.txt\n" + victim + "_plot.plt\nmsg.txt\n", 261},
+      {"in.lp8\nout.txt\nplot.txt\n" + victim + "_messages.msg\n", 261},
+      {victim + "_input.lp8\nout.txt\nplot.txt\nmsg.txt\n", 260},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names.substr(c.names.size() - 30));
+    fs::remove(dir.path() / kDefaultMessageFile);
+    EXPECT_EQ(run_with_names(c.names), c.result);
+    EXPECT_EQ(testing::read_file(dir.path() / victim), "keep me");
+    EXPECT_FALSE(fs::exists(dir.path() / "out.txt"));
+    std::string early = testing::read_file(dir.path() / kDefaultMessageFile);
+    EXPECT_NE(early.find("is longer than 256 characters"), std::string::npos) << early;
+  }
+  // Blank padding past 256 characters loses nothing.
+  EXPECT_EQ(run_with_names("in.lp8" + std::string(300, ' ') + "\nout.txt\nplot.txt\nmsg.txt\n"), 0);
+  // A report-table name that would be cut.
+  dir.write("M_vs_EI_report_names.txt", "a.txt\n" + victim + "_table.txt\n");
+  EXPECT_EQ(run_with_names("in.lp8\nout.txt\nplot.txt\nmsg.txt\n"), 261);
+  EXPECT_NE(testing::read_file(dir.path() / "msg.txt").find("Line 2 of M_vs_EI_report_names.txt is longer"),
+            std::string::npos);
+  EXPECT_EQ(testing::read_file(dir.path() / victim), "keep me");
+}
+
+TEST(Channels, FailedWritesAreKeptAndReportedByClose) {
+  testing::ScratchDir dir;
+  Channel ch;
+  ASSERT_TRUE(open_for_writing(ch, "/dev/full", '.'));
+  write_line(ch, "a line that the buffer takes");
+  EXPECT_TRUE(write_ok(ch));  // not yet written
+  EXPECT_FALSE(flush_channel(ch));
+  EXPECT_EQ(ch.write_errno, ENOSPC);
+  rewind_output(ch);  // a rewind does not forget the failure
+  EXPECT_FALSE(close_channel(ch));
+  EXPECT_EQ(ch.write_errno, ENOSPC);
+  // A line longer than the buffer fails at once.
+  ASSERT_TRUE(open_for_writing(ch, "/dev/full", '.'));
+  write_line(ch, std::string(1 << 17, 'x'));
+  EXPECT_FALSE(write_ok(ch));
+  EXPECT_FALSE(close_channel(ch));
+  // A good file.
+  ASSERT_TRUE(open_for_writing(ch, "ok.txt", '.'));
+  write_line(ch, "fine");
+  EXPECT_TRUE(close_channel(ch));
+}
+
+TEST(Channels, ReadLineSaysWhenItCutTheLine) {
+  testing::ScratchDir dir;
+  const std::string full(256, 'a');
+  dir.write("lines.txt", full + "\n" + full + "b\n" + full + "\r\n" + full + "    \n" + full + "  x\n");
+  Channel ch;
+  ASSERT_TRUE(open_for_reading(ch, "lines.txt"));
+  Text<kTextLength> t;
+  const bool expected_cut[] = {false, true, false, false, true};
+  for (bool cut : expected_cut) {
+    ASSERT_TRUE(read_text_line(ch, t));
+    EXPECT_EQ(ch.line_cut, cut) << ch.line_number;
+    EXPECT_EQ(t.view(), full);
+  }
+  close_channel(ch);
+}
+
+TEST(RunFiles, ResultFileThatCannotBeWrittenIsRuntimeError63) {
+  struct Case {
+    const char* names;
+    const char* told_in;  // the file that carries the message block
+    const char* what;
+  };
+  const Case cases[] = {
+      {"in.lp8\nout.txt\n/dev/full\nmsg.txt\n", "msg.txt", "The plot output file /dev/full could not be written"},
+      {"in.lp8\n/dev/full\nplot.txt\nmsg.txt\n", "msg.txt", "The output report file /dev/full could not be written"},
+      {"in.lp8\nout.txt\nplot.txt\n/dev/full\n", "out.txt", "The runtime message file /dev/full could not be written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names);
+    testing::ScratchDir dir;
+    dir.write("M_vs_EI_report_names.txt", "");
+    dir.write("in.lp8", testing::kMinimalInput);
+    EXPECT_EQ(run_with_names(c.names), 263);
+    std::string told = testing::read_file(dir.path() / c.told_in);
+    EXPECT_NE(told.find("**** Runtime Error No. 63 ****"), std::string::npos);
+    EXPECT_NE(told.find(c.what), std::string::npos) << told.substr(told.size() > 600 ? told.size() - 600 : 0);
+    EXPECT_NE(told.find("The analysis ended due to runtime error No. 63."), std::string::npos);
+    EXPECT_EQ(told.find("The analysis ended normally."), std::string::npos);
   }
 }
 

@@ -1,0 +1,20 @@
+# Writes OUT, a C++ source that holds the page template, the page script and the
+# charting library as string constants, so the varko binary carries them.
+# Arguments: OUT, TEMPLATE, SCRIPT, CHARTJS (paths).
+set(delim "vk_asset")
+file(WRITE "${OUT}.tmp" "// Generated at build time from cli/html and the charting library; do not edit.\n#include \"cli/page_assets.hpp\"\n\nnamespace varko::page {\n")
+foreach(pair "kPageTemplate=${TEMPLATE}" "kPageScript=${SCRIPT}" "kChartJs=${CHARTJS}")
+  string(FIND "${pair}" "=" eq)
+  string(SUBSTRING "${pair}" 0 ${eq} name)
+  math(EXPR from "${eq} + 1")
+  string(SUBSTRING "${pair}" ${from} -1 path)
+  file(READ "${path}" text)
+  string(FIND "${text}" ")${delim}\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "${path} contains the string delimiter )${delim}\"")
+  endif()
+  file(APPEND "${OUT}.tmp" "const std::string_view ${name} = R\"${delim}(${text})${delim}\";\n")
+endforeach()
+file(APPEND "${OUT}.tmp" "const std::string_view kChartJsVersion = \"${CHARTJS_VERSION}\";\n}  // namespace varko::page\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy_if_different "${OUT}.tmp" "${OUT}")
+file(REMOVE "${OUT}.tmp")
