@@ -1,21 +1,28 @@
-// varko: runs one input data file through the engine, playing the part of the
-// front end: it writes NAMES.DAT in a private working directory, calls LGO and
-// says where the result files are and how the run ended.
+// varko: runs input data files through the engine, playing the part of the
+// front end: it writes NAMES.DAT in a private working directory, runs the
+// engine there (its internal run function, the one LGO calls, with a results
+// recorder attached) and says where the result files are and how the run
+// ended, with the texts of its errors and warnings. Several inputs run in
+// worker processes (cli/batch.hpp).
 //
 // The engine sees only short names inside the private directory: a copy of
 // the input and its three result files. The finished result files are then
 // copied to their places, so any path the system accepts works, the input is
 // never opened for writing, and no file but the three result files is touched.
 // The engine runs in a child process, so that the private directory is
-// removed however the run ends, a crash or an interrupt included.
+// removed however the run ends, a crash or an interrupt included. The child
+// leaves the run's status (with the error and warning texts) and, with --json,
+// the JSON results beside the result files.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,23 +31,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/batch.hpp"
 #include "cli/run_page.hpp"
-#include "engine/lgo.h"
+#include "engine/results_recorder.hpp"
+#include "engine/run_sequence.hpp"
+#include "engine/run_state.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kExitNormal = 0;
-constexpr int kExitAnalysisError = 1;
-constexpr int kExitUsage = 2;
+using varko_cli::kExitAnalysisError;
+using varko_cli::kExitNormal;
+using varko_cli::kExitUsage;
 
 const char* kHelp =
-    "Usage: varko INPUT [--out-dir DIR] [--comma] [--html]\n"
+    "Usage: varko [--out-dir DIR] [--comma] [--html] [--json] [-j N] [--timeout S] INPUT...\n"
     "       varko plot RUN.plt [-o RUN.html]   (see varko plot --help)\n"
     "\n"
     "Analyses the laterally loaded pile described by the input data file INPUT\n"
@@ -51,6 +64,13 @@ const char* kHelp =
     "beside INPUT, or in DIR with --out-dir. --comma writes a decimal comma in\n"
     "the report and the message file (the plot file keeps decimal points).\n"
     "--html also writes STEM.html, a page of charts that opens in a browser.\n"
+    "--json also writes STEM.json, the results in the documented JSON schema\n"
+    "(docs/schema/varko-results.schema.json). When a run stops on an error, its\n"
+    "text goes to standard error, and so do the texts of its warnings.\n"
+    "\n"
+    "With several inputs (or -j, --timeout) each input runs in a worker process\n"
+    "of its own, N at a time (default: the number of cores); a worker still\n"
+    "running after S seconds is stopped. A table of the runs closes the output.\n"
     "\n"
     "Each run works in a private temporary directory, so several runs may go on\n"
     "at the same time.\n"
@@ -60,11 +80,15 @@ const char* kHelp =
     "  1  the analysis stopped on an input or runtime error (see STEM.out), the\n"
     "     engine stopped abnormally, or a result file could not be written\n"
     "  2  usage error, the input file cannot be read, or the result files\n"
-    "     cannot be written where they belong (nothing is written then)\n";
+    "     cannot be written where they belong (nothing is written then)\n"
+    "  3  a worker crashed or was stopped by --timeout\n"
+    "With several inputs it is the worst of the runs.\n";
 
+// The run's status, written by the engine's process beside the result files.
+constexpr const char* kStatusFile = "varko-status.json";
 // Files that the engine reads or writes in its working directory by fixed name.
-constexpr std::array<std::string_view, 3> kReservedNames = {"NAMES.DAT", "M_vs_EI_report_names.txt",
-                                                            "VARKO_RUNTIME_MESSAGES.TXT"};
+constexpr std::array<std::string_view, 4> kReservedNames = {"NAMES.DAT", "M_vs_EI_report_names.txt",
+                                                            "VARKO_RUNTIME_MESSAGES.TXT", kStatusFile};
 constexpr std::array<const char*, 3> kResultExtensions = {".out", ".plt", ".msg"};
 // Longest name given to the engine for a file in its working directory; its
 // run-file list holds 256 characters.
@@ -179,9 +203,37 @@ struct EngineEnd {
   int stop_signal = 0;    ///< a termination signal sent to varko during the run
 };
 
-// Runs LGO in a child process working in `work`. Termination signals are held
+// Writes a whole file; false on any failure.
+bool write_whole_file(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+// The engine's run in the child process: the internal run function with a
+// results recorder; the status file, and with `json_name` the JSON results,
+// go into the working directory.
+int run_recorded(int decimal_mode, const std::string& json_name) {
+  try {
+    varko::ResultsRecorder recorder(json_name.empty() ? varko::ResultsRecorder::Mode::kStatus
+                                                      : varko::ResultsRecorder::Mode::kFull);
+    auto rs = std::make_unique<varko::RunState>();
+    recorder.attach(*rs);
+    const int result = varko::run_analysis(*rs, varko::kCallCode, decimal_mode);
+    recorder.detach(*rs);
+    recorder.finish(*rs, result);
+    if (!json_name.empty()) write_whole_file(json_name, recorder.text());
+    write_whole_file(kStatusFile, varko::status_to_text(recorder.status()));
+    return result;
+  } catch (...) {
+    return 999;
+  }
+}
+
+// Runs the engine in a child process working in `work`. Termination signals are held
 // while it runs, so that varko itself outlives them long enough to clean up.
-EngineEnd run_engine(const fs::path& work, int decimal_mode) {
+EngineEnd run_engine(const fs::path& work, int decimal_mode, const std::string& json_name) {
   EngineEnd end;
   sigset_t held, previous;
   sigemptyset(&held);
@@ -198,7 +250,7 @@ EngineEnd run_engine(const fs::path& work, int decimal_mode) {
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     ::close(fds[0]);
     if (::chdir(work.c_str()) != 0) ::_exit(127);
-    int result = LGO(8001, decimal_mode);
+    int result = run_recorded(decimal_mode, json_name);
     std::fflush(nullptr);
     ssize_t w = ::write(fds[1], &result, sizeof result);
     ::_exit(w == static_cast<ssize_t>(sizeof result) ? 0 : 127);
@@ -260,42 +312,27 @@ void remove_work(const fs::path& work) {
   fs::remove_all(work, ec);
 }
 
-}  // namespace
+// The error's message block and the warnings, once each, on standard error.
+void print_status_texts(const std::string& input, const varko::RecordedStatus& st) {
+  auto print_block = [](const std::vector<std::string>& text) {
+    for (const std::string& line : text)
+      if (line.find_first_not_of(' ') != std::string::npos) std::cerr << "  " << line << "\n";
+  };
+  for (const varko::RecordedError& e : st.errors) {
+    std::cerr << "varko: " << input << ": " << e.kind << " error " << e.number << ":\n";
+    print_block(e.text);
+  }
+  for (const varko::RecordedWarning& w : st.warnings) {
+    std::cerr << "varko: " << input << ": warning " << w.code << " (" << w.count << (w.count == 1 ? " time)" : " times)")
+              << (w.text.empty() ? "\n" : ":\n");
+    print_block(w.text);
+  }
+}
 
-int main(int argc, char** argv) {
-  if (argc >= 2 && std::string(argv[1]) == "plot")
-    return varko::page::plot_command({argv + 2, argv + argc}, std::cout, std::cerr);
-  std::string input, out_dir;
-  bool comma = false, html = false;
-  for (int a = 1; a < argc; ++a) {
-    std::string arg = argv[a];
-    if (arg == "-h" || arg == "--help") {
-      std::cout << kHelp;
-      return kExitNormal;
-    } else if (arg == "--comma") {
-      comma = true;
-    } else if (arg == "--html") {
-      html = true;
-    } else if (arg == "--out-dir") {
-      if (a + 1 >= argc) {
-        std::cerr << "varko: --out-dir needs a directory\n" << kHelp;
-        return kExitUsage;
-      }
-      out_dir = argv[++a];
-    } else if (!arg.empty() && arg[0] == '-') {
-      std::cerr << "varko: unknown option " << arg << "\n" << kHelp;
-      return kExitUsage;
-    } else if (input.empty()) {
-      input = arg;
-    } else {
-      std::cerr << "varko: only one input file may be given\n" << kHelp;
-      return kExitUsage;
-    }
-  }
-  if (input.empty()) {
-    std::cerr << kHelp;
-    return kExitUsage;
-  }
+// One input in this process; `status` receives how the run ended.
+int run_single(const std::string& input, const std::string& out_dir, bool comma, bool html, bool json, bool worker,
+               varko::RecordedStatus& status) {
+  (void)worker;  // read by the test hooks only
   for (const std::string* name : {&input, &out_dir}) {
     if (has_control_character(*name)) {
       std::cerr << "varko: the name " << (name == &input ? "of the input file" : "given to --out-dir")
@@ -325,8 +362,10 @@ int main(int argc, char** argv) {
     }
   }
   fs::path page = dir / (stem + ".html");
-  if (html) {
-    if (std::optional<std::string> problem = result_place_problem(page, input_path)) {
+  fs::path json_path = dir / (stem + ".json");
+  for (const auto& [wanted, extra] : {std::pair{html, page}, std::pair{json, json_path}}) {
+    if (!wanted) continue;
+    if (std::optional<std::string> problem = result_place_problem(extra, input_path)) {
       std::cerr << "varko: " << *problem << "; nothing was written\n";
       return kExitUsage;
     }
@@ -338,8 +377,10 @@ int main(int argc, char** argv) {
   std::array<std::string, 3> work_results;
   for (std::size_t k = 0; k < results.size(); ++k) work_results[k] = work_stem + kResultExtensions[k];
   std::string work_input = input_path.filename().string();
+  const std::string work_json = work_stem + ".json";
   for (const std::string& r : work_results)
     if (work_input == r) work_input.clear();
+  if (work_input == work_json) work_input.clear();
   if (!usable_as_short_name(work_input)) work_input = "input.lp8";
 
   // The engine reads fixed file names from its working directory, so each run
@@ -369,7 +410,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  EngineEnd end = run_engine(work, comma ? 2 : 1);
+  EngineEnd end = run_engine(work, comma ? 2 : 1, json ? work_json : std::string());
   if (end.stop_signal != 0) {
     // Interrupted: nothing is delivered, and varko ends as the signal asks.
     remove_work(work);
@@ -388,23 +429,42 @@ int main(int argc, char** argv) {
     std::ifstream in(early);
     std::cerr << in.rdbuf();
   }
+  // The run's status with its texts, as the engine's process recorded it.
+  bool have_status = false;
+  {
+    std::ifstream in(work / kStatusFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    have_status = in && varko::status_from_text(text.str(), status);
+  }
+  if (have_status) print_status_texts(input, status);
   bool delivered_all = true;
-  std::array<bool, 3> delivered{};
-  for (std::size_t k = 0; k < results.size(); ++k) {
-    fs::path from = work / work_results[k];
+  std::array<bool, 4> delivered{};
+  std::array<fs::path, 4> places = {results[0], results[1], results[2], json_path};
+  std::array<std::string, 4> work_names = {work_results[0], work_results[1], work_results[2], work_json};
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    if (k == 3 && !json) continue;
+    fs::path from = work / work_names[k];
     if (!fs::exists(from, ec)) continue;
     std::string why;
-    delivered[k] = deliver(from, results[k], why);
+    delivered[k] = deliver(from, places[k], why);
     if (!delivered[k]) {
-      std::cerr << "varko: the result file " << results[k].string() << " could not be written (" << why << ")\n";
+      std::cerr << "varko: the result file " << places[k].string() << " could not be written (" << why << ")\n";
       delivered_all = false;
     }
   }
   remove_work(work);
+#ifdef VARKO_TEST_HOOKS
+  // Test builds only: the worker of the input whose stem VARKO_TEST_CRASH
+  // names crashes after it delivered its files.
+  if (const char* c = std::getenv("VARKO_TEST_CRASH"); worker && c != nullptr && stem == c) std::abort();
+#endif
 
-  for (std::size_t k = 0; k < results.size(); ++k)
-    if (delivered[k]) std::cout << results[k].string() << "\n";
+  for (std::size_t k = 0; k < places.size(); ++k)
+    if (delivered[k]) std::cout << places[k].string() << "\n";
   if (!end.returned) {
+    status = varko::RecordedStatus{};
+    status.result_code = varko::kEngineStoppedAbnormally;
     std::string how = end.signal != 0 ? "signal " + std::to_string(end.signal) + ", " + strsignal(end.signal)
                                       : "no result was returned";
     std::cout << "Status: the engine stopped abnormally (" << how << "); the result files may be incomplete\n";
@@ -421,4 +481,108 @@ int main(int argc, char** argv) {
   std::cout << "\n";
   if (end.result > 0 || !delivered_all) return kExitAnalysisError;
   return kExitNormal;
+}
+
+bool parse_number(const std::string& text, double& value) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text.c_str(), &end);
+  return !text.empty() && end != nullptr && *end == '\0' && errno == 0 && std::isfinite(value);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "plot")
+    return varko::page::plot_command({argv + 2, argv + argc}, std::cout, std::cerr);
+  std::vector<std::string> inputs;
+  std::string out_dir;
+  bool comma = false, html = false, json = false, batch = false, options_end = false;
+  int jobs = 0;
+  double timeout = 0.0;
+  int status_fd = -1;
+  auto value_of = [&](int& a, const std::string& option) -> const char* {
+    if (a + 1 >= argc) {
+      std::cerr << "varko: " << option << " needs a value\n" << kHelp;
+      return nullptr;
+    }
+    return argv[++a];
+  };
+  for (int a = 1; a < argc; ++a) {
+    std::string arg = argv[a];
+    if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
+      inputs.push_back(arg);
+    } else if (arg == "--") {
+      options_end = true;
+    } else if (arg == "-h" || arg == "--help") {
+      std::cout << kHelp;
+      return kExitNormal;
+    } else if (arg == "--comma") {
+      comma = true;
+    } else if (arg == "--html") {
+      html = true;
+    } else if (arg == "--json") {
+      json = true;
+    } else if (arg == "--out-dir") {
+      const char* v = value_of(a, arg);
+      if (v == nullptr) return kExitUsage;
+      out_dir = v;
+    } else if (arg == "-j" || arg == "--jobs" || (arg.rfind("-j", 0) == 0 && arg.size() > 2)) {
+      const char* v = arg.size() > 2 && arg[1] == 'j' ? arg.c_str() + 2 : value_of(a, arg);
+      double n = 0.0;
+      if (v == nullptr || !parse_number(v, n) || n < 1.0 || n > 4096.0 || n != std::floor(n)) {
+        std::cerr << "varko: -j needs a number of workers from 1 to 4096\n";
+        return kExitUsage;
+      }
+      jobs = static_cast<int>(n);
+      batch = true;
+    } else if (arg == "--timeout") {
+      const char* v = value_of(a, arg);
+      if (v == nullptr || !parse_number(v, timeout) || timeout <= 0.0) {
+        std::cerr << "varko: --timeout needs a number of seconds greater than 0\n";
+        return kExitUsage;
+      }
+      batch = true;
+    } else if (arg == "--status-fd") {
+      // Internal: a batch's worker reports its summary on this descriptor.
+      const char* v = value_of(a, arg);
+      double fd = 0.0;
+      if (v == nullptr || !parse_number(v, fd) || fd < 3.0 || fd > 1024.0) return kExitUsage;
+      status_fd = static_cast<int>(fd);
+    } else {
+      std::cerr << "varko: unknown option " << arg << "\n" << kHelp;
+      return kExitUsage;
+    }
+  }
+  if (inputs.empty()) {
+    std::cerr << kHelp;
+    return kExitUsage;
+  }
+  if (inputs.size() > 1) batch = true;
+  if (batch && status_fd < 0) {
+    varko_cli::BatchOptions o;
+    if (!out_dir.empty()) o.forward = {"--out-dir", out_dir};
+    if (comma) o.forward.push_back("--comma");
+    if (html) o.forward.push_back("--html");
+    if (json) o.forward.push_back("--json");
+    o.out_dir = out_dir;
+    o.inputs = inputs;
+    o.extensions = {".out", ".plt", ".msg"};
+    if (html) o.extensions.push_back(".html");
+    if (json) o.extensions.push_back(".json");
+    const long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+    o.jobs = jobs > 0 ? jobs : static_cast<int>(std::max(1L, cores));
+    o.timeout = timeout;
+    return varko_cli::run_batch(o);
+  }
+  if (inputs.size() != 1) return kExitUsage;
+#ifdef VARKO_TEST_HOOKS
+  // Test builds only: the worker of the input whose stem VARKO_TEST_HANG names hangs.
+  if (const char* h = std::getenv("VARKO_TEST_HANG"); status_fd >= 0 && h != nullptr && fs::path(inputs[0]).stem() == h)
+    for (;;) ::pause();
+#endif
+  varko::RecordedStatus status;
+  const int exit_code = run_single(inputs[0], out_dir, comma, html, json, status_fd >= 0, status);
+  if (status_fd >= 0) varko_cli::write_worker_summary(status_fd, exit_code, status);
+  return exit_code;
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "engine/results_recorder.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko {
@@ -70,6 +71,7 @@ void write_line(Channel& ch, std::string_view text) {
   errno = 0;
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), ch.fp) != text.size()) note_write_failure(ch);
   if (std::fputc('\n', ch.fp) == EOF) note_write_failure(ch);
+  if (ch.tap != nullptr) ch.tap->add(text);
 }
 
 void write_line(Channel& ch, const Line& line) { write_line(ch, std::string_view(line.str())); }

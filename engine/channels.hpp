@@ -11,6 +11,7 @@
 namespace varko {
 
 class Line;
+class LineTap;
 
 /// An open text file of the run. The decimal point applies to real numbers.
 struct Channel {
@@ -21,6 +22,7 @@ struct Channel {
   bool line_cut = false;  ///< the last line read was longer than the text it was read into
   int write_errno = 0;    ///< errno of the first failed write, flush or close; 0 while all went well
   bool write_failure_reported = false;  ///< the run has reported the failed write already
+  LineTap* tap = nullptr;  ///< keeps the lines written, when a results recorder watches
 
   bool open() const { return fp != nullptr; }
   /// A line builder that writes real numbers with this channel's separator.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "engine/run_files.hpp"
 #include "input/echo.hpp"
 #include "input/reader.hpp"
@@ -109,6 +110,7 @@ void run_ei_only(RunState& rs) {
     write_section_number(rs, i);
     compute_section_tables(rs, i);
     if (failed(rs)) return;
+    record_section(rs, i);
     write_line(msg, Line().a("Completed computing nonlinear bending stiffness of EI only section ").i0(i));
     write_blank_lines(msg, 1);
   }
@@ -131,6 +133,7 @@ void run_conventional(RunState& rs) {
       write_blank_lines(msg, 1);
       compute_section_tables(rs, i);
       if (failed(rs)) return;
+      record_section(rs, i);
       write_line(msg, Line().a("Completed computation of nonlinear bending stiffness for section ").i0(i));
       write_blank_lines(msg, 1);
     }
@@ -169,6 +172,7 @@ void run_conventional(RunState& rs) {
 
 // Step 16: final status lines, warnings summary and run times.
 void end_block(RunState& rs) {
+  record_run_end(rs);
   RunControl& run = rs.run;
   // A result file that could not be written ends the run with an error, so
   // that a lost report is never called a normal end.

@@ -13,6 +13,8 @@
 
 namespace varko {
 
+class ResultsRecorder;
+
 /// Run control: error state, warnings, run files, times and labels.
 struct RunControl {
   RunControl() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the report names
@@ -58,6 +60,8 @@ struct RunState {
   SectionState section;
   SolverState solver;
   SoilState soil;
+  /// Receives the results as they are computed; none unless the caller attaches one.
+  ResultsRecorder* results = nullptr;
 };
 
 }  // namespace varko

@@ -1,5 +1,6 @@
 #include "soil/py_curve_print.hpp"
 
+#include "engine/results_recorder.hpp"
 #include "engine/run_state.hpp"
 #include "input/units.hpp"
 #include "output/plot.hpp"
@@ -71,6 +72,7 @@ void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int cu
   Line rec = plot_record();
   rec.e(depth, 15, 7).i(kPyPrintPoints, 5);
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_curve(rs, names.line7, depth, curve);
 }
 
 void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, double p) {
@@ -80,6 +82,7 @@ void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, dou
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_point(rs, y, p);
 }
 
 void write_liquefied_line7(RunState& rs, double depth, int curve) {
@@ -88,6 +91,7 @@ void write_liquefied_line7(RunState& rs, double depth, int curve) {
   Line rec = plot_record();
   rec.e(depth, 15, 7).i(kPyPrintPoints, 5);
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_curve(rs, "Liquefied sand", depth, curve);
 }
 
 void write_liquefied_line8(RunState& rs, int i, double y, double p) {
@@ -96,6 +100,7 @@ void write_liquefied_line8(RunState& rs, int i, double y, double p) {
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_point(rs, y, p);
 }
 
 void write_py_row(Channel& report, double y, double p, std::string_view marker) {

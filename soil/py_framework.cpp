@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -464,6 +465,7 @@ void write_line7(RunState& rs, int i, const PlotCurveNames& names, int n_points)
   }
   tag.i0(i);
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_curve(rs, names.line7_name, rs.soil.print_depth(i), i);
 }
 
 void write_line8(RunState& rs, int k, const PlotCurveNames& names, double y, double p) {
@@ -472,6 +474,7 @@ void write_line8(RunState& rs, int k, const PlotCurveNames& names, double y, dou
   Line tag;
   tag.a("Line 8(").i0(k).a(uscs(rs) ? "): y(in), p(lb/in), for " : "): y(m), p(kN/m), for ").a(names.line8_name);
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_point(rs, y, p);
 }
 
 void print_py_curves(RunState& rs) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_errors.hpp"
 #include "input/units.hpp"
@@ -276,6 +277,7 @@ void massive_rock_line8(RunState& rs, int k, double y, double p) {
   Line tag;
   tag.a("Line 8(").i0(k).a(si ? "): y (m), p (kN/m), for Massive Rock" : "): y (in), p (lb/in), for Massive Rock");
   write_plot_record(rs.run.plot, rec, tag.str());
+  record_py_point(rs, y, p);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -192,6 +193,7 @@ void write_buckling_records(RunState& rs, const BucklingPoints& pts, const Buckl
   write_plot_record(plot, head,
                     us ? "Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept"
                        : "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept");
+  record_buckling_fit(rs, fit.capacity, fit.a, fit.b);
   const char* tag = us ? "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"
                        : "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)";
   for (int i = 1; i <= pts.n; ++i) {
@@ -199,6 +201,7 @@ void write_buckling_records(RunState& rs, const BucklingPoints& pts, const Buckl
     Line rec = plot_record();
     rec.e(pt.thrust, 15, 7).e(pt.y_top, 15, 7).e(pt.max_moment, 15, 7).e(pt.max_shear, 15, 7);
     write_plot_record(plot, rec, tag);
+    record_buckling_point(rs, pt.thrust, pt.y_top, pt.max_moment, pt.max_shear);
   }
 }
 

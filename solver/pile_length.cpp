@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -140,6 +141,7 @@ void write_length_records(RunState& rs, int load_case, const Table<LengthPoint, 
     Line rec = plot_record();
     rec.e(pt.length, 15, 7).e(pt.y_top, 15, 7).e(pt.max_moment, 15, 7).e(pt.max_shear, 15, 7);
     write_plot_record(plot, rec, tag);
+    record_pile_length_point(rs, load_case, pt.length, pt.y_top, pt.max_moment, pt.max_shear);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -165,6 +166,8 @@ void write_pushover_table(RunState& rs, const PushoverResults& r) {
     write_plot_record(plot, rec,
                       us ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), Vmax(lb), X Mmax(ft), X Vmax(ft"
                          : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), Vmax(kN), X Mmax(m), X Vmax(m)");
+    record_pushover_point(rs, pt.load_type, {pt.deflection, pt.shear, pt.max_moment, pt.max_shear, pt.max_moment_depth,
+                                             pt.max_shear_depth});
   }
   write_blank_lines(rep, 1);
 }

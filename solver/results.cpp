@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -460,6 +461,7 @@ void write_load_case_results(RunState& rs, int n) {
   if (report) write_summary(rs, rep, n, c);
 
   if (stiffness) return;
+  record_load_case(rs, n);
   Channel& plot = rs.run.plot;
   if (n == 1) {
     Line rec = plot_record();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/results_recorder.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -220,6 +221,8 @@ void write_stiffness_records(RunState& rs, const StiffnessSteps& st, int n) {
         .e(std::fabs(st.y[i]), 15, 7)
         .e(std::fabs(st.theta[n + i]), 15, 7);
     write_plot_record_inline(plot, rec, "Line 15: V, M, K22, K23, K32, K33, ytop, theta");
+    record_stiffness_point(rs, {std::fabs(st.v[i]), std::fabs(st.m[n + i]), st.k_v[i], st.k_v[n + i], st.k_m[i],
+                                st.k_m[n + i], std::fabs(st.y[i]), std::fabs(st.theta[n + i])});
   }
 }
 

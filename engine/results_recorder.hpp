@@ -1,0 +1,143 @@
+#pragma once
+// Results recorder: a machine-readable copy of what a run computes, taken at
+// the places where the results are computed (not read back from the report).
+// A run has none unless its caller attaches one, and then every hook below is
+// a single pointer test. In "status" mode the recorder keeps only the run
+// status with the texts of its errors and warnings; in "full" mode it keeps
+// every result for the JSON document of docs/schema/varko-results.schema.json.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varko {
+
+struct RunState;
+
+/// Version of the JSON document (the "schema_version" field).
+constexpr int kResultsSchemaVersion = 1;
+
+/// The last lines written to a channel, kept for the error texts.
+class LineTap {
+ public:
+  void add(std::string_view text);
+  const std::deque<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+
+ private:
+  static constexpr std::size_t kKeep = 400;
+  std::deque<std::string> lines_;
+};
+
+/// An error of the run with its message block.
+struct RecordedError {
+  std::string kind;  ///< "input", "runtime" or "internal"
+  int number = 0;    ///< n of input or runtime error n; 999 internal
+  std::vector<std::string> text;
+};
+
+/// A warning kind of the run with its count and text.
+struct RecordedWarning {
+  int code = 0;  ///< negative
+  int count = 0;
+  std::vector<std::string> text;
+};
+
+/// The head deflection and largest moment of a load case (kept in every mode).
+struct RecordedCase {
+  int number = 0;
+  double head_deflection = 0.0;
+  double max_moment = 0.0;
+};
+
+/// Result code of a status whose engine process ended without returning one.
+constexpr int kEngineStoppedAbnormally = -999;
+
+/// How a run ended.
+struct RecordedStatus {
+  int result_code = 0;
+  std::string outcome;  ///< normal, normal_with_warnings, input_error, runtime_error, internal_error, bad_call
+  std::string words;
+  std::vector<RecordedError> errors;
+  std::vector<RecordedWarning> warnings;
+  std::string unit_system;  ///< "USCS", "SI" or "unset"
+  std::vector<RecordedCase> cases;
+};
+
+/// A real number as the JSON document writes it: the shortest form that reads
+/// back to the same double, with ".0" on integral values; "null" when not finite.
+std::string json_number(double v);
+
+/// The status as a small JSON text (status, unit system, case summaries), for
+/// a process that ran the engine on behalf of another; and its reading.
+std::string status_to_text(const RecordedStatus& status);
+bool status_from_text(const std::string& text, RecordedStatus& status);
+
+/// How a result code reads in words.
+std::string describe_result(int result_code);
+
+class ResultsRecorder {
+ public:
+  enum class Mode { kStatus, kFull };
+  explicit ResultsRecorder(Mode mode);
+  ~ResultsRecorder();
+  ResultsRecorder(const ResultsRecorder&) = delete;
+  ResultsRecorder& operator=(const ResultsRecorder&) = delete;
+
+  bool full() const { return mode_ == Mode::kFull; }
+
+  /// Attaches the recorder to the run state (and its report and message
+  /// channels); detach before either goes away.
+  void attach(RunState& rs);
+  void detach(RunState& rs);
+
+  // Hooks (called through the free functions below).
+  void load_case(const RunState& rs, int n);
+  void section(const RunState& rs, int section);
+  void py_curve(std::string_view model, double depth, int curve);
+  void py_point(double y, double p);
+  void pile_length_point(int load_case, double length, double y_top, double max_moment, double max_shear);
+  void stiffness_point(const double (&v)[8]);
+  void pushover_point(int load_type, const double (&v)[6]);
+  void buckling_point(double thrust, double y_top, double max_moment, double max_shear);
+  void buckling_fit(double capacity, double a, double b);
+  void run_end(const RunState& rs);
+
+  /// Completes the document after the run returned its result code.
+  void finish(const RunState& rs, int result_code);
+  const RecordedStatus& status() const { return status_; }
+  /// Number of values that were not finite (written as null).
+  int non_finite_values() const;
+  /// The JSON document (full mode) on one line, with a closing newline.
+  std::string text() const;
+
+ private:
+  struct Document;
+  Mode mode_;
+  std::unique_ptr<Document> doc_;
+  RecordedStatus status_;
+  LineTap report_tap_, message_tap_;
+  std::vector<std::string> error_block_;
+  std::vector<RecordedCase> cases_;
+};
+
+// One call per place that computes a result; each does nothing without a
+// recorder in full mode (record_load_case and record_run_end work in both modes).
+void record_load_case(const RunState& rs, int n);
+void record_section(const RunState& rs, int section);
+void record_py_curve(const RunState& rs, std::string_view model, double depth, int curve);
+void record_py_point(const RunState& rs, double y, double p);
+void record_pile_length_point(const RunState& rs, int load_case, double length, double y_top, double max_moment,
+                              double max_shear);
+/// V, M, K22, K23, K32, K33, head deflection, head rotation of one stiffness point.
+void record_stiffness_point(const RunState& rs, const double (&v)[8]);
+/// Head deflection, head shear, largest moment and shear and their depths of one pushover point.
+void record_pushover_point(const RunState& rs, int load_type, const double (&v)[6]);
+void record_buckling_point(const RunState& rs, double thrust, double y_top, double max_moment, double max_shear);
+void record_buckling_fit(const RunState& rs, double capacity, double a, double b);
+/// At the start of the end block: keeps the message block of the error that stopped the run.
+void record_run_end(const RunState& rs);
+
+}  // namespace varko

@@ -1,0 +1,139 @@
+// The results recorder: numbers in shortest round-trip form, values that are
+// not finite, the error's message block and the warnings with their texts.
+
+#include "engine/results_recorder.hpp"
+
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/errors.hpp"
+#include "engine/warning_texts.hpp"
+#include "tests/test_support.hpp"
+
+namespace varko {
+namespace {
+
+using testing::make_run_state;
+using testing::ScratchDir;
+
+// Significant digits of a number as written, without sign, point, exponent
+// and leading or trailing zeros.
+std::string significand(std::string_view s) {
+  std::string d;
+  for (char c : s) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '0' && c <= '9') d += c;
+  }
+  d.erase(0, d.find_first_not_of('0'));
+  d.erase(d.find_last_not_of('0') + 1);
+  return d;
+}
+
+// Every finite double is written so that it reads back to the same bits,
+// with no more significant digits than the shortest form that does; the
+// table holds hand-checked shortest forms, among them 1e23, which a
+// Grisu-style writer gets wrong.
+TEST(JsonNumbers, DoublesAreWrittenInShortestRoundTripForm) {
+  const std::pair<double, const char*> known[] = {
+      {0.1, "0.1"},         {1.0 / 3.0, "0.3333333333333333"}, {1e23, "1e+23"},
+      {5e-324, "5e-324"},   {100.0, "100.0"},                  {-2.5e-7, "-2.5e-07"},
+      {0.30000000000000004, "0.30000000000000004"},           {1.7976931348623157e308, "1.7976931348623157e+308"},
+      {-0.0, "-0.0"},       {std::numeric_limits<double>::quiet_NaN(), "null"}};
+  for (const auto& [v, text] : known) EXPECT_EQ(json_number(v), text);
+
+  std::vector<double> values = {0.1,     1.0 / 3.0, 2.0 / 3.0, 1e-300, 5e-324, std::numeric_limits<double>::max(),
+                                1e22,    1e23,      -2.5e-7,   0.0,    -0.0,   123456789.123456789,
+                                9007199254740993.0, 0.30000000000000004, 2.2250738585072014e-308, 100.0};
+  std::mt19937_64 gen(20261214);
+  while (values.size() < 20000) {
+    std::uint64_t bits = gen();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  for (double v : values) {
+    const std::string written = json_number(v);
+    const double back = std::strtod(written.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&back, &v, sizeof v), 0) << written;
+    // One significant digit fewer, correctly rounded by printf, must not read back.
+    const int digits = static_cast<int>(significand(written).size());
+    if (digits <= 1) continue;
+    char shorter[64];
+    std::snprintf(shorter, sizeof shorter, "%.*e", digits - 2, v);
+    ASSERT_NE(std::strtod(shorter, nullptr), v) << written << " is longer than " << shorter;
+  }
+}
+
+TEST(ResultsRecorder, ValueThatIsNotFiniteIsWrittenAsNullAndCounted) {
+  auto rs = make_run_state();
+  SolverState& s = rs->solver;
+  s.n_nodes = 3;
+  for (int j = 1; j <= 3; ++j) s.depth(j) = 12.0 * (j - 1);
+  s.y(2) = std::numeric_limits<double>::quiet_NaN();
+  s.cases(1).load_type = 1;
+  ResultsRecorder rec(ResultsRecorder::Mode::kFull);
+  rec.attach(*rs);
+  record_load_case(*rs, 1);
+  rec.detach(*rs);
+  rec.finish(*rs, 0);
+  EXPECT_EQ(rec.non_finite_values(), 1);
+  const auto doc = nlohmann::json::parse(rec.text());
+  const auto& nodes = doc["load_cases"][0]["nodes"];
+  EXPECT_TRUE(nodes["deflection"][1].is_null());
+  EXPECT_EQ(nodes["depth"][2], 24.0);
+  EXPECT_EQ(doc["schema_version"], kResultsSchemaVersion);
+}
+
+TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
+  ScratchDir dir;
+  auto rs = make_run_state();
+  ResultsRecorder rec(ResultsRecorder::Mode::kStatus);
+  rec.attach(*rs);
+  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  Channel& rep = rs->run.report;
+  // An earlier block of another error number is not the one that stopped the run.
+  write_line(rep, "**** Runtime Error No. 9 ****");
+  write_line(rep, "an earlier block");
+  write_line(rep, "**** Input Data Error No. 85 ****");
+  write_line(rep, "");
+  write_line(rep, "Problem:  The value \"2x0\" in line 22 cannot be read.");
+  record_warning(*rs, -302);
+  record_warning(*rs, -302);
+  input_error_stop(*rs, 85);
+  rs->solver.cases(1).head_deflection = 0.25;
+  record_load_case(*rs, 1);  // status mode: the case's summary only
+  record_run_end(*rs);
+  write_line(rep, "The analysis ended due to input error No. 85.");
+  rec.detach(*rs);
+  close_channel(rs->run.report);
+  rec.finish(*rs, run_result(*rs));
+
+  const RecordedStatus& st = rec.status();
+  EXPECT_EQ(st.result_code, 185);
+  EXPECT_EQ(st.outcome, "input_error");
+  ASSERT_EQ(st.errors.size(), 1u);
+  EXPECT_EQ(st.errors[0].kind, "input");
+  EXPECT_EQ(st.errors[0].number, 85);
+  EXPECT_EQ(st.errors[0].text,
+            (std::vector<std::string>{"**** Input Data Error No. 85 ****", "",
+                                      "Problem:  The value \"2x0\" in line 22 cannot be read."}));
+  ASSERT_EQ(st.warnings.size(), 1u);
+  EXPECT_EQ(st.warnings[0].code, -302);
+  EXPECT_EQ(st.warnings[0].count, 2);
+  const auto text = warning_text(302);
+  EXPECT_EQ(st.warnings[0].text, std::vector<std::string>(text.begin(), text.end()));
+  ASSERT_EQ(st.cases.size(), 1u);
+  EXPECT_EQ(st.cases[0].head_deflection, 0.25);
+  EXPECT_EQ(rec.text(), "");
+}
+
+}  // namespace
+}  // namespace varko
