@@ -215,7 +215,9 @@ std::vector<LrfdCheck> lrfd_checks(const std::vector<std::string>& report) {
   };
   for (i += 2; i < report.size(); ++i) {
     const std::string& dash = report[i];
-    if (starts_with(dash, "All LRFD") || dash.find("LRFD load combinations have failed") != std::string::npos) break;
+    if (starts_with(dash, "All LRFD") || dash.find("LRFD load combinations have failed") != std::string::npos ||
+        dash.find("LRFD moment checks could not be made") != std::string::npos)
+      break;
     if (dash.empty() || dash.find_first_not_of("- ") != std::string::npos || dash.find("----") == std::string::npos ||
         i < 5)
       continue;

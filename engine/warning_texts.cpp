@@ -64,6 +64,12 @@ constexpr std::string_view k358[] = {
     "The cracking moment of a pile section exceeds the moment that the cracked",
     "section carries: the section is lightly reinforced and would fail when it",
     "cracks.  The nominal moment capacity is the moment of the cracked section."};
+constexpr std::string_view k359[] = {
+    "**** Warning - LRFD Check Not Made ****",
+    "The moment capacity of a pile section is not known at the axial thrust of one",
+    "or more LRFD load combinations (an input bending table list that ends below",
+    "that thrust), so their moment checks could not be made.  They are marked",
+    "\"No Check\" in the LRFD performance table and have not passed."};
 constexpr std::string_view k400[] = {
     "**** Warning - Failure for One or More LRFD Load Cases ****",
     "One or more LRFD load cases overloaded the moment capacity of the pile.",
@@ -152,7 +158,7 @@ struct WarningText {
 // In increasing order of k, the order of the summary.
 constexpr WarningText kTexts[] = {
     {302, k302},   {303, k303},   {305, k305},   {308, k308},   {316, k316},   {317, k317},
-    {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {400, k400},   {3041, k3041}, {3042, k3042},
+    {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {359, k359},   {400, k400},   {3041, k3041}, {3042, k3042},
     {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062},
     {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
     {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},

@@ -167,7 +167,12 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
         h_pile ? table_capacity : (st.moment_capacity.holds(node) ? phi * st.moment_capacity(node) : 0.0);
     return fraction_of(cs.section_moment(s), capacity, node);
   }
-  return fraction_of(cs.section_moment(s), table_capacity, cs.section_moment_node(s));
+  // A computed or input bending table carries the section's capacity; where the
+  // combination's thrust has no table (an input table list that ends below it)
+  // the capacity is not known, and the check cannot be made rather than passed.
+  LrfdCheck check = fraction_of(cs.section_moment(s), table_capacity, cs.section_moment_node(s));
+  check.unknown = !check.applicable;
+  return check;
 }
 
 LrfdCheck lrfd_shear_check(const RunState& rs, int c, int s) {
@@ -242,6 +247,7 @@ void header_cell(Line& l, const PerformanceColumn& col, const char* text) {
 }
 
 std::string_view verdict(const LrfdCheck& c) {
+  if (c.unknown) return "No Check";
   if (!c.applicable) return "N/A";
   return c.fails() ? "FAIL" : "Pass";
 }
@@ -295,7 +301,7 @@ void write_performance_table(RunState& rs, const Layout& layout) {
             if (m.applicable) {
               real_field(l, m.capacity, 12);
             } else {
-              centred_cell(l, " Infinite ", 12);
+              centred_cell(l, m.unknown ? " Unknown  " : " Infinite ", 12);
             }
             break;
           case 5:
@@ -485,7 +491,7 @@ void write_lrfd_summaries(RunState& rs) {
     write_performance_table(rs, Layout{kWideMoment, 11, 1});
   }
 
-  int n_failed = 0;
+  int n_failed = 0, n_unknown = 0;
   Greatest gm, gv;
   for (int c = 1; c <= combination_count(rs); ++c) {
     for (int s = 1; s <= section_count(rs); ++s) {
@@ -494,6 +500,10 @@ void write_lrfd_summaries(RunState& rs) {
       if (m.fails()) {
         record_warning(rs, -400);
         ++n_failed;
+      }
+      if (m.unknown) {
+        record_warning(rs, -359);
+        ++n_unknown;
       }
       if (!shear) continue;
       const LrfdCheck v = lrfd_shear_check(rs, c, s);
@@ -505,10 +515,14 @@ void write_lrfd_summaries(RunState& rs) {
     }
   }
   write_blank_lines(rep, 1);
-  if (n_failed == 0) {
+  if (n_failed == 0 && n_unknown == 0) {
     write_line(rep, "All LRFD load combinations have passed for all pile sections.");
-  } else {
+  } else if (n_failed > 0) {
     write_line(rep, Line().i0(n_failed).a(" LRFD load combinations have failed."));
+  }
+  if (n_unknown > 0) {
+    write_line(rep, Line().i0(n_unknown).a(" LRFD moment checks could not be made: the moment capacity of the section"));
+    write_line(rep, "is not known at the axial thrust of the load combination (No Check).");
   }
   if (gm.combination > 0) write_greatest(rs, gm, true);
   if (shear && gv.combination > 0) write_greatest(rs, gv, false);

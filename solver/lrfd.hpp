@@ -15,6 +15,7 @@ struct LrfdCheck {
   double developed = 0.0;   ///< signed developed moment or shear
   double fraction = 0.0;    ///< |developed / capacity|
   int node = 0;             ///< node of the governing value
+  bool unknown = false;     ///< a capacity is expected but not known at this thrust: the check cannot be made
   bool fails() const { return applicable && fraction >= 1.0; }
 };
 

@@ -137,7 +137,7 @@ TEST_F(Warnings, OneEarlierKindIsTheResultCode) {
 }
 
 TEST(WarningTexts, EveryRecordableKindHasAText) {
-  const int kinds[] = {302,  303,  305,  308,  316,  317,  354,  355,  356,  357, 358, 400,  3041, 3042, 3051, 3052,
+  const int kinds[] = {302,  303,  305,  308,  316,  317,  354,  355,  356,  357, 358, 359, 400,  3041, 3042, 3051, 3052,
                        3053, 3054, 3061, 3062, 3063, 3064, 3071, 3072, 3073, 3074, 3261, 3262, 3263, 3264};
   for (int k : kinds) {
     SCOPED_TRACE(k);

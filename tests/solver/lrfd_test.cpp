@@ -153,6 +153,48 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
   EXPECT_TRUE(contains(report, "Factored Moment Capacity at Node      =        1500000. in-lbs"));
 }
 
+TEST(Lrfd, AMomentCheckWithoutACapacityAtItsThrustIsNotAPass) {
+  // The section's bending tables end below the thrust of combination 2 (an
+  // input table list with one thrust): its capacity is unknown there, so its
+  // check cannot be made. It must be reported as such and never as passed,
+  // while combination 1 still fails on its known capacity.
+  const double mn = 2.0e6;
+  LrfdPile f;
+  f.give_moment_capacity(mn);
+  ProblemData& p = f.rs->problem;
+  p.lrfd_combinations(1).factored_moment = 2.0e6;
+  p.lrfd_combinations(2).thrust_index = 2;
+  for (int c = 1; c <= 2; ++c) p.lrfd_combinations(c).phi_moment = 0.75;
+  run_lrfd_analysis(*f.rs);
+  ASSERT_FALSE(failed(*f.rs));
+
+  const LrfdCheck unknown = lrfd_moment_check(*f.rs, 2, 1);
+  EXPECT_TRUE(unknown.unknown);
+  EXPECT_FALSE(unknown.fails());
+  EXPECT_TRUE(lrfd_moment_check(*f.rs, 1, 1).fails());
+  EXPECT_EQ(f.rs->run.warning_counts(400), 1);
+  EXPECT_EQ(f.rs->run.warning_counts(359), 1);
+
+  const auto report = f.lines("report.txt");
+  EXPECT_TRUE(contains(report, "1 LRFD load combinations have failed."));
+  EXPECT_TRUE(contains(report, "1 LRFD moment checks could not be made"));
+  EXPECT_EQ(count(report, "No Check"), 2);  // the table row and the summary line
+  EXPECT_TRUE(contains(report, " Unknown "));
+  EXPECT_FALSE(contains(report, "have passed"));
+}
+
+TEST(Lrfd, AllChecksUnknownIsNotAllPassed) {
+  LrfdPile f;
+  f.give_moment_capacity(2.0e6);
+  for (int c = 1; c <= 2; ++c) f.rs->problem.lrfd_combinations(c).thrust_index = 2;
+  run_lrfd_analysis(*f.rs);
+  ASSERT_FALSE(failed(*f.rs));
+  const auto report = f.lines("report.txt");
+  EXPECT_FALSE(contains(report, "All LRFD load combinations have passed"));
+  EXPECT_TRUE(contains(report, "2 LRFD moment checks could not be made"));
+  EXPECT_EQ(f.rs->run.warning_counts(359), 2);
+}
+
 TEST(Lrfd, ShearChecksWithShearCapacity) {
   // Without a head moment the largest shear of the long pile is the head
   // shear (V(x) = V e^(-beta x)(cos beta x - sin beta x)); Vn = 10000 lb and
