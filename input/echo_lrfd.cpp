@@ -33,7 +33,7 @@ void write_lrfd_loads(RunState& rs) {
   const int n_groups = std::clamp(p.n_lrfd_loads, 0, kMaxLrfdLoads);
   const int n_comb = std::clamp(p.n_lrfd_combinations, 0, kMaxLrfdCombinations);
 
-  // Step 1: clear the factored loads and the sums by load type.
+  // Clear the factored loads and the sums by load type.
   for (int c = 1; c <= kMaxLrfdCombinations; ++c) {
     LrfdCombination& comb = p.lrfd_combinations(c);
     comb.factored_shear = comb.factored_moment = comb.factored_axial = 0.0;
@@ -41,7 +41,7 @@ void write_lrfd_loads(RunState& rs) {
   double sum_h[kLrfdLoadTypes] = {}, sum_m[kLrfdLoadTypes] = {}, sum_q[kLrfdLoadTypes] = {};
   int count[kLrfdLoadTypes] = {};
 
-  // Step 2: the unfactored groups.
+  // The unfactored loading groups.
   page_heading(rep, "Unfactored Loading Groups for LRFD Analysis");
   write_line(rep, Line().a("Number of Loading Groups = ").i0(n_groups));
   write_blank_lines(rep, 1);
@@ -55,7 +55,7 @@ void write_lrfd_loads(RunState& rs) {
     write_line(rep, rep.line().i(g, 4).x(4).a(kGroupLabels[t - 1]).f(load.shear, 14, 2).f(load.moment, 14, 2)
                         .f(load.axial, 14, 2).i(load.dist_load.n_points, 9));
   }
-  // Step 3: distributed loads of the groups.
+  // Distributed loads of the groups.
   for (int g = 1; g <= n_groups; ++g) {
     const DistLoadProfile& d = p.lrfd_loads(g).dist_load;
     if (d.n_points < 1) continue;
@@ -68,7 +68,7 @@ void write_lrfd_loads(RunState& rs) {
     for (int k = 1; k <= d.n_points && Table<DistLoadPoint, kMaxDistLoadPoints>::holds(k); ++k)
       write_line(rep, rep.line().i(k, 4).f(d.points(k).depth, 21, 2).f(d.points(k).intensity, 21, 2));
   }
-  // Step 4: sums by load type.
+  // Unfactored loads summed by load type.
   for (int g = 1; g <= n_groups; ++g) {
     const LrfdLoad& load = p.lrfd_loads(g);
     int t = std::clamp(load.load_type, 1, kLrfdLoadTypes) - 1;
@@ -77,7 +77,7 @@ void write_lrfd_loads(RunState& rs) {
     sum_q[t] += load.axial;
     ++count[t];
   }
-  // Step 5: the totals table.
+  // The table of those sums.
   write_blank_lines(rep, 2);
   write_line(rep, "Totals of Unfactored Loads by Load Type for LRFD Analyses:");
   write_line(rep, std::string(58, '-'));
@@ -94,7 +94,7 @@ void write_lrfd_loads(RunState& rs) {
     write_line(rep, rep.line().a(kTypeNames[t]).f(sum_h[t], 14, 2).f(sum_m[t], 14, 2).f(sum_q[t], 14, 2).i(count[t], 10));
   write_blank_lines(rep, 3);
 
-  // Step 6 and 7: the factors of the combinations.
+  // Load and resistance factors of the combinations.
   write_line(rep, std::string(77, '-'));
   write_line(rep, "     Load and Resistance Factors by Load Combinations for LRFD Analyses      ");
   write_line(rep, std::string(77, '-'));
@@ -123,7 +123,8 @@ void write_lrfd_loads(RunState& rs) {
     }
   }
 
-  // Step 8: the factored loads of every combination.
+  // The factored loads of every combination: the sum over the load types of
+  // factor times the unfactored load.
   write_blank_lines(rep, 3);
   write_line(rep, std::string(78, '-'));
   write_line(rep, Line().x(18).a("Computed Factored Loads for LRFD Analyses"));
@@ -166,7 +167,7 @@ void write_lrfd_loads(RunState& rs) {
     write_blank_lines(rep, 1);
   }
 
-  // Step 9: the totals of the factored loads.
+  // The table of factored loads by combination.
   const std::string dash_wide = std::string(16, '-') + "   " + std::string(16, '-') + "   " + std::string(16, '-') + "   " +
                                 std::string(16, '-') + "   " + std::string(62, '-');
   write_blank_lines(rep, 1);
@@ -194,7 +195,7 @@ void write_lrfd_loads(RunState& rs) {
     write_line(rep, l);
   }
 
-  // Step 10: loads transformed into the axes of a battered pile.
+  // Loads transformed into the axes of a battered pile.
   const double b = p.batter;
   if (std::fabs(b) > 1.0e-6) {
     const double cb = std::cos(b), sb = std::sin(b);
@@ -229,10 +230,11 @@ void write_lrfd_loads(RunState& rs) {
     }
   }
 
-  // Step 11: the LRFD combinations are the load cases of the run.
+  // The LRFD combinations are the load cases of the run.
   p.n_load_cases = n_comb;
 
-  // Step 12: the distinct factored axial thrusts, increasing.
+  // The distinct factored axial thrusts, increasing: the thrusts of the
+  // moment-curvature tables.
   double list[kMaxLrfdCombinations];
   for (int c = 1; c <= n_comb; ++c) list[c - 1] = p.lrfd_combinations(c).factored_axial;
   std::sort(list, list + n_comb);

@@ -133,7 +133,8 @@ void write_assign_diagnostic(RunState& rs, bool nodes, int n, int k, int m, int 
   }
 }
 
-// Steps 1 to 4 of the layer assignment over n points of the given vertical depths.
+// Assigns n points of the given vertical depths to the soil layers: the first
+// point of every layer reached, the last from the first of the next layer reached.
 template <typename Depths>
 void assign_points_to_layers(RunState& rs, const Depths& vd, int n, Table<int, kMaxLayers>& first,
                              Table<int, kMaxLayers>& last, bool nodes) {

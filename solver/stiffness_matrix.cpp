@@ -223,8 +223,8 @@ void write_stiffness_records(RunState& rs, const StiffnessSteps& st, int n) {
   }
 }
 
-/// Head values of the 2n steps: steps 1..n displace the head with its
-/// rotation held at zero, steps n+1..2n rotate it with its deflection held at zero.
+/// Head values of the 2n load increments: the first n displace the head with its
+/// rotation held at zero, the next n rotate it with its deflection held at zero.
 struct StepLoads {
   int type_deflection = 5, type_rotation = 5;
   double max_first = 0.0, max_second = 0.0;
