@@ -276,4 +276,23 @@ void close_run_files(RunState& rs) {
   run.messages_fallback_open = false;
 }
 
+bool tag_line_is_valid(RunState& rs) {
+  Text<kTextLength> line;
+  if (!read_text_line(rs.run.input, line)) return false;
+  std::string_view s = line.view();
+  // Free-format text: the first item, quoted or up to a blank, comma or slash.
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  s.remove_prefix(b);
+  std::string_view item;
+  if (s.front() == '\'' || s.front() == '"') {
+    std::size_t e = s.find(s.front(), 1);
+    item = s.substr(1, e == std::string_view::npos ? std::string_view::npos : e - 1);
+  } else {
+    item = s.substr(0, s.find_first_of(" \t,/"));
+  }
+  // A longer item is cut to 7 characters, as a character*7 variable takes it.
+  return item.substr(0, 7) == "VARKOV8";
+}
+
 }  // namespace varko

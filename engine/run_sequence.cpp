@@ -29,27 +29,6 @@ double wall_seconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The tag line that opens every input data file, read in free format as a
-// text of 7 characters.
-bool tag_line_is_valid(RunState& rs) {
-  Text<kTextLength> line;
-  if (!read_text_line(rs.run.input, line)) return false;
-  std::string_view s = line.view();
-  // Free-format text: the first item, quoted or up to a blank or comma.
-  std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return false;
-  s.remove_prefix(b);
-  std::string_view item;
-  if (s.front() == '\'' || s.front() == '"') {
-    std::size_t e = s.find(s.front(), 1);
-    item = s.substr(1, e == std::string_view::npos ? std::string_view::npos : e - 1);
-  } else {
-    item = s.substr(0, s.find_first_of(" \t,/"));
-  }
-  // A longer item is cut to 7 characters, as a character*7 variable takes it.
-  return item.substr(0, 7) == "VARKOV8";
-}
-
 // Input error of a file whose first line is not the tag "VARKOV8".
 void report_missing_tag(RunState& rs) {
   for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {

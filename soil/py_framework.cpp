@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/errors.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -22,8 +23,6 @@ namespace {
 constexpr double kInterfaceTolerance = 1e-6;
 
 int n_layers(const RunState& rs) { return std::clamp(rs.problem.n_layers, 0, kMaxLayers); }
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 // Lookup of a property profile (epsilon-50, friction angle, J) at depth x.
 enum class ProfileKind { kEps50, kPhi, kJ };

@@ -25,6 +25,9 @@ void build_layer_table(RunState& rs);
 void Discretise(RunState& rs, double pile_length, int increments);
 /// Pile properties at depth x along the axis (tapered elastic shapes included).
 SectionProperties section_properties_at(const RunState& rs, double x);
+/// True when pile section `section` exists and is elastic (types 11 and 12:
+/// its bending stiffness is given, no moment-curvature table is computed).
+bool is_elastic_section(const RunState& rs, int section);
 /// Distributed load at node j from the profile in force for load case n (0: the single profile).
 double distributed_load_at_node(const RunState& rs, int j, int profile_case);
 /// Soil movement of every node from the profile in force for load case n.

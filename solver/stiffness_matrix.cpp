@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -84,8 +85,6 @@ double stiffness_step_value(double x_max, int n, int i, int distribution) {
 namespace {
 
 using detail::StepOutcome;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 /// Head values kept per step (index 1..2n).
 struct StiffnessSteps {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "input/units.hpp"
@@ -43,33 +44,28 @@ TEST_F(LrfdLoadsFixture, SumsByTypeFactoredLoadsAndThrusts) {
   const LrfdFactoredLoads f = compute_lrfd_loads(p);
   EXPECT_EQ(f.n_groups, 3);
   EXPECT_EQ(f.n_combinations, 3);
-  // DL: 1000 + 200 lb, 2000 in-lb, 50000 lb from two groups; LL: 400 and 10000 lb.
-  EXPECT_DOUBLE_EQ(f.type_shear[0], 1200.0);
-  EXPECT_DOUBLE_EQ(f.type_moment[0], 2000.0);
-  EXPECT_DOUBLE_EQ(f.type_axial[0], 50000.0);
-  EXPECT_EQ(f.type_count[0], 2);
-  EXPECT_DOUBLE_EQ(f.type_shear[1], 400.0);
-  EXPECT_EQ(f.type_count[1], 1);
-  EXPECT_EQ(f.type_count[2], 0);
-  // 1.25 DL + 1.75 LL: H = 1500 + 700, M = 2500, V = 62500 + 17500.
-  EXPECT_DOUBLE_EQ(f.horizontal[0], 2200.0);
-  EXPECT_DOUBLE_EQ(f.moment[0], 2500.0);
-  EXPECT_DOUBLE_EQ(f.vertical[0], 80000.0);
-  // 0.9 DL: H = 1080, M = 1800, V = 45000.
-  EXPECT_DOUBLE_EQ(f.horizontal[1], 1080.0);
-  EXPECT_DOUBLE_EQ(f.moment[1], 1800.0);
-  EXPECT_DOUBLE_EQ(f.vertical[1], 45000.0);
-  // A vertical pile takes the loads as they are.
+  // By load type {shear, moment, axial, groups}: DL 1000 + 200 lb, 2000 in-lb,
+  // 50000 lb from two groups; LL 400 lb and 10000 lb; EQ nothing.
+  const double by_type[3][4] = {{1200.0, 2000.0, 50000.0, 2}, {400.0, 0.0, 10000.0, 1}, {0.0, 0.0, 0.0, 0}};
+  for (std::size_t t = 0; t < 3; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ((std::array{f.type_shear[t], f.type_moment[t], f.type_axial[t], double(f.type_count[t])}),
+              (std::array{by_type[t][0], by_type[t][1], by_type[t][2], by_type[t][3]}));
+  }
+  // Combinations {H, M, V}: 1.25 DL + 1.75 LL gives 1500 + 700, 2500, 62500 + 17500;
+  // 0.9 DL gives 1080, 1800, 45000. A vertical pile takes them as they are.
+  const double combined[3][3] = {{2200.0, 2500.0, 80000.0}, {1080.0, 1800.0, 45000.0}, {1080.0, 1800.0, 45000.0}};
   EXPECT_FALSE(f.battered);
-  EXPECT_DOUBLE_EQ(f.shear[0], 2200.0);
-  EXPECT_DOUBLE_EQ(f.axial[0], 80000.0);
+  for (std::size_t c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ((std::array{f.horizontal[c], f.moment[c], f.vertical[c]}),
+              (std::array{combined[c][0], combined[c][1], combined[c][2]}));
+    EXPECT_EQ((std::array{f.shear[c], f.axial[c]}), (std::array{f.horizontal[c], f.vertical[c]}));
+  }
   // Two alike combinations give one thrust: 45000 lb, then 80000 lb.
   ASSERT_EQ(f.n_thrusts, 2);
-  EXPECT_DOUBLE_EQ(f.thrusts[0], 45000.0);
-  EXPECT_DOUBLE_EQ(f.thrusts[1], 80000.0);
-  EXPECT_EQ(f.thrust_index[0], 2);
-  EXPECT_EQ(f.thrust_index[1], 1);
-  EXPECT_EQ(f.thrust_index[2], 1);
+  EXPECT_EQ((std::array{f.thrusts[0], f.thrusts[1]}), (std::array{45000.0, 80000.0}));
+  EXPECT_EQ((std::array{f.thrust_index[0], f.thrust_index[1], f.thrust_index[2]}), (std::array{2, 1, 1}));
 }
 
 TEST_F(LrfdLoadsFixture, BatteredPileTakesTheLoadsInItsAxes) {
