@@ -1,7 +1,7 @@
 #pragma once
 // Tables of bending moment, bending stiffness and curvature per pile section
 // and axial thrust. The section model fills them once per run. The solver reads
-// the stiffness in update_bending_stiffness and fn_EI_of_node (solver/load_case.cpp),
+// the stiffness in update_bending_stiffness and fn_EI_of_node (solver/load_case.hpp),
 // which give every node the secant stiffness of its section at the axial thrust;
 // the LRFD and buckling analyses read the nominal moment capacity.
 
