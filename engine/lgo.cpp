@@ -9,8 +9,10 @@
 
 namespace {
 // The one run state of the process: LGO is not reentrant, as its callers know.
-// It is created on first use and kept, so that options not stated by a later
-// input file keep the value of the earlier call.
+// It is created on first use and kept for the life of the process; every call
+// resets it (reset_run_state), so that no call depends on what an earlier call
+// read and options a file does not state take their defaults. Its large tables
+// build their entries only as a run reaches them, so the reset costs little.
 varko::RunState* the_run_state() {
   static std::unique_ptr<varko::RunState> state(new (std::nothrow) varko::RunState());
   return state.get();

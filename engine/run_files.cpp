@@ -88,7 +88,7 @@ void open_run_files(RunState& rs) {
   RunControl& run = rs.run;
   Channel& list = run.scratch;
 
-  // Step 1: NAMES.DAT must exist.
+  // NAMES.DAT, the list of file names, must exist.
   if (!open_for_reading(list, kNamesFile)) {
     Channel& msg = message_channel(rs);
     write_blank_lines(msg, 2);
@@ -99,7 +99,8 @@ void open_run_files(RunState& rs) {
     return;
   }
 
-  // Step 2: lines 1 to 6; the end of the file leaves a name blank, an I/O error stops.
+  // Lines 1 to 6: the input, report, plot and message file names and two
+  // further lines; the end of the file leaves a name blank, an I/O error stops.
   Text<kTextLength>* targets[6] = {&run.input_name,   &run.report_name,  &run.plot_name,
                                    &run.message_name, &run.names_line5, &run.names_line6};
   static constexpr std::string_view kLineMessages[6] = {
@@ -120,7 +121,7 @@ void open_run_files(RunState& rs) {
     }
   }
 
-  // Step 3: the optional lines 7 (an integer in ten columns) and 8 (32 characters).
+  // The optional lines 7 (an integer in ten columns) and 8 (32 characters).
   Text<kTextLength> extra;
   run.names_line7 = 0;
   run.names_line8.clear();
@@ -131,7 +132,7 @@ void open_run_files(RunState& rs) {
   }
   close_channel(list);
 
-  // Step 4: the four names must not be blank.
+  // The four file names must not be blank.
   struct NameCheck {
     const Text<kTextLength>* name;
     std::string_view message;
@@ -174,8 +175,9 @@ void open_run_files(RunState& rs) {
     return;
   }
 
-  // Step 5: open channels 5 to 8. The runtime message file is opened first so
-  // that a later failure is reported in it.
+  // Open the input data, report, plot and message files (channels 5 to 8).
+  // The runtime message file is opened first so that a later failure is
+  // reported in it.
   char point = run.decimal_point;
   if (!open_output(rs, run.messages, run.message_name, point, "runtime message file")) return;
   if (run.messages_fallback_open) run.messages_fallback_open = false;
@@ -189,7 +191,7 @@ void open_run_files(RunState& rs) {
   run.report_fallback_open = false;
   if (!open_output(rs, run.plot, run.plot_name, '.', "plot output file")) return;
 
-  // Step 6: the list of moment versus EI report names; lines beyond the table are not stored.
+  // The list of moment versus EI report names; lines beyond the table are not stored.
   if (!open_for_reading(list, kReportNamesFile)) {
     run_file_error(rs, kErrReportNamesOpen,
                    {"Problem:  The file M_vs_EI_report_names.txt does not exist in the working directory or cannot be read.",
@@ -214,7 +216,7 @@ void open_run_files(RunState& rs) {
   }
   close_channel(list);
 
-  // Step 7: an empty input data file is input error 25.
+  // An empty input data file is input error 25.
   struct stat st {};
   if (::stat(input_path.c_str(), &st) == 0 && st.st_size == 0) {
     Channel& msg = message_channel(rs);
@@ -272,6 +274,25 @@ void close_run_files(RunState& rs) {
   close_channel(run.scratch);
   run.report_fallback_open = false;
   run.messages_fallback_open = false;
+}
+
+bool tag_line_is_valid(RunState& rs) {
+  Text<kTextLength> line;
+  if (!read_text_line(rs.run.input, line)) return false;
+  std::string_view s = line.view();
+  // Free-format text: the first item, quoted or up to a blank, comma or slash.
+  std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return false;
+  s.remove_prefix(b);
+  std::string_view item;
+  if (s.front() == '\'' || s.front() == '"') {
+    std::size_t e = s.find(s.front(), 1);
+    item = s.substr(1, e == std::string_view::npos ? std::string_view::npos : e - 1);
+  } else {
+    item = s.substr(0, s.find_first_of(" \t,/"));
+  }
+  // A longer item is cut to 7 characters, as a character*7 variable takes it.
+  return item.substr(0, 7) == "VARKOV8";
 }
 
 }  // namespace varko

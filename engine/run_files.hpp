@@ -28,5 +28,9 @@ void check_result_files(RunState& rs);
 /// Closes channels 5 to 9 and any default message destination; a result file
 /// whose last lines or close fail sets runtime error 63, reported on standard error.
 void close_run_files(RunState& rs);
+/// Reads the first line of the input data file (channel 5) and tells whether it
+/// is the tag "VARKOV8": its first free-format item, quoted or up to a blank,
+/// comma or slash, cut to 7 characters.
+bool tag_line_is_valid(RunState& rs);
 
 }  // namespace varko

@@ -30,26 +30,6 @@ double wall_seconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Step 5: the tag line, read in free format as a text of 7 characters.
-bool tag_line_is_valid(RunState& rs) {
-  Text<kTextLength> line;
-  if (!read_text_line(rs.run.input, line)) return false;
-  std::string_view s = line.view();
-  // Free-format text: the first item, quoted or up to a blank or comma.
-  std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return false;
-  s.remove_prefix(b);
-  std::string_view item;
-  if (s.front() == '\'' || s.front() == '"') {
-    std::size_t e = s.find(s.front(), 1);
-    item = s.substr(1, e == std::string_view::npos ? std::string_view::npos : e - 1);
-  } else {
-    item = s.substr(0, s.find_first_of(" \t,/"));
-  }
-  // A longer item is cut to 7 characters, as a character*7 variable takes it.
-  return item.substr(0, 7) == "VARKOV8";
-}
-
 // Input error of a file whose first line is not the tag "VARKOV8".
 void report_missing_tag(RunState& rs) {
   for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
@@ -63,7 +43,8 @@ void report_missing_tag(RunState& rs) {
   input_error_stop(rs, kErrMissingTag);
 }
 
-// Step 9: plot record "Line 1", the only record without a tag.
+// Plot record "Line 1" (analysis type, unit system, stiffness-matrix flag),
+// the only record without a tag.
 void write_plot_line1(RunState& rs) {
   const Options& o = rs.problem.options;
   Line rec = plot_record();
@@ -99,7 +80,7 @@ void write_plot_line2(RunState& rs) {
   write_plot_record(rs.run.plot, plot_record().i(rs.problem.n_sections, 5), "Line 2 : Total number of sections");
 }
 
-// Step 13: an EI-only run computes the sections and ends.
+// An EI-only run computes the moment-curvature tables of the sections and ends.
 void run_ei_only(RunState& rs) {
   const ProblemData& p = rs.problem;
   Channel& msg = message_channel(rs);
@@ -118,7 +99,9 @@ void run_ei_only(RunState& rs) {
   rs.run.section_time = wall_seconds();
 }
 
-// Step 14: a conventional run.
+// A run of the pile under lateral load: the section tables, then the load
+// cases (conventional or LRFD), then the optional head stiffness matrix,
+// pushover and buckling analyses.
 void run_conventional(RunState& rs) {
   const ProblemData& p = rs.problem;
   write_plot_line2(rs);
@@ -147,7 +130,7 @@ void run_conventional(RunState& rs) {
     run_conventional_analysis(rs);
   }
   if (failed(rs)) return;
-  // Step 14.7: the pile-head stiffness matrix.
+  // Pile-head stiffness matrix, when requested.
   if (p.options.compute_kmatrix) {
     Channel& msg = message_channel(rs);
     write_line(msg, "Computing pile-head stiffness matrix components.");
@@ -155,14 +138,14 @@ void run_conventional(RunState& rs) {
     compute_stiffness_matrix(rs);
     if (failed(rs)) return;
   }
-  // Step 14.8: pushover, or its zero record.
+  // Pushover analysis, or the zero plot record that stands for it.
   if (p.options.compute_pushover) {
     run_pushover(rs);
     if (failed(rs)) return;
   } else {
     write_zero_line16(rs);
   }
-  // Step 14.9: buckling, or its zero record.
+  // Buckling analysis, or the zero plot record that stands for it.
   if (p.options.compute_buckling) {
     run_buckling(rs);
   } else {
@@ -170,7 +153,7 @@ void run_conventional(RunState& rs) {
   }
 }
 
-// Step 16: final status lines, warnings summary and run times.
+// The close of a run: its status lines, the warnings summary and the run times.
 void end_block(RunState& rs) {
   record_run_end(rs);
   RunControl& run = rs.run;
@@ -227,8 +210,9 @@ void reset_run_state(RunState& rs) {
   // Every call starts from a clean problem and clean working tables, so that a
   // call never depends on what an earlier call in the process read: options a
   // file does not state take their defaults (summary only off, narrow report
-  // off, static loading among them). The tables are rebuilt in place; they are
-  // far too large for a temporary.
+  // off, static loading among them). The tables are rebuilt in place, as they
+  // are far too large for a temporary; the large ones build their entries only
+  // when a run first reaches them (LazyTable), so a reset costs little.
   std::destroy_at(&rs.problem);
   std::construct_at(&rs.problem);
   std::destroy_at(&rs.section);
@@ -244,19 +228,19 @@ void reset_run_state(RunState& rs) {
 
 int run_analysis(RunState& rs, int call_code, int decimal_mode) {
   RunControl& run = rs.run;
-  // Step 1: start time, decimal mode and engine version.
+  // Start time, decimal mark of the result files and engine version.
   run.start_time = wall_seconds();
   run.decimal_point = decimal_mode == 2 ? ',' : '.';
   run.decimal_mode = decimal_mode == 2 ? "COMMA" : "POINT";
   run.version = "2015-08.001";
-  // Step 2: only call code 8001 runs an analysis.
+  // Only the analysis call code runs an analysis.
   if (call_code != kCallCode) return kResultBadCallCode;
-  // Step 3: reset.
+  // Every call starts from a clean run state (see reset_run_state).
   reset_run_state(rs);
-  // Step 4: run files.
+  // File names from NAMES.DAT; open the input and result files.
   open_run_files(rs);
   if (!failed(rs)) {
-    // Step 5: the tag line, then the input reader. A file without the tag is
+    // The tag line, then the input reader. A file without the tag is
     // not an input data file of this engine: the run stops rather than go on
     // with an empty problem and end "normally".
     if (tag_line_is_valid(rs)) {
@@ -265,27 +249,24 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
       report_missing_tag(rs);
     }
     if (!failed(rs)) {
-      // Step 6.
+      // Input read without error.
       Channel& msg = message_channel(rs);
       write_line(msg, "Reading of input data completed");
       write_blank_lines(msg, 1);
-      // Step 7: input-converted flag and unit labels.
+      // SI input is converted to computation units; the unit labels of the report.
       run.input_converted = rs.problem.options.units == UnitSystem::kSi;
       run.labels = unit_labels_for(rs.problem.options.units);
-      // Step 8: the report starts at its first line.
+      // The report starts at its first line.
       rewind_output(run.report);
-      // Step 9.
       write_plot_line1(rs);
-      // Step 11: the input echo with its checks.
+      // The input echo with its checks.
       write_input_echo(rs);
       if (!failed(rs)) {
-        // Step 12: computation units.
+        // Input units to computation units.
         convert_input_units(rs);
         if (rs.problem.options.analysis_type == kAnalysisEIOnly) {
-          // Step 13.
           run_ei_only(rs);
         } else {
-          // Step 14.
           run_conventional(rs);
         }
       }

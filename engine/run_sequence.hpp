@@ -16,7 +16,8 @@ constexpr int kErrMissingTag = 83;
 int run_analysis(RunState& rs, int call_code, int decimal_mode);
 
 /// Resets what every call starts from: error number, warnings, run-file names,
-/// the three options that each call sets to their defaults.
+/// and a clean problem, section, solver and soil state (options a file does not
+/// state take their defaults).
 void reset_run_state(RunState& rs);
 
 }  // namespace varko

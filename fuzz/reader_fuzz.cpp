@@ -12,24 +12,9 @@
 
 #include "engine/channels.hpp"
 #include "engine/errors.hpp"
+#include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/reader.hpp"
-
-namespace {
-
-// The first free-format item of the tag line must be "VARKOV8".
-bool tag_is_valid(varko::Channel& input) {
-  varko::Text<varko::kTextLength> line;
-  if (!varko::read_text_line(input, line)) return false;
-  std::string_view s = line.view();
-  std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string_view::npos) return false;
-  s.remove_prefix(b);
-  if (s.front() == '\'' || s.front() == '"') s.remove_prefix(1);
-  return s.substr(0, 7) == "VARKOV8";
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = "/tmp/varko_reader_fuzz_" + std::to_string(::getpid()) + ".lp8";
@@ -47,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   varko::RunControl& run = rs->run;
   if (varko::open_for_reading(run.input, path.c_str()) && varko::open_for_writing(run.report, "/dev/null", '.') &&
       varko::open_for_writing(run.messages, "/dev/null", '.')) {
-    if (tag_is_valid(run.input)) {
+    if (varko::tag_line_is_valid(*rs)) {
       varko::read_input(*rs);
       if (!varko::failed(*rs)) {
         run.input_converted = rs->problem.options.units == varko::UnitSystem::kSi;

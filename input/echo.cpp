@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/errors.hpp"
+#include "engine/unit_system.hpp"
 #include "input/echo_detail.hpp"
 #include "input/input_errors.hpp"
 #include "input/units.hpp"
@@ -19,8 +20,6 @@ using detail::echo_integer;
 using detail::echo_text;
 using detail::echo_value;
 using detail::kEchoValueColumn;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 // A line starting at column 41 - len/2, as the title block centres its lines.
 void centred(Channel& ch, std::string_view text) {

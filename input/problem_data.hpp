@@ -46,8 +46,8 @@ struct Options {
   int analysis_type = 0;  ///< 2 EI-only, 3 conventional, 0 not set
   bool cyclic = false;
   double load_cycles = 0.0;
-  bool use_py_modifiers = false;
-  int py_modifiers_copy = 0;  ///< integer copy 1/0 read by the p-y framework
+  bool use_py_modifiers = false;  ///< stored only; the modifiers apply whenever points are given
+  int py_modifiers_copy = 0;  ///< stored only: 1/0 from the option, then the count of modifier points
   bool use_tip_shear = false;  ///< stored only; the tip curve applies whenever points are given
   bool dist_load_one = false;
   bool dist_load_all = false;

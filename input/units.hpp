@@ -5,6 +5,7 @@
 namespace varko {
 
 constexpr double kInchesPerFoot = 12.0;          ///< ft to in
+constexpr double kMetresPerInch = 0.0254;        ///< in to m (exact)
 constexpr double kSquareInchesPerSquareFoot = 144.0;  ///< psf to psi
 constexpr double kCubicInchesPerCubicFoot = 1728.0;   ///< pcf to pci
 constexpr double kPoundsPerKip = 1000.0;         ///< lb to kip

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/errors.hpp"
+#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "section/materials.hpp"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double kPiValue = std::numbers::pi;
 constexpr double kOctagonCorner = 0.2071;     // half-side of a regular octagon per unit width
 constexpr double kHalfRootThree = 0.8660254;  // third bar of a bundle sits this many diameters inward
-constexpr double kMetresPerInch = 0.0254;
 
 double circle_area(double d) { return kPiValue * d * d / 4.0; }
 

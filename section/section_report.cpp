@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
@@ -19,7 +20,6 @@ constexpr int kLabelColumn = 56;  // "= " of the property lines
 constexpr double kPi = std::numbers::pi;
 constexpr double kResistanceFactors[] = {0.65, 0.70, 0.75};  // ACI 318 tied, spiral, tension-controlled
 
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 // Report forces, stresses and moments from section units (kips, ksi, kip-in):
 // the report's labels are lbs, psi and in-lb in USCS.
 double to_report(const RunState& rs, double v) { return uscs(rs) ? v * kPoundsPerKip : v; }

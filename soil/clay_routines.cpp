@@ -441,14 +441,7 @@ void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& 
                                    : PyPlotNames{"Stiff clay w/o free water", "stiff clay w/o water"};
   write_py_line7(rs, names, c.depth_below_head, c.node);
   table_heading(rep, lab, "            p, ");
-  PyPrintList y;
-  stiff_clay_dry_print_deflections(cv, y);
-  for (int i = 1; i <= kPyPrintPoints; ++i) {
-    const double yy = c.ym * y(i);
-    const double pp = c.pm * stiff_clay_dry_p(cv, y(i));
-    write_py_row(rep, yy, pp);
-    write_py_line8(rs, names, i, yy, pp);
-  }
+  write_py_points(rs, rep, names, cv, stiff_clay_dry_print_deflections, stiff_clay_dry_p, c.pm, c.ym);
 }
 
 // ---------------------------------------------------------------- layering

@@ -225,17 +225,16 @@ void loess_print_deflections(const LoessCurve& cv, PyPrintList& y) {
 
 double piedmont_modulus(int test_type, double v, UnitSystem units) {
   const bool si = is_si(units);
-  constexpr double kInchInMetres = 0.0254;
   constexpr double kKpaPerPsi = 6.894757;
   switch (test_type) {
     case 1:  // SPT N60
-      return si ? 151.68466 * v / kInchInMetres : 22.0 * v;
+      return si ? 151.68466 * v / kMetresPerInch : 22.0 * v;
     case 2:  // CPT tip resistance
-      return si ? 0.81358136 * v / kInchInMetres : 0.81358136 * v;
+      return si ? 0.81358136 * v / kMetresPerInch : 0.81358136 * v;
     case 3:  // dilatometer modulus
-      return si ? (v / kKpaPerPsi) * 0.52400154 / kInchInMetres : 0.076 * v;
+      return si ? (v / kKpaPerPsi) * 0.52400154 / kMetresPerInch : 0.076 * v;
     case 4:  // pressuremeter modulus
-      return si ? (v / kKpaPerPsi) * 1.620268 / kInchInMetres : 0.235 * v;
+      return si ? (v / kKpaPerPsi) * 1.620268 / kMetresPerInch : 0.235 * v;
     default:
       return 0.0;
   }

@@ -237,13 +237,7 @@ void cemented_silt_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning&
   write_blank_lines(rep, 1);
   write_line(rep, Line().a("        y, ").a(lab.length).a("             p,").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
-  PyPrintList y;
-  cemented_silt_print_deflections(cv, y);
-  for (int k = 1; k <= kPyPrintPoints; ++k) {
-    const double yy = ctx.ym * y(k), pp = ctx.pm * cemented_silt_p(cv, y(k));
-    write_py_row(rep, yy, pp);
-    write_py_line8(rs, names, k, yy, pp);
-  }
+  write_py_points(rs, rep, names, cv, cemented_silt_print_deflections, cemented_silt_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- loess
@@ -315,13 +309,7 @@ void loess_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
   const PyPlotNames names{"Loess", "Loess"};
   write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
   table_heading_at_22(rep, lab);
-  PyPrintList y;
-  loess_print_deflections(cv, y);
-  for (int k = 1; k <= kPyPrintPoints; ++k) {
-    const double yy = ctx.ym * y(k), pp = ctx.pm * loess_p(cv, y(k));
-    write_py_row(rep, yy, pp);
-    write_py_line8(rs, names, k, yy, pp);
-  }
+  write_py_points(rs, rep, names, cv, loess_print_deflections, loess_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- Piedmont residual soil
@@ -408,13 +396,7 @@ void piedmont_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run)
   const PyPlotNames names{"Piedmont residual", "Piedmont residual soil"};
   write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
   table_heading_at_22(rep, lab);
-  PyPrintList y;
-  piedmont_print_deflections(n.cv, y);
-  for (int k = 1; k <= kPyPrintPoints; ++k) {
-    const double yy = ctx.ym * y(k), pp = ctx.pm * piedmont_p(n.cv, y(k));
-    write_py_row(rep, yy, pp);
-    write_py_line8(rs, names, k, yy, pp);
-  }
+  write_py_points(rs, rep, names, n.cv, piedmont_print_deflections, piedmont_p, ctx.pm, ctx.ym);
 }
 
 }  // namespace varko

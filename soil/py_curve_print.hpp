@@ -4,6 +4,7 @@
 // records "Line 7" and "Line 8".
 
 #include <string_view>
+#include <type_traits>
 
 #include "engine/channels.hpp"
 #include "output/unit_labels.hpp"
@@ -49,7 +50,7 @@ class PyParameterBlock {
   bool si_;
 };
 
-/// Names of a model in the plot records (Part of the plot file conventions).
+/// Names of a model in the plot records "Line 7" and "Line 8".
 struct PyPlotNames {
   std::string_view line7;  ///< name in "Line 7", e.g. "Soft clay"
   std::string_view line8;  ///< short name in "Line 8", e.g. "soft clay"
@@ -68,5 +69,20 @@ void write_liquefied_line8(RunState& rs, int i, double y, double p);
 void write_py_row(Channel& report, double y, double p, std::string_view marker = {});
 /// A table row as (F15.4, F17.3).
 void write_py_row_fixed(Channel& report, double y, double p);
+
+/// The points of a printed curve: a table row and a "Line 8" record for each of
+/// the model's print deflections y, written as (ym y, pm p(y)).
+template <typename Curve>
+void write_py_points(RunState& rs, Channel& report, const PyPlotNames& names, const Curve& cv,
+                     std::type_identity_t<void (*)(const Curve&, PyPrintList&)> print_deflections,
+                     std::type_identity_t<double (*)(const Curve&, double)> p_of_y, double pm, double ym) {
+  PyPrintList y;
+  print_deflections(cv, y);
+  for (int k = 1; k <= kPyPrintPoints; ++k) {
+    const double yy = ym * y(k), pp = pm * p_of_y(cv, y(k));
+    write_py_row(report, yy, pp);
+    write_py_line8(rs, names, k, yy, pp);
+  }
+}
 
 }  // namespace varko

@@ -10,6 +10,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -23,8 +24,6 @@ namespace {
 constexpr double kInterfaceTolerance = 1e-6;
 
 int n_layers(const RunState& rs) { return std::clamp(rs.problem.n_layers, 0, kMaxLayers); }
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 // Lookup of a property profile (epsilon-50, friction angle, J) at depth x.
 enum class ProfileKind { kEps50, kPhi, kJ };

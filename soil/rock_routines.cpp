@@ -446,13 +446,7 @@ void weak_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run
   write_blank_lines(rep, 1);
   write_line(rep, Line().a("        y, ").a(lab.length).t(30).a("p, ").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
-  PyPrintList y;
-  weak_rock_print_deflections(n.cv, y);
-  for (int k = 1; k <= kPyPrintPoints; ++k) {
-    const double yy = ctx.ym * y(k), pp = ctx.pm * weak_rock_p(n.cv, y(k));
-    write_py_row(rep, yy, pp);
-    write_py_line8(rs, names, k, yy, pp);
-  }
+  write_py_points(rs, rep, names, n.cv, weak_rock_print_deflections, weak_rock_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- vuggy limestone
@@ -497,13 +491,7 @@ void vuggy_limestone_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunnin
   write_blank_lines(rep, 1);
   write_line(rep, Line().a("        y, ").a(lab.length).t(22).a("p, ").a(lab.force_per_length));
   write_line(rep, "---------------   ---------------");
-  PyPrintList y;
-  vuggy_print_deflections(cv, y);
-  for (int k = 1; k <= kPyPrintPoints; ++k) {
-    const double yy = ctx.ym * y(k), pp = ctx.pm * vuggy_p(cv, y(k));
-    write_py_row(rep, yy, pp);
-    write_py_line8(rs, names, k, yy, pp);
-  }
+  write_py_points(rs, rep, names, cv, vuggy_print_deflections, vuggy_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- massive rock

@@ -31,7 +31,6 @@ double reese_table(const double (&v)[10], double r) {
 constexpr double kPciToKnm3 = 271.44714;
 // 1 kN/m = 5.710147 lb/in.
 constexpr double kKnPerMToLbPerIn = 5.710147;
-constexpr double kMetresPerInch = 0.0254;
 // 10 kN/m³ in lb/in³, the unit weight that normalizes the depth of Rollins et al.
 constexpr double kTenKnm3InPci = 0.0368396;
 

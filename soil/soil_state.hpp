@@ -48,10 +48,9 @@ struct SoilState {
   double soft_clay_j = 0.5;      ///< J of Matlock soft clay
 
   // Print procedure.
-  int n_print = 0;
+  int n_print = 0;  ///< print depths of the run (stored only)
   Table<double, kMaxPrintDepths> print_depth;       ///< along the pile, in or m
   Table<double, kMaxPrintDepths> print_deflection;  ///< pile deflection of load case 1 at the print depth
-  int curve_number = 0;
   Table<double, kPrintedCurvePoints> curve_y, curve_p;  ///< base curve before the multipliers
 };
 

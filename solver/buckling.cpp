@@ -13,6 +13,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -25,8 +26,6 @@ namespace {
 
 /// Number of load cases in force while the analysis runs.
 constexpr int kStudyLoadCases = 20;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 bool nonlinear_section(const PileSection& s) { return s.type != 11 && s.type != 12; }
 

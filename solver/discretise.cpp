@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
@@ -94,8 +95,6 @@ SectionProperties elastic_properties(const RunState& rs, int k, double x) {
   return r;
 }
 
-bool is_elastic_type(int type) { return type == 11 || type == 12; }
-
 // Integral of a piecewise-linear profile over [a, b]; zero outside its extent,
 // repeated depths make steps.
 template <typename Points>
@@ -115,25 +114,20 @@ double integrate_profile(const Points& pts, int n, double a, double b) {
 }
 
 void write_assign_diagnostic(RunState& rs, bool nodes, int n, int k, int m, int last, int n_layers) {
+  static constexpr std::string_view kNodeLabels[5] = {"Num_Nodes_To_Assign = ", "i_layer             = ",
+                                                      "k_layer             = ", "JLastLayer          = ",
+                                                      "i_Number_of_Layers  = "};
+  static constexpr std::string_view kDepthLabels[5] = {"Num_Nodes_To_Assign = ", "ilayer = ", "klayer = ",
+                                                       "jlayer = ", "i_Number_of_Layers = "};
   Channel& rep = report_channel(rs);
-  if (nodes) {
-    write_line(rep, "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers");
-    write_line(rep, Line().a("Num_Nodes_To_Assign = ").i0(n));
-    write_line(rep, Line().a("i_layer             = ").i0(k));
-    write_line(rep, Line().a("k_layer             = ").i0(m));
-    write_line(rep, Line().a("JLastLayer          = ").i0(last));
-    write_line(rep, Line().a("i_Number_of_Layers  = ").i0(n_layers));
-  } else {
-    write_line(rep, "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");
-    write_line(rep, Line().a("Num_Nodes_To_Assign = ").i0(n));
-    write_line(rep, Line().a("ilayer = ").i0(k));
-    write_line(rep, Line().a("klayer = ").i0(m));
-    write_line(rep, Line().a("jlayer = ").i0(last));
-    write_line(rep, Line().a("i_Number_of_Layers = ").i0(n_layers));
-  }
+  write_line(rep, nodes ? "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers"
+                        : "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");
+  const int values[5] = {n, k, m, last, n_layers};
+  for (int i = 0; i < 5; ++i) write_line(rep, Line().a((nodes ? kNodeLabels : kDepthLabels)[i]).i0(values[i]));
 }
 
-// Steps 1 to 4 of the layer assignment over n points of the given vertical depths.
+// Assigns n points of the given vertical depths to the soil layers: the first
+// point of every layer reached, the last from the first of the next layer reached.
 template <typename Depths>
 void assign_points_to_layers(RunState& rs, const Depths& vd, int n, Table<int, kMaxLayers>& first,
                              Table<int, kMaxLayers>& last, bool nodes) {
@@ -166,6 +160,28 @@ void assign_points_to_layers(RunState& rs, const Depths& vd, int n, Table<int, k
   }
 }
 
+// Heading and problem line of runtime error 29 (a soil layer without a node);
+// `label` is "Problem:  " or "PROBLEM:  ".
+void write_thin_layer_heading(Channel& ch, std::string_view label, int k) {
+  write_line(ch, "**** Runtime Error No. 29 ****");
+  write_line(ch, Line().a(label).a("The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
+}
+
+// The thickness of layer k against the pile increment length, of runtime error 29.
+void write_layer_thickness_line(Channel& ch, int k, double thickness, double inc, std::string_view unit) {
+  write_line(ch, ch.line()
+                     .a("          The thickness of layer ")
+                     .i0(k)
+                     .a(" is ")
+                     .f(thickness, 9, 3)
+                     .a(" ")
+                     .a(unit)
+                     .a(" and the pile increment length is ")
+                     .f(inc, 9, 3)
+                     .a(" ")
+                     .a(unit));
+}
+
 }  // namespace
 
 void build_layer_table(RunState& rs) {
@@ -193,13 +209,19 @@ void build_layer_table(RunState& rs) {
   }
 }
 
+bool is_elastic_section(const RunState& rs, int section) {
+  if (!rs.problem.sections.holds(section)) return false;
+  const int t = rs.problem.sections(section).type;
+  return t == 11 || t == 12;
+}
+
 SectionProperties section_properties_at(const RunState& rs, double x) {
   const int n_st = std::min(rs.problem.n_property_points, kMaxPropertyPoints);
   if (n_st < 2) return n_st == 1 ? station(rs, 1) : SectionProperties{};
   int i = 2;
   while (i <= n_st && x > rs.problem.properties(i).depth) ++i;
   const int k = (std::min(i, n_st) + 1) / 2;  // section holding the station
-  const bool elastic = rs.problem.sections.holds(k) && is_elastic_type(rs.problem.sections(k).type);
+  const bool elastic = is_elastic_section(rs, k);
   if (i > n_st || x == rs.problem.properties(n_st).depth) {
     return elastic ? elastic_properties(rs, (n_st + 1) / 2, x) : station(rs, n_st);
   }
@@ -367,40 +389,18 @@ bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
   Channel& rep = report_channel(rs);
   Channel& msg = message_channel(rs);
   if (iteration_pass) {
-    write_line(rep, "**** Runtime Error No. 29 ****");
-    write_line(rep, Line().a("Problem:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
+    write_thin_layer_heading(rep, "Problem:  ", k);
     write_line(rep, "          This layer lacks a nodal point and this prevents the correct computation ");
     write_line(rep, "          of p-y curves for the layer. ");
-    write_line(rep, rep.line()
-                        .a("          The thickness of layer ")
-                        .i0(k)
-                        .a(" is ")
-                        .f(thickness, 9, 3)
-                        .a(" ")
-                        .a(unit)
-                        .a(" and the pile increment length is ")
-                        .f(inc, 9, 3)
-                        .a(" ")
-                        .a(unit));
+    write_layer_thickness_line(rep, k, thickness, inc, unit);
     write_line(rep, Line().a("          The number of pile increments is ").i0(s.n_nodes - 1).a("."));
     write_line(rep, "          The estimated minimum number of increments needed to get at least one ");
     write_line(rep, Line().a("          nodal point in the layer is ").i0(estimate).a("."));
     write_line(rep, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed ");
     write_line(rep, "          in Varko. If this error occurs with the maximum number of pile increments, ");
     write_line(rep, "          you will need to combine the thinnest soil layer with an adjacent layer.");
-    write_line(msg, "**** Runtime Error No. 29 ****");
-    write_line(msg, Line().a("Problem:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
-    write_line(msg, msg.line()
-                        .a("          The thickness of layer ")
-                        .i0(k)
-                        .a(" is ")
-                        .f(thickness, 9, 3)
-                        .a(" ")
-                        .a(unit)
-                        .a(" and the pile increment length is ")
-                        .f(inc, 9, 3)
-                        .a(" ")
-                        .a(unit));
+    write_thin_layer_heading(msg, "Problem:  ", k);
+    write_layer_thickness_line(msg, k, thickness, inc, unit);
     write_line(msg, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
     write_line(msg, Line()
                         .a("          The estimated minimum number of increments needed to get at least one nodal "
@@ -414,19 +414,8 @@ bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
                "the thinnest soil layer with an adjacent layer.");
   } else {
     for (Channel* ch : {&rep, &msg}) {
-      write_line(*ch, "**** Runtime Error No. 29 ****");
-      write_line(*ch, Line().a("PROBLEM:  The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
-      write_line(*ch, ch->line()
-                          .a("          The thickness of layer ")
-                          .i0(k)
-                          .a(" is ")
-                          .f(thickness, 9, 3)
-                          .a(" ")
-                          .a(unit)
-                          .a(" and the pile increment length is ")
-                          .f(inc, 9, 3)
-                          .a(" ")
-                          .a(unit));
+      write_thin_layer_heading(*ch, "PROBLEM:  ", k);
+      write_layer_thickness_line(*ch, k, thickness, inc, unit);
       write_line(*ch, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
       write_line(*ch, Line().a("          The estimated minimum number of increments needed is ").i0(estimate));
       write_line(*ch,

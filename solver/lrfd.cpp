@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -31,8 +32,6 @@ constexpr const char* kLoadTypeNames[kLrfdLoadTypes] = {
     "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
     "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
     "Special Loads"};
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 int combination_count(const RunState& rs) {
   return std::clamp(rs.problem.n_lrfd_combinations, 0, std::min(kMaxLrfdCombinations, kMaxLoadCases));

@@ -1,7 +1,9 @@
 #pragma once
 // Tables of bending moment, bending stiffness and curvature per pile section
-// and axial thrust. The section model fills them once per run; the solver reads
-// them through the two stiffness queries of solver/bending_stiffness.hpp.
+// and axial thrust. The section model fills them once per run. The solver reads
+// the stiffness in update_bending_stiffness and fn_EI_of_node (solver/load_case.hpp),
+// which give every node the secant stiffness of its section at the axial thrust;
+// the LRFD and buckling analyses read the nominal moment capacity.
 
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"

@@ -11,6 +11,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kLengthTrials = 20;
 /// Number of load cases in force while a study runs.
 constexpr int kStudyLoadCases = 20;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 /// One recorded pile length.
 struct LengthPoint {

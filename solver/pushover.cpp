@@ -11,6 +11,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -38,8 +39,6 @@ using detail::StepOutcome;
 
 constexpr int kMaxSteps = 2 * kMaxPushoverPoints;
 constexpr int kFreeHead = 4, kFixedHead = 5;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 /// Values kept per computed point.
 struct PushoverPoint {

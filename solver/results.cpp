@@ -8,6 +8,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -22,14 +23,6 @@ namespace {
 // deflection, about 1e-9 of the shear at 250 increments and growing as 1/h^3),
 // below the printed digits.
 constexpr double kShearRelativeTolerance = 1.0e-6;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
-
-bool elastic_type(const RunState& rs, int sec) {
-  if (!rs.problem.sections.holds(sec)) return false;
-  const int t = rs.problem.sections(sec).type;
-  return t == 11 || t == 12;
-}
 
 double tiny_to_zero(double v) { return std::fabs(v) < 1e-20 ? 0.0 : v; }
 
@@ -368,7 +361,7 @@ void node_result(RunState& rs, int j) {
   }
   const SectionProperties sp = section_properties_at(rs, s.depth(j));
   const int sec = s.section(j);
-  const bool pole = elastic_type(rs, sec) && rs.problem.sections(sec).elastic.shape == 6;
+  const bool pole = is_elastic_section(rs, sec) && rs.problem.sections(sec).elastic.shape == 6;
   const double width = pole ? sp.width2 : sp.width;
   s.stress(j) = (sp.area == 0.0 || sp.inertia == 0.0)
                     ? 0.0
@@ -394,7 +387,7 @@ void write_load_case_results(RunState& rs, int n) {
   s.max_stress = 0.0;
   s.max_moment_imbalance = s.max_force_imbalance = 0.0;
   s.moment_imbalance_node = s.force_imbalance_node = 0;
-  if (!elastic_type(rs, s.section(2))) s.ei(2) = s.ei(1);
+  if (!is_elastic_section(rs, s.section(2))) s.ei(2) = s.ei(1);
   for (int j = 1; j <= N; ++j) node_result(rs, j);
   verify_equilibrium(rs);
 

@@ -36,7 +36,7 @@ struct LoadCaseSummary {
   double max_shear_depth = 0.0;
   int iterations = 0;
   int zero_deflection_points = 0;
-  bool beyond_table = false;                   ///< a node's curvature passed the end of its moment-curvature table
+  bool beyond_table = false;                   ///< a node's curvature passed the end of its table (stored only)
   Table<double, kMaxSections> section_moment;  ///< signed moment of largest magnitude per section
   Table<int, kMaxSections> section_moment_node;
   Table<double, kMaxSections> section_shear;
@@ -55,7 +55,7 @@ struct SolverState {
   NodeArray y;           ///< deflection; entry N+1 holds the imaginary node below the tip
   NodeArray es;          ///< secant soil modulus p/y, force/length^2
   NodeArray ei;          ///< current bending stiffness
-  NodeArray ei_elastic;  ///< bending stiffness before any nonlinear update
+  NodeArray ei_elastic;  ///< bending stiffness before any nonlinear update (stored only)
   NodeArray q;           ///< load per unit length acting at the node (with the soil-movement term)
   NodeArray q_dist;      ///< distributed load of the profile in force
   NodeArray soil_move;   ///< free-field lateral soil movement
@@ -63,7 +63,7 @@ struct SolverState {
   NodeFlags layer;       ///< soil layer of the node, 0 above the ground
   Table<int, kMaxSections> section_first, section_last;  ///< node range of every section
   NodeArray moment_capacity;    ///< type 12 sections: moment capacity at the node (set by the section model)
-  NodeFlags node_beyond_table;  ///< node's curvature beyond its moment-curvature table
+  NodeFlags node_beyond_table;  ///< node's curvature beyond its moment-curvature table (stored only)
 
   // Equation solver.
   double y0 = 0.0, ym1 = 0.0;      ///< imaginary deflections above the head (y_0 and y_-1)
@@ -89,7 +89,7 @@ struct SolverState {
 
   // Node results of the results step.
   NodeArray slope, moment, shear, reaction, stress;
-  double max_stress = 0.0;
+  double max_stress = 0.0;  ///< largest combined stress of the case (stored only)
   double max_moment_imbalance = 0.0, max_force_imbalance = 0.0;
   int moment_imbalance_node = 0, force_imbalance_node = 0;
   double head_shear = 0.0, head_moment = 0.0, head_slope = 0.0;

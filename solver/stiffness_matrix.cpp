@@ -14,6 +14,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
+#include "engine/unit_system.hpp"
 #include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -85,8 +86,6 @@ double stiffness_step_value(double x_max, int n, int i, int distribution) {
 namespace {
 
 using detail::StepOutcome;
-
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
 
 /// Head values kept per step (index 1..2n).
 struct StiffnessSteps {
@@ -226,8 +225,8 @@ void write_stiffness_records(RunState& rs, const StiffnessSteps& st, int n) {
   }
 }
 
-/// Head values of the 2n steps: steps 1..n displace the head with its
-/// rotation held at zero, steps n+1..2n rotate it with its deflection held at zero.
+/// Head values of the 2n load increments: the first n displace the head with its
+/// rotation held at zero, the next n rotate it with its deflection held at zero.
 struct StepLoads {
   int type_deflection = 5, type_rotation = 5;
   double max_first = 0.0, max_second = 0.0;

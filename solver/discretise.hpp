@@ -1,0 +1,43 @@
+#pragma once
+// Discretisation of the pile: nodes, depths, sections and layers of the
+// nodes, pile properties along the axis, distributed loads and soil movements.
+
+#include "engine/run_state.hpp"
+
+namespace varko {
+
+/// Pile properties at a depth along the axis.
+struct SectionProperties {
+  double width = 0.0;  ///< width for p-y curves
+  double inertia = 0.0;
+  double area = 0.0;
+  double ei = 0.0;
+  double width2 = 0.0;  ///< second width (pole width of an embedded pole)
+};
+
+/// Builds the layer table and the soil property profiles from the layer records.
+void build_layer_table(RunState& rs);
+/// Nodes, depths, initial EI and distributed loads for a pile of the given length.
+void Discretise(RunState& rs, double pile_length, int increments);
+/// Pile properties at depth x along the axis (tapered elastic shapes included).
+SectionProperties section_properties_at(const RunState& rs, double x);
+/// True when pile section `section` exists and is elastic (types 11 and 12:
+/// its bending stiffness is given, no moment-curvature table is computed).
+bool is_elastic_section(const RunState& rs, int section);
+/// Distributed load at node j from the profile in force for load case n (0: the single profile).
+double distributed_load_at_node(const RunState& rs, int j, int profile_case);
+/// Soil movement of every node from the profile in force for load case n.
+void soil_movements_at_nodes(RunState& rs, int load_case);
+/// Section of every node and node range of every section.
+void assign_sections_to_nodes(RunState& rs);
+/// Node range of every layer and layer of every node.
+void Assign_Nodes_To_Layers(RunState& rs, int n_nodes);
+/// Print-depth range of every layer.
+void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths);
+/// The whole discretisation of load case n: nodes, sections, layers, loads and soil movements.
+void discretise_pile(RunState& rs, int load_case);
+/// Runtime error 29 test of layer k; true (and error 229 set) when the layer lacks a node.
+/// iteration_pass selects the message of the pass made in the first iteration.
+bool layer_lacks_node(RunState& rs, int k, bool iteration_pass);
+
+}  // namespace varko
