@@ -186,9 +186,15 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
   const MomentCurvaturePoint& b = curve.points(i + 1);
   // The curve holds the moment level after cracking, so that the stiffness
   // the solver reads never falls below the cracking moment's; the capacity is
-  // what the section's forces carry. In a lightly reinforced section that is
-  // less than the cracking moment: warning -358.
+  // the largest moment the cracked section's forces carry up to the nominal
+  // strain. Only in a lightly reinforced section does that stay below the held
+  // cracking moment (warning -358); a moment that peaks just before the
+  // nominal strain and falls a little after it is no such case.
   auto limit_to_section = [&](double held, double carried) {
+    for (int k = 1; k <= i; ++k) {
+      const MomentCurvaturePoint& q = curve.points(k);
+      if (q.message[0] == 'C') carried = std::max(carried, q.section_moment);
+    }
     curve.nominal_moment = held;
     if (carried < held) {
       curve.nominal_moment = carried;
