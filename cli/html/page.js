@@ -21,7 +21,7 @@
   var kLegendLimit = 24;
   var QUAL = ['#1f77b4', '#d62728', '#2ca02c', '#ff7f0e', '#9467bd', '#8c564b', '#e377c2', '#17becf', '#7f7f7f', '#bcbd22'];
 
-  var charts = [];   // {id, title, spec, canvas, chart}
+  var charts = [];   // {id, title, def, canvas, chart}
   var queue = [];
   var holder = document.getElementById('charts');
   var toc = document.getElementById('toc');
@@ -72,12 +72,12 @@
     return out;
   }
 
-  // spec: {id, title, x: label, y: label, depthDown, series: [{label, points, dash, line, marker, order}], note, bar}
-  function chart(grid, spec) {
+  // def: {id, title, x: label, y: label, depthDown, series: [{label, points, dash, line, marker, order}], note, bar}
+  function chart(grid, def) {
     var fig = el('figure', 'chart');
-    fig.id = 'fig-' + spec.id;
+    fig.id = 'fig-' + def.id;
     var head = el('figcaption');
-    head.appendChild(el('span', 'ctitle', spec.title));
+    head.appendChild(el('span', 'ctitle', def.title));
     var save = el('button', 'save', 'Save PNG');
     save.type = 'button';
     save.title = 'Save this chart as a PNG image';
@@ -85,24 +85,24 @@
     fig.appendChild(head);
     var box = el('div', 'canvas-box');
     var canvas = document.createElement('canvas');
-    canvas.id = 'chart-' + spec.id;
+    canvas.id = 'chart-' + def.id;
     canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', spec.title);
+    canvas.setAttribute('aria-label', def.title);
     box.appendChild(canvas);
     fig.appendChild(box);
-    var many = spec.series.length > kLegendLimit;
-    if (spec.note || many) {
-      fig.appendChild(el('p', 'note', (spec.note ? spec.note + ' ' : '') +
-        (many ? spec.series.length + ' series, coloured from red (the first) through green and blue to violet (the last); ' +
+    var many = def.series.length > kLegendLimit;
+    if (def.note || many) {
+      fig.appendChild(el('p', 'note', (def.note ? def.note + ' ' : '') +
+        (many ? def.series.length + ' series, coloured from red (the first) through green and blue to violet (the last); ' +
                 'the legend is left out: hover a line to see which it is.' : '')));
     }
     grid.appendChild(fig);
-    var entry = { id: spec.id, title: spec.title, spec: spec, canvas: canvas, chart: null };
+    var entry = { id: def.id, title: def.title, def: def, canvas: canvas, chart: null };
     save.addEventListener('click', function () {
       if (!entry.chart) return;
       var a = document.createElement('a');
       a.href = entry.chart.toBase64Image('image/png', 1);
-      a.download = (data.stem || 'varko') + '-' + spec.id + '.png';
+      a.download = (data.stem || 'varko') + '-' + def.id + '.png';
       document.body.appendChild(a);
       a.click();
       a.remove();
@@ -125,9 +125,9 @@
   };
 
   function draw(entry) {
-    var spec = entry.spec;
-    var n = spec.series.length;
-    var datasets = spec.series.map(function (s, i) {
+    var def = entry.def;
+    var n = def.series.length;
+    var datasets = def.series.map(function (s, i) {
       var c = s.color || color(i, n);
       var marker = s.marker || (!s.line && s.line !== undefined);
       return {
@@ -162,51 +162,51 @@
             title: function () { return ''; },
             label: function (ctx) {
               var p = ctx.raw;
-              var name = spec.series[ctx.datasetIndex].pointNames ? spec.series[ctx.datasetIndex].pointNames[ctx.dataIndex]
+              var name = def.series[ctx.datasetIndex].pointNames ? def.series[ctx.datasetIndex].pointNames[ctx.dataIndex]
                                                                   : ctx.dataset.label;
-              return name + ': ' + spec.xShort + ' = ' + fmt(p.x) + (spec.xUnit ? ' ' + spec.xUnit : '') + ', ' +
-                     spec.yShort + ' = ' + fmt(p.y) + (spec.yUnit ? ' ' + spec.yUnit : '');
+              return name + ': ' + def.xShort + ' = ' + fmt(p.x) + (def.xUnit ? ' ' + def.xUnit : '') + ', ' +
+                     def.yShort + ' = ' + fmt(p.y) + (def.yUnit ? ' ' + def.yUnit : '');
             }
           }
         }
       },
       scales: {
-        x: { type: 'linear', position: spec.depthDown ? 'top' : 'bottom', title: { display: true, text: spec.x },
+        x: { type: 'linear', position: def.depthDown ? 'top' : 'bottom', title: { display: true, text: def.x },
              ticks: { maxTicksLimit: 8, callback: tick } },
-        y: { type: 'linear', reverse: !!spec.depthDown, title: { display: true, text: spec.y },
-             beginAtZero: !!(spec.depthDown || spec.zero), ticks: { callback: tick } }
+        y: { type: 'linear', reverse: !!def.depthDown, title: { display: true, text: def.y },
+             beginAtZero: !!(def.depthDown || def.zero), ticks: { callback: tick } }
       }
     };
-    if (spec.zero) options.scales.x.beginAtZero = true;
-    if (spec.depthDown) {
+    if (def.zero) options.scales.x.beginAtZero = true;
+    if (def.depthDown) {
       // Depth is the index axis of a profile: the nodes come in increasing depth,
       // as unparsed data must, which spares parsing tens of thousands of points.
       options.indexAxis = 'y';
       options.parsing = false;
     }
     // A second series of another unit and size reads against its own axis on the right.
-    if (spec.y2) {
+    if (def.y2) {
       datasets[1].yAxisID = 'y2';
-      options.scales.y2 = { type: 'linear', position: 'right', title: { display: true, text: spec.y2 },
+      options.scales.y2 = { type: 'linear', position: 'right', title: { display: true, text: def.y2 },
                             grid: { drawOnChartArea: false }, ticks: { callback: tick } };
     }
-    if (spec.bar) {
+    if (def.bar) {
       options.interaction = { mode: 'index', intersect: false };
       options.plugins.legend.labels = { boxWidth: 14 };
       options.plugins.tooltip.callbacks = {
         label: function (ctx) { return ctx.dataset.label + ': ' + (ctx.raw === null ? 'n/a' : fmt(ctx.raw)); }
       };
       options.scales = {
-        x: { type: 'category', title: { display: true, text: spec.x } },
-        y: { type: 'linear', beginAtZero: true, suggestedMax: 1, title: { display: true, text: spec.y } }
+        x: { type: 'category', title: { display: true, text: def.x } },
+        y: { type: 'linear', beginAtZero: true, suggestedMax: 1, title: { display: true, text: def.y } }
       };
       entry.chart = new Chart(entry.canvas, {
         type: 'bar',
-        data: { labels: spec.labels, datasets: spec.series.map(function (s, i) {
+        data: { labels: def.labels, datasets: def.series.map(function (s, i) {
           return { label: s.label, data: s.values, backgroundColor: s.color || color(i, n), borderWidth: 0 };
         }) },
         options: options,
-        plugins: spec.limitLine ? [background, limitLine] : [background]
+        plugins: def.limitLine ? [background, limitLine] : [background]
       });
       return;
     }
