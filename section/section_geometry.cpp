@@ -299,8 +299,18 @@ void Compute_Rebar_Slice_Areas(RunState& rs) {
     if (bar.area <= 0.0) continue;
     // Cut as a circle of the bar's area; its extent is that of the listed diameter.
     const double equivalent = std::sqrt(4.0 * bar.area / kPiValue);
-    const double y_top = bar.y + bar.diameter / 2.0;
-    spread_circle(rs, y_top, y_top - bar.diameter, equivalent, bar.area, s.steel_area);
+    double y_top = bar.y + bar.diameter / 2.0;
+    double extent = bar.diameter;
+    // A strand's area (seven wires) is well below that of a circle of its
+    // nominal diameter: cut from the top of that diameter, the area would sit
+    // (d - d_eq) / 2 above the strand's centre, and the prestressing force would
+    // bend the section at zero curvature. The circle of equal area is centred
+    // on the strand instead. (For reinforcing bars the two diameters agree.)
+    if (s.has_strands) {
+      y_top = bar.y + equivalent / 2.0;
+      extent = equivalent;
+    }
+    spread_circle(rs, y_top, y_top - extent, equivalent, bar.area, s.steel_area);
   }
   // Concrete displaced by steel is not counted twice.
   for (int i = 1; i <= kSlices; ++i) s.concrete_area(i) -= s.steel_area(i);

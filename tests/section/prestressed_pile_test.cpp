@@ -83,5 +83,23 @@ TEST(PrestressedPile, CompressiveStrainCountsThePrestrainOnce) {
   EXPECT_EQ(c.nominal_strain, kStrainNominal);
 }
 
+TEST(PrestressedPile, NoMomentAtZeroCurvature) {
+  // Symmetric strands and no thrust: before cracking the section is elastic,
+  // so M is proportional to the curvature and the first two points lie on one
+  // line through the origin, M2 = 2 M1 (with points at phi and 2 phi). Strand
+  // areas cut off their centres would add a constant moment Pe e to both.
+  auto rs = testing::make_run_state();
+  const ThrustCurve& c = prestressed_curve(*rs);
+  ASSERT_FALSE(failed(*rs));
+  ASSERT_GT(c.n_points, 2);
+  const MomentCurvaturePoint& p1 = c.points(1);
+  const MomentCurvaturePoint& p2 = c.points(2);
+  ASSERT_NEAR(p2.curvature, 2.0 * p1.curvature, 1e-12 * p2.curvature);
+  const double at_zero = 2.0 * p1.moment - p2.moment;  // the line's moment at zero curvature
+  EXPECT_NEAR(at_zero, 0.0, 1e-3 * p1.moment);
+  // And the stiffness of the first point is that of the rest of the elastic range.
+  EXPECT_NEAR(p1.stiffness / p2.stiffness, 1.0, 1e-3);
+}
+
 }  // namespace
 }  // namespace varko
