@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/errors.hpp"
@@ -95,7 +96,8 @@ void reset_geometry(SectionState& s) {
 void build_bars(RunState& rs, const PileSection& ps) {
   SectionState& s = rs.section;
   const RebarInput& r = ps.rebar;
-  if (r.circular_cage && r.n_positions * r.bars_per_position > 0) {
+  // The product is taken in 64 bits: the counts come straight from the input.
+  if (r.circular_cage && std::int64_t{r.n_positions} * r.bars_per_position > 0) {
     const double d = (ps.type == 2 || ps.type == 3) ? s.casing_diameter : s.depth;
     if (!compute_bar_positions_on_circle(rs, d, r.cover, r.bar_diameter, r.bar_area,
                                          r.n_positions, r.bars_per_position))

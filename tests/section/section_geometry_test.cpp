@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,31 @@ TEST(SectionGeometry, AutomaticBarPositionsOnACircle) {
   build_section_geometry(*rs, 1);
   EXPECT_NEAR(rs->section.edge_spacing, 2.0 * r * std::sin(kPi / 12.0) - 1.128, 1.0e-12);
   EXPECT_NEAR(rs->section.min_clear_spacing, 2.0 * r * std::sin(kPi / 12.0) - 1.128, 1.0e-12);
+}
+
+TEST(SectionGeometry, HugeBarCountsOnACircleAreErrorsNotOverflows) {
+  // Counts at the ends of the integer range: the number of bars n * m is not
+  // representable in an int, yet the section must only be refused.
+  struct Case {
+    int n, m;
+    int expected;
+  };
+  const Case cases[] = {{std::numeric_limits<int>::min(), -16, 243},
+                        {std::numeric_limits<int>::max(), 16, 243},
+                        {std::numeric_limits<int>::min(), 16, 0}};  // no cage: nothing to place
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    testing::ScratchDir dir;
+    auto rs = testing::make_run_state();
+    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    PileSection& ps = testing::drilled_shaft(*rs, 36.0, 4, 1.128, 1.0, 3.0);
+    ps.rebar.n_positions = c.n;
+    ps.rebar.bars_per_position = c.m;
+    build_section_geometry(*rs, 1);
+    close_channel(rs->run.report);
+    EXPECT_EQ(rs->run.error_number, c.expected);
+    EXPECT_EQ(rs->section.n_bars, 0);
+  }
 }
 
 TEST(SectionGeometry, BundlesOfTwoAndThreeTouch) {
