@@ -42,9 +42,9 @@ void error_stop(RunState& rs, std::string_view code, int number) {
     } else {
       write_line(rep, Line().a("VARKO ended prematurely due to runtime error number ").a(code));
     }
-    if (number == kInputErrorBase + 25) {
+    if (number == kInputErrorBase + number_of(InputError::kEmptyInput)) {
       write_blank_lines(rep, 1);
-      write_line(rep, "**** Input Data Error No. 25 ****");
+      write_line(rep, error_heading(InputError::kEmptyInput));
       write_blank_lines(rep, 1);
       write_line(rep, "Length of input file is 0 bytes.  No analysis can be performed.");
     }
@@ -60,11 +60,21 @@ void numbered_stop(RunState& rs, const char* prefix, int n, int base) {
 }
 }  // namespace
 
-void input_error_stop(RunState& rs, int n) { numbered_stop(rs, "INP", n, kInputErrorBase); }
-void runtime_error_stop(RunState& rs, int n) { numbered_stop(rs, "RUN", n, kRuntimeErrorBase); }
+void input_error_stop(RunState& rs, InputError e) { numbered_stop(rs, "INP", number_of(e), kInputErrorBase); }
+void runtime_error_stop(RunState& rs, RuntimeError e) {
+  numbered_stop(rs, "RUN", number_of(e), kRuntimeErrorBase);
+}
+void error_stop(RunState& rs, std::string_view code, InputError e) {
+  error_stop(rs, code, kInputErrorBase + number_of(e));
+}
+void error_stop(RunState& rs, std::string_view code, RuntimeError e) {
+  error_stop(rs, code, kRuntimeErrorBase + number_of(e));
+}
+void store_runtime_error(RunState& rs, RuntimeError e) { rs.run.error_number = kRuntimeErrorBase + number_of(e); }
+void internal_error_stop(RunState& rs) { error_stop(rs, "RUN00999", kInternalError); }
 
-void record_warning(RunState& rs, int code) {
-  int k = code < 0 ? -code : code;
+void record_warning(RunState& rs, Warning w) {
+  const int k = number_of(w);
   if (k < 1 || k > kWarningCounters) return;
   int& count = rs.run.warning_counts(k);
   if (count < kWarningCountLimit) ++count;

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "engine/error_catalogue.hpp"
 #include "engine/run_state.hpp"
 
 namespace varko {
@@ -13,6 +14,10 @@ namespace varko {
 constexpr int kInputErrorBase = 100;    ///< input error n is stored as 100 + n
 constexpr int kRuntimeErrorBase = 200;  ///< runtime error n is stored as 200 + n
 constexpr int kInternalError = 999;     ///< an internal inconsistency
+/// The error number (not 100 + n) with which a massive rock node outside its
+/// layer ends the run, without a message; the reader's checks keep input
+/// files from reaching it.
+constexpr int kMassiveRockOutsideLayer = 99;
 
 /// True once any error has been recorded: the caller must return.
 inline bool failed(const RunState& rs) { return rs.run.error_number > 0; }
@@ -21,12 +26,26 @@ inline bool failed(const RunState& rs) { return rs.run.error_number > 0; }
 /// block for 125) to the output report file and stores the error number.
 void error_stop(RunState& rs, std::string_view code, int number);
 /// error_stop with the code "INP" and n in five digits, number 100 + n.
-void input_error_stop(RunState& rs, int n);
+void input_error_stop(RunState& rs, InputError e);
 /// error_stop with the code "RUN" and n in five digits, number 200 + n.
-void runtime_error_stop(RunState& rs, int n);
+void runtime_error_stop(RunState& rs, RuntimeError e);
+/// error_stop for the few errors whose code is not their own number
+/// ("INP00163" for input error 63, for example).
+void error_stop(RunState& rs, std::string_view code, InputError e);
+void error_stop(RunState& rs, std::string_view code, RuntimeError e);
+/// Stores runtime error e without the premature-end line: the errors of a
+/// computed value that is not a number and of a layer without a node.
+void store_runtime_error(RunState& rs, RuntimeError e);
+/// Stores the internal-inconsistency number 999 (code "RUN00999"): nothing is
+/// written, the entry point returns the number.
+void internal_error_stop(RunState& rs);
+/// True when the error recorded is runtime error e.
+inline bool is_error(const RunState& rs, RuntimeError e) {
+  return rs.run.error_number == kRuntimeErrorBase + number_of(e);
+}
 
-/// Counts one occurrence of the warning code (-1 to -4000).
-void record_warning(RunState& rs, int code);
+/// Counts one occurrence of warning w.
+void record_warning(RunState& rs, Warning w);
 /// Clears every warning of the run (start of a call).
 void clear_warnings(RunState& rs);
 /// Starts the warning counts of a new load case: the counts so far move to the

@@ -16,10 +16,10 @@ namespace {
 
 // Writes the block of a runtime error that arises before the report file is
 // open: two empty lines, the heading, an empty line and the message lines.
-void run_file_error(RunState& rs, int n, std::initializer_list<std::string_view> lines) {
+void run_file_error(RunState& rs, RuntimeError n, std::initializer_list<std::string_view> lines) {
   Channel& msg = message_channel(rs);
   write_blank_lines(msg, 2);
-  write_line(msg, Line().a("**** Runtime Error No. ").i0(n).a(" ****"));
+  write_line(msg, error_heading(n));
   write_blank_lines(msg, 1);
   for (std::string_view l : lines) write_line(msg, l);
   runtime_error_stop(rs, n);
@@ -33,7 +33,7 @@ bool open_output(RunState& rs, Channel& ch, const Text<kTextLength>& name, char 
   std::string path = path_of(name);
   if (open_for_writing(ch, path.c_str(), point)) return true;
   std::string problem = "Problem:  The " + std::string(what) + " " + path + " cannot be created.";
-  run_file_error(rs, kErrOutputFileCreate,
+  run_file_error(rs, RuntimeError::kOutputFileCreate,
                  {problem, "Solution: Check that the folder exists, that it may be written and that the name is not a folder."});
   return false;
 }
@@ -73,7 +73,7 @@ constexpr const char* kWriteFailureSolution =
     "Solution: Make room on the disk or choose a folder that may be written, then run the analysis again.";
 
 void write_failure_block(std::FILE* to, const std::string& problem) {
-  std::fprintf(to, "\n\n**** Runtime Error No. %d ****\n\n%s\n%s\n", kErrResultWrite, problem.c_str(),
+  std::fprintf(to, "\n\n%s\n\n%s\n%s\n", error_heading(RuntimeError::kResultWrite).c_str(), problem.c_str(),
                kWriteFailureSolution);
 }
 
@@ -92,10 +92,10 @@ void open_run_files(RunState& rs) {
   if (!open_for_reading(list, kNamesFile)) {
     Channel& msg = message_channel(rs);
     write_blank_lines(msg, 2);
-    write_line(msg, "**** Runtime Error No. 2 ****");
+    write_line(msg, error_heading(RuntimeError::kNamesFileCorrupt));
     write_blank_lines(msg, 1);
     write_line(msg, "Contents of file NAMES.DAT is corrupted.");
-    runtime_error_stop(rs, 2);
+    runtime_error_stop(rs, RuntimeError::kNamesFileCorrupt);
     return;
   }
 
@@ -110,13 +110,16 @@ void open_run_files(RunState& rs) {
       "Name of runtime message file is corrupted",
       "Line 5 of file NAMES.DAT could not be read.",
       "Line 6 of file NAMES.DAT could not be read."};
+  static constexpr RuntimeError kLineErrors[6] = {
+      RuntimeError::kInputNameCorrupt,   RuntimeError::kReportNameCorrupt, RuntimeError::kPlotNameCorrupt,
+      RuntimeError::kMessageNameCorrupt, RuntimeError::kNamesLine5,        RuntimeError::kNamesLine6};
   bool cut[6] = {};
   for (int k = 0; k < 6; ++k) {
     bool got = read_text_line(list, *targets[k]);
     cut[k] = list.line_cut;
     if (!got && std::ferror(list.fp)) {
       close_channel(list);
-      run_file_error(rs, 3 + k, {kLineMessages[k]});
+      run_file_error(rs, kLineErrors[k], {kLineMessages[k]});
       return;
     }
   }
@@ -144,9 +147,10 @@ void open_run_files(RunState& rs) {
       {&run.message_name, "Run message filename information is corrupted. No analysis performed."}};
   for (const NameCheck& c : checks) {
     if (c.name->blank()) {
-      std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%.*s\n", static_cast<int>(c.message.size()),
+      std::fprintf(stderr, "%s\n\n%.*s\n", error_heading(RuntimeError::kFileNameCorrupt).c_str(),
+                   static_cast<int>(c.message.size()),
                    c.message.data());
-      runtime_error_stop(rs, 17);
+      runtime_error_stop(rs, RuntimeError::kFileNameCorrupt);
       return;
     }
   }
@@ -159,7 +163,7 @@ void open_run_files(RunState& rs) {
                                                   "runtime message file"};
     std::string problem = "Problem:  The name of the " + std::string(kWhat[k]) + " in NAMES.DAT is longer than " +
                           std::to_string(kTextLength) + " characters.";
-    run_file_error(rs, k == 0 ? kErrInputFileOpen : kErrOutputFileCreate,
+    run_file_error(rs, k == 0 ? RuntimeError::kInputFileOpen : RuntimeError::kOutputFileCreate,
                    {problem, "Solution: Give the file a shorter name or a path relative to the working directory."});
     return;
   }
@@ -170,7 +174,7 @@ void open_run_files(RunState& rs) {
     if (!same_file(path_of(*f.name), input_path)) continue;
     std::string problem = "Problem:  The " + std::string(f.what) + " named in NAMES.DAT is the input data file " +
                           input_path + ".";
-    run_file_error(rs, kErrOutputIsInput,
+    run_file_error(rs, RuntimeError::kOutputIsInput,
                    {problem, "Solution: Give the output report, plot output and runtime message files names of their own."});
     return;
   }
@@ -183,7 +187,7 @@ void open_run_files(RunState& rs) {
   if (run.messages_fallback_open) run.messages_fallback_open = false;
   if (!open_for_reading(run.input, input_path.c_str())) {
     std::string problem = "Problem:  The input data file " + input_path + " does not exist or cannot be read.";
-    run_file_error(rs, kErrInputFileOpen,
+    run_file_error(rs, RuntimeError::kInputFileOpen,
                    {problem, "Solution: Check the name of the input data file in NAMES.DAT and that the file may be read."});
     return;
   }
@@ -193,7 +197,7 @@ void open_run_files(RunState& rs) {
 
   // The list of moment versus EI report names; lines beyond the table are not stored.
   if (!open_for_reading(list, kReportNamesFile)) {
-    run_file_error(rs, kErrReportNamesOpen,
+    run_file_error(rs, RuntimeError::kReportNamesOpen,
                    {"Problem:  The file M_vs_EI_report_names.txt does not exist in the working directory or cannot be read.",
                     "Solution: Write the list of moment versus bending stiffness report file names into the working directory."});
     return;
@@ -205,7 +209,7 @@ void open_run_files(RunState& rs) {
       close_channel(list);
       std::string problem = "Problem:  Line " + std::to_string(list.line_number) +
                             " of M_vs_EI_report_names.txt is longer than " + std::to_string(kTextLength) + " characters.";
-      run_file_error(rs, kErrOutputFileCreate,
+      run_file_error(rs, RuntimeError::kOutputFileCreate,
                      {problem, "Solution: Give the moment versus bending stiffness report files shorter names."});
       return;
     }
@@ -221,11 +225,11 @@ void open_run_files(RunState& rs) {
   if (::stat(input_path.c_str(), &st) == 0 && st.st_size == 0) {
     Channel& msg = message_channel(rs);
     write_blank_lines(msg, 2);
-    write_line(msg, "**** Input Data Error No. 25 ****");
+    write_line(msg, error_heading(InputError::kEmptyInput));
     write_blank_lines(msg, 2);
     write_line(msg, "Size of input data file is 0 bytes.  No analysis performed.");
     write_blank_lines(msg, 1);
-    input_error_stop(rs, 25);
+    input_error_stop(rs, InputError::kEmptyInput);
   }
 }
 
@@ -242,14 +246,14 @@ void check_result_files(RunState& rs) {
     for (Channel* to : {&run.messages, &run.report}) {
       if (to->fp == nullptr || !write_ok(*to)) continue;
       write_blank_lines(*to, 2);
-      write_line(*to, Line().a("**** Runtime Error No. ").i0(kErrResultWrite).a(" ****"));
+      write_line(*to, error_heading(RuntimeError::kResultWrite));
       write_blank_lines(*to, 1);
       write_line(*to, problem);
       write_line(*to, kWriteFailureSolution);
       told = true;
     }
     if (!told) write_failure_block(stderr, problem);
-    if (!failed(rs)) runtime_error_stop(rs, kErrResultWrite);
+    if (!failed(rs)) runtime_error_stop(rs, RuntimeError::kResultWrite);
   }
 }
 
@@ -269,7 +273,7 @@ void close_run_files(RunState& rs) {
     if (close_channel(ch) || !own || ch.write_failure_reported) continue;
     ch.write_failure_reported = true;
     write_failure_block(stderr, write_failure_problem(f));
-    if (!failed(rs)) rs.run.error_number = kRuntimeErrorBase + kErrResultWrite;
+    if (!failed(rs)) store_runtime_error(rs, RuntimeError::kResultWrite);
   }
   close_channel(run.scratch);
   run.report_fallback_open = false;

@@ -10,13 +10,6 @@ namespace varko {
 constexpr const char* kNamesFile = "NAMES.DAT";
 constexpr const char* kReportNamesFile = "M_vs_EI_report_names.txt";
 
-/// Runtime errors of this engine for run files that cannot be opened
-/// (numbers that no other error uses).
-constexpr int kErrInputFileOpen = 60;     ///< input data file missing or unreadable
-constexpr int kErrOutputFileCreate = 61;  ///< report, plot or message file cannot be created
-constexpr int kErrReportNamesOpen = 62;   ///< M_vs_EI_report_names.txt missing or unreadable
-constexpr int kErrResultWrite = 63;       ///< a result file could not be written or closed
-constexpr int kErrOutputIsInput = 64;     ///< NAMES.DAT names the input data file as a result file
 
 /// Reads NAMES.DAT and M_vs_EI_report_names.txt from the working directory and
 /// opens channels 5 to 8; sets the error number on failure.

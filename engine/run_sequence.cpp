@@ -34,13 +34,13 @@ double wall_seconds() {
 void report_missing_tag(RunState& rs) {
   for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
     write_blank_lines(*ch, 1);
-    write_line(*ch, Line().a("**** Input Data Error No. ").i0(kErrMissingTag).a(" ****"));
+    write_line(*ch, error_heading(InputError::kMissingTag));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  The first line of the input data file is not the tag line VARKOV8,");
     write_line(*ch, "          so the file is not an input data file of this program.");
     write_line(*ch, "Solution: Check the name of the input data file, and start the file with the line VARKOV8.");
   }
-  input_error_stop(rs, kErrMissingTag);
+  input_error_stop(rs, InputError::kMissingTag);
 }
 
 // Plot record "Line 1" (analysis type, unit system, stiffness-matrix flag),

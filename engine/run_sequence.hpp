@@ -7,9 +7,6 @@ namespace varko {
 
 constexpr int kCallCode = 8001;       ///< the only call code that runs an analysis
 constexpr int kResultBadCallCode = 99;
-/// Input error of an input data file whose first line is not the tag "VARKOV8"
-/// (a number that no other error uses).
-constexpr int kErrMissingTag = 83;
 
 /// Runs one analysis with the run files named in NAMES.DAT of the working
 /// directory and returns the result code of the entry point.

@@ -1,5 +1,7 @@
 #include "engine/warning_texts.hpp"
 
+#include "engine/error_catalogue.hpp"
+
 namespace varko {
 namespace {
 
@@ -151,24 +153,24 @@ constexpr std::string_view k3264[] = {
     "The input value is greater than 383.04 kPa.", kCheck};
 
 struct WarningText {
-  int k;
+  Warning kind;
   std::span<const std::string_view> lines;
 };
 
 // In increasing order of k, the order of the summary.
 constexpr WarningText kTexts[] = {
-    {302, k302},   {303, k303},   {305, k305},   {308, k308},   {316, k316},   {317, k317},
-    {354, k354},   {355, k355},   {356, k356},   {357, k357},   {358, k358},   {359, k359},   {400, k400},   {3041, k3041}, {3042, k3042},
-    {3051, k3051}, {3052, k3052}, {3053, k3053}, {3054, k3054}, {3061, k3061}, {3062, k3062},
-    {3063, k3063}, {3064, k3064}, {3071, k3071}, {3072, k3072}, {3073, k3073}, {3074, k3074},
-    {3261, k3261}, {3262, k3262}, {3263, k3263}, {3264, k3264},
+    {Warning::kSandFrictionAngle, k302},   {Warning::kApiSandFrictionAngle, k303},   {Warning::kTooManyCurvaturePoints, k305},   {Warning::kVuggyLimestoneStrength, k308},   {Warning::kWeakRockKrmSmall, k316},   {Warning::kWeakRockKrmLarge, k317},
+    {Warning::kLiquefiedSandDepth, k354},   {Warning::kSmallCapacityStrain, k355},   {Warning::kBucklingLoadReduced, k356},   {Warning::kThrustOverBucklingLoad, k357},   {Warning::kCrackingOverCapacity, k358},   {Warning::kLrfdCheckNotMade, k359},   {Warning::kLrfdFailure, k400},   {Warning::kSoftClayStrengthUscs, k3041}, {Warning::kSoftClayStrengthSi, k3042},
+    {Warning::kStiffClayWaterLowUscs, k3051}, {Warning::kStiffClayWaterHighUscs, k3052}, {Warning::kStiffClayWaterLowSi, k3053}, {Warning::kStiffClayWaterHighSi, k3054}, {Warning::kStiffClayLowUscs, k3061}, {Warning::kStiffClayHighUscs, k3062},
+    {Warning::kStiffClayLowSi, k3063}, {Warning::kStiffClayHighSi, k3064}, {Warning::kWeakRockStrengthLowUscs, k3071}, {Warning::kWeakRockStrengthHighUscs, k3072}, {Warning::kWeakRockStrengthLowSi, k3073}, {Warning::kWeakRockStrengthHighSi, k3074},
+    {Warning::kStiffClayKLowUscs, k3261}, {Warning::kStiffClayKHighUscs, k3262}, {Warning::kStiffClayKLowSi, k3263}, {Warning::kStiffClayKHighSi, k3264},
 };
 
 }  // namespace
 
 std::span<const std::string_view> warning_text(int k) {
   for (const WarningText& t : kTexts)
-    if (t.k == k) return t.lines;
+    if (number_of(t.kind) == k) return t.lines;
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -368,7 +369,7 @@ void check_load_cycles(RunState& rs) {
   if (!o.cyclic || (o.load_cycles >= 2.0 && o.load_cycles <= 5000.0)) return;
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
     write_blank_lines(*ch, 2);
-    write_line(*ch, "**** Input Data Error No. 28 ****");
+    write_line(*ch, error_heading(InputError::kLoadCycles));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  Cyclic loading type was specified and the number of cycles of loading");
     write_line(*ch, "are outside the valid range of 2 to 5,000.");
@@ -378,7 +379,7 @@ void check_load_cycles(RunState& rs) {
     write_line(*ch, Line().a("Number of cycles of loading = ").i0(static_cast<long long>(o.load_cycles)));
     write_blank_lines(*ch, 2);
   }
-  input_error_stop(rs, 28);
+  input_error_stop(rs, InputError::kLoadCycles);
 }
 
 void write_loading_type(RunState& rs) {
@@ -511,7 +512,7 @@ void write_tip_shear(RunState& rs) {
     return;
   }
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-    write_line(*ch, "**** Input Data Error No. 50 ****");
+    write_line(*ch, error_heading(InputError::kTipShearCurve));
     write_blank_lines(*ch, 1);
     if (bad == 1) {
       write_line(*ch, "Problem:   The input data for shear resistance at the pile tip appears to be in error at point 1.");
@@ -521,7 +522,7 @@ void write_tip_shear(RunState& rs) {
     write_blank_lines(*ch, 1);
     write_line(*ch, "Solution:  Check that the first point is (0,0) and that the x-values sucessively increase in deflection and magnitude.");
   }
-  input_error_stop(rs, 50);
+  input_error_stop(rs, InputError::kTipShearCurve);
 }
 
 // The printed p-y depths: each accepted in order until one lies below the pile
@@ -532,12 +533,12 @@ void write_py_print_depths(RunState& rs) {
   const UnitLabels& u = rs.run.labels;
   page_heading(rep, "Specified Depths for Output of p-y Curves");
   int accepted = 0;
-  int error = 0;
+  std::optional<InputError> error;
   for (int k = 1; k <= p.n_print_depths; ++k) {
     double depth = p.print_depths(k).depth;
     if (depth > p.pile_length) {
       for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-        write_line(*ch, "**** Input Data Error No. 30 ****");
+        write_line(*ch, error_heading(InputError::kPrintDepthBelowTip));
         write_blank_lines(*ch, 2);
         write_line(*ch, "Problem:  Printing of a p-y curve was specified below the pile tip.");
         write_blank_lines(*ch, 2);
@@ -546,12 +547,12 @@ void write_py_print_depths(RunState& rs) {
         write_line(*ch, ch->line().a("Input Point ").i0(k).a(" at ").f(depth, 7, 2).a(" ").a(u.long_length).a(
                             " was not printed because it is below the pile tip."));
       }
-      error = 30;
+      error = InputError::kPrintDepthBelowTip;
       break;
     }
     if (depth < p.ground_depth || depth < 0.0) {
       for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-        write_line(*ch, "**** Input Data Error No. 29 ****");
+        write_line(*ch, error_heading(InputError::kPrintDepthAboveSurface));
         write_blank_lines(*ch, 1);
         write_line(*ch, "Problem:  A depth above the ground surface was specified for the printing");
         write_line(*ch, "of a p-y curve.");
@@ -559,15 +560,15 @@ void write_py_print_depths(RunState& rs) {
         write_line(*ch, "Solution:  Specify a depth between the ground surface and pile tip.");
         write_blank_lines(*ch, 1);
       }
-      error = 29;
+      error = InputError::kPrintDepthAboveSurface;
       break;
     }
     ++accepted;
   }
   p.n_print_depths = accepted;
   p.options.print_py_curves = accepted > 0 ? 1 : 0;
-  if (error != 0) {
-    input_error_stop(rs, error);
+  if (error) {
+    input_error_stop(rs, *error);
     return;
   }
   write_line(rep, Line().a("Lateral load-transfer (p-y) curves are computed and output at ").i0(accepted).a(" depths."));
@@ -586,7 +587,7 @@ void write_py_print_depths(RunState& rs) {
 }
 
 // Writes a block to the message file and then to the report, and stops with input error n.
-void stop_with_block(RunState& rs, int n, const std::vector<std::string>& lines) {
+void stop_with_block(RunState& rs, InputError n, const std::vector<std::string>& lines) {
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)})
     for (const std::string& l : lines) write_line(*ch, l);
   input_error_stop(rs, n);
@@ -625,8 +626,8 @@ void check_something_to_analyse(RunState& rs) {
   } else {
     return;
   }
-  const int n = detail::kErrNothingToDo;
-  stop_with_block(rs, n, {Line().a("**** Input Data Error No. ").i0(n).a(" ****").str(), "", problem, solution});
+  const InputError n = InputError::kNothingToDo;
+  stop_with_block(rs, n, {error_heading(n), "", problem, solution});
 }
 
 // The whole-input checks that end the echo: property points, soil profile
@@ -635,7 +636,7 @@ void final_checks(RunState& rs) {
   const ProblemData& p = rs.problem;
   int points = 2 * p.n_sections;
   if (points < 2 || points > kMaxPropertyPoints) {
-    stop_with_block(rs, 17, {"", "", "**** Input Data Error No. 17 ****", "",
+    stop_with_block(rs, InputError::kPilePropertyPoints, {"", "", error_heading(InputError::kPilePropertyPoints), "",
                              Line().a("The number of points to define the pile properties is 2 to 40, not the input value of ").i0(points).str(),
                              ""});
     return;
@@ -644,7 +645,7 @@ void final_checks(RunState& rs) {
   double last_bottom = p.n_layers > 0 ? p.layers(p.n_layers).bottom_depth : 0.0;
   if (p.pile_length > last_bottom) {
     char point = rs.run.decimal_point;
-    stop_with_block(rs, 18, {"**** Input Data Error No. 18 ****", "",
+    stop_with_block(rs, InputError::kSoilAbovePileTip, {error_heading(InputError::kSoilAbovePileTip), "",
                              Line(point).a("Problem: The depth at the bottom of the lowermost soil layer is ").e(last_bottom, 12, 4).str(),
                              Line(point).a("         This depth is higher than the tip of the pile at ").e(p.pile_length, 12, 4).a(".").str(),
                              "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
@@ -652,7 +653,7 @@ void final_checks(RunState& rs) {
   }
   if (p.n_py_modifiers > 0 && p.ground_depth > p.py_modifiers(1).depth) {
     char point = rs.run.decimal_point;
-    stop_with_block(rs, 21, {"**** Input Data Error No. 21 ****", "",
+    stop_with_block(rs, InputError::kFirstPMultiplierDepth, {error_heading(InputError::kFirstPMultiplierDepth), "",
                              "Problem:  The depth for the first data for p-multipliers is ",
                              Line(point).a("          located at ").e(p.py_modifiers(1).depth, 12, 4).a(" below the top of the pile.").str(),
                              Line(point).a("          The ground surface is located at ").e(p.ground_depth, 12, 4).a(".").str(),
@@ -662,7 +663,7 @@ void final_checks(RunState& rs) {
     return;
   }
   if (p.options.cyclic && p.options.load_cycles < 2.0) {
-    stop_with_block(rs, 22, {"**** Input Data Error No. 22 ****", "",
+    stop_with_block(rs, InputError::kLoadCyclesFinal, {error_heading(InputError::kLoadCyclesFinal), "",
                              "Loading was specified as cyclic, but the number of cycles of ",
                              Line().a("loading was specified as ").i(static_cast<long long>(p.options.load_cycles), 12).a(" (must range from 2 to 5000).").str(),
                              ""});

@@ -241,7 +241,7 @@ void write_pile_chapter(RunState& rs) {
     // Input error 27: every pile width used for p-y curves must be positive.
     for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
       write_blank_lines(*ch, 1);
-      write_line(*ch, "**** Input Data Error No. 27 ****");
+      write_line(*ch, error_heading(InputError::kZeroPileDiameter));
       write_blank_lines(*ch, 1);
       write_line(*ch, "Problem:  Zero values for one of the following values were ");
       write_line(*ch, "entered for one or more values of pile diameter.");
@@ -250,7 +250,7 @@ void write_pile_chapter(RunState& rs) {
       write_line(*ch, "pile property data in your input data.");
       write_blank_lines(*ch, 1);
     }
-    input_error_stop(rs, 27);
+    input_error_stop(rs, InputError::kZeroPileDiameter);
     return;
   }
   write_blank_lines(rep, 3);
@@ -454,7 +454,7 @@ void write_layer(RunState& rs, int i) {
     // the USCS limit is the single-precision value of 6 m in feet.
     const double limit = si ? 6.0 : 19.685039520263672;
     if (L.bottom_depth - rs.problem.ground_depth > limit) {
-      record_warning(rs, -354);
+      record_warning(rs, Warning::kLiquefiedSandDepth);
       if (si) {
         write_line(rep, "   Warning : The depth of this layer is deeper than the recommended depth ");
         write_line(rep, "             limit for using the p-y criteria for liquefied sand.");

@@ -146,7 +146,7 @@ bool InputReader::next_line(std::string_view what) {
       pos_ = 0;
       last_line_.assign(std::string_view(line_, n));
       if (too_long) {
-        error_block(kErrNotANumber,
+        error_block(InputError::kNotANumber,
                     Line()
                         .a("Problem:  Line ")
                         .i0(ch.line_number)
@@ -167,7 +167,7 @@ bool InputReader::next_line(std::string_view what) {
     }
     ch.at_eof = true;
   }
-  error_block(kErrEndOfFile,
+  error_block(InputError::kEndOfFile,
               Line()
                   .a("Problem:  The input data file ends after line ")
                   .i0(ch.line_number)
@@ -256,7 +256,7 @@ InputReader::Token InputReader::next_token(std::string_view what, std::string_vi
 void InputReader::not_a_number(std::string_view what, std::string_view tok, const char* kind) {
   if (tok.size() > 40) tok = tok.substr(0, 40);
   int line = rs_.run.input.line_number;
-  error_block(kErrNotANumber,
+  error_block(InputError::kNotANumber,
               Line()
                   .a("Problem:  The value \"")
                   .a(tok)
@@ -293,7 +293,7 @@ bool InputReader::item(std::string_view what, double& v) {
   if (std::fabs(v) > kMaxInputMagnitude) {
     if (tok.size() > 40) tok = tok.substr(0, 40);
     int line = rs_.run.input.line_number;
-    error_block(kErrValueRange,
+    error_block(InputError::kValueRange,
                 Line()
                     .a("Problem:  The value ")
                     .a(tok)
@@ -336,7 +336,7 @@ bool InputReader::text_line(std::string_view what, Text<kTextLength>& out) {
     last_line_ = out;
     return true;
   }
-  error_block(kErrEndOfFile,
+  error_block(InputError::kEndOfFile,
               Line()
                   .a("Problem:  The input data file ends after line ")
                   .i0(ch.line_number)
@@ -351,7 +351,7 @@ bool InputReader::text_line(std::string_view what, Text<kTextLength>& out) {
 bool InputReader::count_fits(std::string_view item, long long count, int capacity) {
   if (count <= capacity) return true;
   int line = rs_.run.input.line_number;
-  error_block(kErrCountTooLarge,
+  error_block(InputError::kCountTooLarge,
               Line()
                   .a("Problem:  The number of ")
                   .a(item)
@@ -370,7 +370,7 @@ bool InputReader::count_fits(std::string_view item, long long count, int capacit
 bool InputReader::value_in_range(std::string_view what, double v, double lo, double hi, std::string_view range) {
   if (v >= lo && v <= hi) return true;
   int line = rs_.run.input.line_number;
-  error_block(kErrValueRange,
+  error_block(InputError::kValueRange,
               Line()
                   .a("Problem:  The value of ")
                   .a(what)
@@ -394,7 +394,7 @@ bool InputReader::positive(std::string_view what, double v) {
 bool InputReader::code_in_range(std::string_view what, int code, int lo, int hi) {
   if (code >= lo && code <= hi) return true;
   int line = rs_.run.input.line_number;
-  error_block(kErrCodeRange,
+  error_block(InputError::kCodeRange,
               Line()
                   .a("Problem:  The code of ")
                   .a(what)
@@ -422,9 +422,9 @@ bool InputReader::code_in_range(std::string_view what, int code, int lo, int hi)
   return false;
 }
 
-void InputReader::error_block(int n, std::string_view problem, std::string_view solution) {
+void InputReader::error_block(InputError n, std::string_view problem, std::string_view solution) {
   for (Channel* ch : {&report_channel(rs_), &message_channel(rs_)}) {
-    write_line(*ch, Line().a("**** Input Data Error No. ").i0(n).a(" ****"));
+    write_line(*ch, error_heading(n));
     write_blank_lines(*ch, 1);
     write_line(*ch, problem);
     write_line(*ch, solution);
@@ -444,7 +444,7 @@ void InputReader::unrecognized_line(std::string_view line) {
   blank_both(rs_, 2);
   write_both(rs_, std::string_view(padded, kTextLength));
   blank_both(rs_, 2);
-  input_error_stop(rs_, 99);
+  input_error_stop(rs_, InputError::kUnrecognisedLine);
 }
 
 void InputReader::reject_last_line(std::string_view explanation) {

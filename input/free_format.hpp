@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/capacities.hpp"
+#include "engine/error_catalogue.hpp"
 #include "engine/run_state.hpp"
 #include "engine/table.hpp"
 #include "input/input_errors.hpp"
@@ -72,7 +73,7 @@ class InputReader {
   /// Writes an engine input error block ("**** Input Data Error No. n ****",
   /// empty line, "Problem:  ...", "Solution: ...") to the report and message
   /// files and stops with input error n.
-  void error_block(int n, std::string_view problem, std::string_view solution);
+  void error_block(InputError n, std::string_view problem, std::string_view solution);
 
   /// Writes the unrecognised-line block of input error 99 for `line` to the
   /// report and message files and stops with input error 99.

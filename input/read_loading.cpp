@@ -34,10 +34,10 @@ void report_lines(RunState& rs, std::initializer_list<std::string_view> lines) {
   for (std::string_view l : lines) write_line(rep, l);
 }
 
-void lrfd_error(RunState& rs, int n, std::initializer_list<std::string_view> body) {
+void lrfd_error(RunState& rs, InputError n, std::initializer_list<std::string_view> body) {
   Channel& rep = report_channel(rs);
   write_blank_lines(rep, 2);
-  write_line(rep, Line().a("***** Input Data Error No. ").i0(n).a(" *****"));
+  write_line(rep, error_heading(n, 5));
   write_blank_lines(rep, 2);
   report_lines(rs, body);
   write_blank_lines(rep, 2);
@@ -50,13 +50,13 @@ bool read_movement_profile(InputReader& in, SoilMovementProfile& prof) {
   if (!in.values("the number of soil movement points", n)) return false;
   if (n < 2 || n > kMaxSoilMovementPoints) {
     for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 53 ****");
+      write_line(*ch, error_heading(InputError::kSoilMovementLines));
       write_blank_lines(*ch, 1);
       write_line(*ch, Line().a("Number of lines specified for soil movement data = ").i0(n));
       write_line(*ch, "The number of lines of soil movement data cannot be less than 2 or exceed 100.");
       write_blank_lines(*ch, 1);
     }
-    input_error_stop(rs, 53);
+    input_error_stop(rs, InputError::kSoilMovementLines);
     return false;
   }
   // SI movements are given in millimetres.
@@ -148,7 +148,7 @@ void read_lrfd_loads(InputReader& in) {
   if (!in.values("the number of LRFD load groups", n)) return;
   if (n < 1 || n > kMaxLrfdLoads) {
     lrfd_error(
-        rs, 98,
+        rs, InputError::kLrfdLoadCount,
         {Line().a("Number of LRFD loads specified is ").i0(n).str(), "This is outside of the valid range to 1 to 100"});
     return;
   }
@@ -160,7 +160,7 @@ void read_lrfd_loads(InputReader& in) {
                    g.load_type, g.shear, g.moment, g.axial, points))
       return;
     if (number != j) {
-      lrfd_error(rs, 97,
+      lrfd_error(rs, InputError::kLrfdLoadOrder,
                  {"Input appears to be out-of-order for LRFD loading",
                   Line().a("Input load number is ").i0(number).a(" and the expected load number is ").i0(j).str()});
       return;
@@ -173,14 +173,14 @@ void read_lrfd_loads(InputReader& in) {
     if (points != 0 && (points < 2 || points > kMaxDistLoadPoints)) {
       Channel& rep = report_channel(rs);
       write_blank_lines(rep, 2);
-      write_line(rep, "***** Input Data Error No. 95 *****");
+      write_line(rep, error_heading(InputError::kSectionLine, 5));
       write_line(rep, Line()
                           .a("Number of distributed load points for LRFD load number ")
                           .i0(j)
                           .a(" is outside of the valid range of 0 or 2 to 100."));
       write_line(rep, Line().a("The input number of distributed load points is ").i0(points));
       write_blank_lines(rep, 2);
-      input_error_stop(rs, 95);
+      input_error_stop(rs, InputError::kSectionLine);
       return;
     }
     for (int k = 1; k <= points; ++k) {
@@ -188,7 +188,7 @@ void read_lrfd_loads(InputReader& in) {
       DistLoadPoint& pt = g.dist_load.points(k);
       if (!in.values("an LRFD distributed-load point (number, depth, intensity)", pn, pt.depth, pt.intensity)) return;
       if (pn != k) {
-        lrfd_error(rs, 96,
+        lrfd_error(rs, InputError::kLrfdLoadPoint,
                    {Line().a("Input appears to be out-of-order for LRFD distributed load ").i0(j).str(),
                     Line().a("Input distributed load point is ").i0(pn).str(),
                     Line().a(" and the expected point number is ").i0(k).str()});
@@ -209,13 +209,13 @@ void read_lrfd_factors(InputReader& in) {
   if (n < 1 || n > kMaxLrfdCombinations) {
     Channel& rep = report_channel(rs);
     write_blank_lines(rep, 2);
-    write_line(rep, "***** Input Data Error No. 94 *****");
+    write_line(rep, error_heading(InputError::kLrfdCombinationCount, 5));
     write_blank_lines(rep, 2);
     write_line(rep, "Number of LRFD load combinations outside of the valid range of 1 to 100.");
     write_blank_lines(rep, 2);
     write_line(rep, Line().a("Number of LRFD load combinations input is ").i0(n));
     write_blank_lines(rep, 2);
-    input_error_stop(rs, 94);
+    input_error_stop(rs, InputError::kLrfdCombinationCount);
     return;
   }
   // Error 72 is recorded when it is found, and the remaining combinations are
@@ -239,13 +239,13 @@ void read_lrfd_factors(InputReader& in) {
     if (sum <= 0.0) {
       Channel& rep = report_channel(rs);
       write_blank_lines(rep, 2);
-      write_line(rep, "***** Input Data Error No. 72 *****");
+      write_line(rep, error_heading(InputError::kLrfdFactorsZero, 5));
       write_blank_lines(rep, 2);
       write_line(rep, "All input load factors for LRFD analysis are zero.");
       write_blank_lines(rep, 2);
       write_line(rep, Line().a("The number of the LRFD load combination in error is ").i0(c));
       write_blank_lines(rep, 2);
-      input_error_stop(rs, 72);
+      input_error_stop(rs, InputError::kLrfdFactorsZero);
       pending = rs.run.error_number;
       rs.run.error_number = 0;
     }

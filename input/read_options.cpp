@@ -24,7 +24,7 @@ void check_increments(InputReader& in, int n) {
   RunState& rs = in.rs();
   if (n < kMinIncrements) {
     for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 55 ****");
+      write_line(*ch, error_heading(InputError::kTooFewIncrements));
       write_blank_lines(*ch, 1);
       write_line(*ch, "Problem:  The number of pile increments is less than 40.");
       write_blank_lines(*ch, 1);
@@ -32,16 +32,16 @@ void check_increments(InputReader& in, int n) {
           *ch,
           "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
     }
-    input_error_stop(rs, 55);
+    input_error_stop(rs, InputError::kTooFewIncrements);
   } else if (n > kMaxIncrements) {
     for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 56 ****");
+      write_line(*ch, error_heading(InputError::kTooManyIncrements));
       write_blank_lines(*ch, 1);
       write_line(*ch, "Problem:  The number of pile increments is more than 500.");
       write_blank_lines(*ch, 1);
       write_line(*ch, "Solution: Limit the number of pile increments to 500 or less.");
     }
-    input_error_stop(rs, 56);
+    input_error_stop(rs, InputError::kTooManyIncrements);
   }
 }
 
@@ -49,14 +49,14 @@ void check_iterations(InputReader& in, int n) {
   if (n >= 30 && n <= 1000) return;
   RunState& rs = in.rs();
   Channel& rep = report_channel(rs);
-  write_line(rep, "***** Input Data Error No. 81 *****");
+  write_line(rep, error_heading(InputError::kIterationLimit, 5));
   write_blank_lines(rep, 1);
   write_line(rep, Line()
                       .a("Problem: Input value for iterations limit = ")
                       .i0(n)
                       .a(n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"));
   write_line(rep, "Solution:  Correct input value to be between 30 and 1000 iterations.");
-  input_error_stop(rs, 81);
+  input_error_stop(rs, InputError::kIterationLimit);
 }
 
 void check_max_deflection(InputReader& in, double x) {
@@ -64,16 +64,16 @@ void check_max_deflection(InputReader& in, double x) {
   RunState& rs = in.rs();
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
     write_blank_lines(*ch, 1);
-    write_line(*ch, "**** Input Data Error No. 75 ****");
+    write_line(*ch, error_heading(InputError::kDeflectionLimit));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.");
     write_line(*ch, "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.");
   }
-  input_error_stop(rs, 75);
+  input_error_stop(rs, InputError::kDeflectionLimit);
 }
 
-void tolerance_error(RunState& rs, int n, std::string_view problem, std::string_view solution) {
-  both(rs, Line().a("**** Input Data Error No. ").i0(n).a(" ****").str());
+void tolerance_error(RunState& rs, InputError n, std::string_view problem, std::string_view solution) {
+  both(rs, error_heading(n));
   both(rs, problem);
   both(rs, solution);
   input_error_stop(rs, n);
@@ -86,18 +86,18 @@ void check_tolerance(InputReader& in, double tol) {
   UnitSystem units = rs.problem.options.units;
   if (units == UnitSystem::kUscs) {
     if (tol < kMinToleranceUscs) {
-      tolerance_error(rs, 65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+      tolerance_error(rs, InputError::kToleranceTooSmallUscs, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
                       "The recommended value for convergence tolerance is 0.00001 inches.");
     } else if (tol > kMaxToleranceUscs) {
-      tolerance_error(rs, 66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+      tolerance_error(rs, InputError::kToleranceTooLargeUscs, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                       "The recommended value for convergence tolerance is 0.00001 inches.");
     }
   } else if (units == UnitSystem::kSi) {
     if (tol < kMinToleranceSi) {
-      tolerance_error(rs, 67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+      tolerance_error(rs, InputError::kToleranceTooSmallSi, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                       "The recommended value for convergence tolerance is 2.54E-7 meters.");
     } else if (tol > kMaxToleranceSi) {
-      tolerance_error(rs, 68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+      tolerance_error(rs, InputError::kToleranceTooLargeSi, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
                       "The recommended value for convergence tolerance is 2.54E-7 meters.");
     }
   }
@@ -139,7 +139,7 @@ void read_options(InputReader& in) {
     } else if (s.substr(0, 6) == "Units " || s == "Units") {
       // A unit system this program does not know would leave every value
       // unconverted under the labels of neither system.
-      in.error_block(kErrUnitSystem,
+      in.error_block(InputError::kUnitSystem,
                      Line()
                          .a("Problem:  \"")
                          .a(s.substr(0, 60))

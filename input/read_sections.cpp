@@ -148,7 +148,7 @@ void read_rebar(SectionRead& r) {
     Channel& rep = report_channel(in.rs());
     write_blank_lines(rep, 1);
     write_line(rep, "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
-    input_error_stop(in.rs(), 95);
+    input_error_stop(in.rs(), InputError::kSectionLine);
     return;
   }
   if (!in.text_line("the rebar pattern option", line)) return;
@@ -202,7 +202,7 @@ void read_strands(SectionRead& r) {
   bool automatic = is_keyword(line, "Autoposition strands");
   if (!automatic && !is_keyword(line, "Manually-positioned strands")) {
     write_line(report_channel(in.rs()), "INPUT ERROR - Unrecognized input for strand no. ");
-    input_error_stop(in.rs(), 95);
+    input_error_stop(in.rs(), InputError::kSectionLine);
     return;
   }
   s.auto_position = automatic;
@@ -231,7 +231,7 @@ void read_strands(SectionRead& r) {
     if (!in.values("a strand line (number, size code, x, y)", number, st.size_code, st.x, st.y)) return;
     if (number != j) {
       write_line(report_channel(in.rs()), Line().a("INPUT ERROR - Input lines out-of-order for strand no. ").i0(j));
-      input_error_stop(in.rs(), 95);
+      input_error_stop(in.rs(), InputError::kSectionLine);
       return;
     }
     st.x = r.length(st.x);
@@ -413,7 +413,7 @@ void section_out_of_order(InputReader& in, int expected, int found) {
     write_line(*ch, "The input line was unrecognized or is out-of-order");
     write_blank_lines(*ch, 2);
   }
-  input_error_stop(rs, 99);
+  input_error_stop(rs, InputError::kUnrecognisedLine);
 }
 
 bool read_length_and_shear(SectionRead& r) {

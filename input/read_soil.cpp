@@ -27,7 +27,7 @@ void write_error_61(RunState& rs) {
     for (std::string_view l : kLines) write_line(*ch, l);
     write_blank_lines(*ch, 1);
   }
-  input_error_stop(rs, 61);
+  input_error_stop(rs, InputError::kTopLayerBottom);
 }
 
 // One parameter line (top or bottom) of a layer of the given model.
@@ -85,7 +85,7 @@ bool read_parameters(InputReader& in, PyModelCode model, SoilProperties& s) {
 // Codes and ratios of one parameter line that the p-y models could not use.
 bool check_parameters(InputReader& in, int layer, PyModelCode model, const SoilProperties& s) {
   if (model == PyModelCode::kPiedmont && (s.test_type < 1 || s.test_type > 4)) {
-    in.error_block(kErrFieldTestType,
+    in.error_block(InputError::kFieldTestType,
                    Line()
                        .a("Problem:  The type of field test of Piedmont residual soil layer ")
                        .i0(layer)
@@ -101,7 +101,7 @@ bool check_parameters(InputReader& in, int layer, PyModelCode model, const SoilP
   // The elastic solution for the rock mass needs a Poisson's ratio above 0
   // and not above 0.5 (the incompressible limit).
   if (model == PyModelCode::kMassRock && !(s.poisson > 0.0 && s.poisson <= 0.5)) {
-    in.error_block(kErrRockPoisson,
+    in.error_block(InputError::kRockPoisson,
                    Line()
                        .a("Problem:  The Poisson's ratio of massive rock layer ")
                        .i0(layer)
@@ -141,7 +141,7 @@ void read_soil_layers(InputReader& in) {
     // Indexes 18 to 20 name no model and others name nothing: such a layer has
     // no known parameter lines, so the rest of the file could not be read.
     if (index < 1 || index > static_cast<int>(PyModelCode::kFrzSoil)) {
-      in.error_block(kErrBadLayerModel,
+      in.error_block(InputError::kBadLayerModel,
                      Line()
                          .a("Problem:  The p-y model index of soil layer ")
                          .i0(l)

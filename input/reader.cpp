@@ -41,7 +41,7 @@ void check_complete_input(InputReader& in, int end_line) {
   const Options& o = in.problem().options;
   if (o.units != UnitSystem::kUscs && o.units != UnitSystem::kSi) {
     // Without a unit system the values could be neither labelled nor converted.
-    in.error_block(kErrUnitSystem,
+    in.error_block(InputError::kUnitSystem,
                    Line()
                        .a("Problem:  The input data file (ending in line ")
                        .i0(end_line)
@@ -56,7 +56,7 @@ void check_complete_input(InputReader& in, int end_line) {
   if (o.analysis_type != kAnalysisEIOnly && o.full_length && in.print_increment_line > 0) {
     const int nodes = o.increments + 1;
     if (o.print_increment < 1 || o.print_increment > nodes) {
-      in.error_block(kErrValueRange,
+      in.error_block(InputError::kValueRange,
                      Line()
                          .a("Problem:  The printing increment in line ")
                          .i0(in.print_increment_line)

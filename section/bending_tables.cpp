@@ -38,7 +38,7 @@ void set_run_thrusts(RunState& rs) {
   for (int k = 1; k <= mei.n_thrusts; ++k) mei.thrust(k) = rs.problem.thrusts(k);
 }
 
-void write_thrust_error(RunState& rs, int number, int k, double thrust, double capacity) {
+void write_thrust_error(RunState& rs, RuntimeError number, int k, double thrust, double capacity) {
   struct Texts {
     const char* problem_head;
     const char* problem_tail;
@@ -55,12 +55,12 @@ void write_thrust_error(RunState& rs, int number, int k, double thrust, double c
       {"PROBLEM:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
        "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
   };
-  const Texts& t = kTexts[number - 24];
+  const Texts& t = kTexts[number_of(number) - number_of(RuntimeError::kThrustOverCompression)];
   Channel& rep = report_channel(rs);
   const std::string_view unit = section_force_unit(rs);
   const double scale = rs.problem.options.units != UnitSystem::kSi ? kPoundsPerKip : 1.0;
   write_blank_lines(rep, 2);
-  write_line(rep, rep.line().a("**** Runtime Error No. ").i0(number).a(" ****"));
+  write_line(rep, error_heading(number));
   write_blank_lines(rep, 1);
   write_line(rep, rep.line().a(t.problem_head).i0(k).a(t.problem_tail));
   write_line(rep, rep.line().a(t.load).f(thrust * scale, 15, 3).a(" ").a(unit));
@@ -127,7 +127,7 @@ double elastic_plastic_capacity(const ElasticInput& e, double my_top, double i_t
 
 void report_not_a_number_table(RunState& rs, int section, int k, int j) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "**** Runtime Error No. 28 has occured when computing bending stiffness ****");
+  write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing bending stiffness"));
   write_line(rep, rep.line()
                       .a("The moment or bending stiffness of section ")
                       .i0(section)
@@ -135,7 +135,7 @@ void report_not_a_number_table(RunState& rs, int section, int k, int j) {
                       .i0(k)
                       .a(" is Not-A-Number at point ")
                       .i0(j));
-  rs.run.error_number = kRuntimeErrorBase + 28;
+  store_runtime_error(rs, RuntimeError::kNotANumber);
 }
 
 // A curve with a value that is not a number (materials out of range) stops
@@ -206,11 +206,11 @@ void check_thrust_list(RunState& rs, int section, const AxialCapacities& cap) {
     for (int k = 1; k <= n; ++k) {
       const double t = p.thrusts(k);
       if (t > cap.compression) {
-        write_thrust_error(rs, lrfd ? 26 : 24, k, t, cap.compression);
+        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverCompression : RuntimeError::kThrustOverCompression, k, t, cap.compression);
         return;
       }
       if (t < cap.tension) {
-        write_thrust_error(rs, lrfd ? 27 : 25, k, t, cap.tension);
+        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverTension : RuntimeError::kThrustOverTension, k, t, cap.tension);
         return;
       }
     }
@@ -443,7 +443,7 @@ void check_table_stiffness(RunState& rs, int section) {
       if (!bad) continue;
       Channel& rep = report_channel(rs);
       write_blank_lines(rep, 2);
-      write_line(rep, "**** Runtime Error No. 65 ****");
+      write_line(rep, error_heading(RuntimeError::kStiffnessTable));
       write_blank_lines(rep, 1);
       write_line(rep, rep.line()
                           .a("PROBLEM:  The moment-curvature table of section ")
@@ -455,7 +455,7 @@ void check_table_stiffness(RunState& rs, int section) {
                           t.stiffness(j), 12, 4));
       write_blank_lines(rep, 1);
       write_line(rep, "SOLUTION: Check the dimensions, reinforcement and materials of the section and the axial thrust.");
-      runtime_error_stop(rs, 65);
+      runtime_error_stop(rs, RuntimeError::kStiffnessTable);
       return;
     }
   }
@@ -466,7 +466,7 @@ void check_table_stiffness(RunState& rs, int section) {
 void compute_section_tables(RunState& rs, int section) {
   ProblemData& p = rs.problem;
   if (section < 1 || section > std::min(p.n_sections, kMaxSections)) {
-    error_stop(rs, "RUN00999", kInternalError);
+    internal_error_stop(rs);
     return;
   }
   const int type = p.sections(section).type;

@@ -213,12 +213,12 @@ void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs) {
     as += s.steel_area(i);
   }
   if (ac <= 0.0 || as <= 0.0) {
-    const int n = ac <= 0.0 ? 14 : 15;
+    const RuntimeError n = ac <= 0.0 ? RuntimeError::kPrestressConcreteArea : RuntimeError::kPrestressStrandArea;
     Channel& rep = report_channel(rs);
-    write_line(rep, rep.line().a("**** Runtime Error No. ").i0(n).a(" ****"));
+    write_line(rep, error_heading(n));
     write_blank_lines(rep, 1);
     write_line(rep, "An error occurred in prestressing computations");
-    if (n == 14) {
+    if (n == RuntimeError::kPrestressConcreteArea) {
       write_line(rep, rep.line().a("The computed area of concrete in the section is less than 0.0 = ").f(ac, 15, 5));
     } else {
       write_line(rep, rep.line().a("The computed area of steel in the section is less than 0.0 = ").f(as, 15, 5));

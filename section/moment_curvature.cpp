@@ -51,11 +51,11 @@ double signed_extreme(const Table<double, kSlices>& t) {
 
 void write_neutral_axis_error(RunState& rs) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "**** Runtime Error No. 16 ****");
+  write_line(rep, error_heading(RuntimeError::kNeutralAxis));
   write_blank_lines(rep, 1);
   write_line(rep, "Location of neutral axis was not found within 1,000 iterations.");
   write_line(rep, "Convergence for location of neutral axis is not possible.");
-  runtime_error_stop(rs, 16);
+  runtime_error_stop(rs, RuntimeError::kNeutralAxis);
 }
 
 // Height of the elastic centroid of the steel (bars or strands, casing, core)
@@ -170,7 +170,7 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
     curve.nominal_strain = curve.points(n).max_compressive_strain;
     if (s.section_class != kClassSteelPipe && curve.thrust > 0.0) {
       curve.small_strain_capacity = true;
-      record_warning(rs, -355);
+      record_warning(rs, Warning::kSmallCapacityStrain);
     }
     return;
   }
@@ -199,7 +199,7 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
     if (carried < held) {
       curve.nominal_moment = carried;
       curve.cracking_above_capacity = true;
-      record_warning(rs, -358);
+      record_warning(rs, Warning::kCrackingOverCapacity);
     }
   };
   if (b.max_compressive_strain > kStrainNominal && b.moment > 0.0) {
@@ -213,7 +213,7 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
   curve.nominal_strain = a.max_compressive_strain;
   if (curve.thrust > 0.0) {
     curve.small_strain_capacity = true;
-    record_warning(rs, -355);
+    record_warning(rs, Warning::kSmallCapacityStrain);
   }
 }
 
@@ -400,7 +400,7 @@ void compute_thrust_moment_curvature(RunState& rs, int k) {
   nominal_capacity(rs, curve);
   if (j >= kMaxMeiPoints && s.section_class != kClassSteelPipe && thrust >= 0.0) {
     curve.too_many_points = true;
-    record_warning(rs, -305);
+    record_warning(rs, Warning::kTooManyCurvaturePoints);
   }
 }
 

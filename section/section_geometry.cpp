@@ -23,9 +23,9 @@ double circle_area(double d) { return kPiValue * d * d / 4.0; }
 // Upper boundary of slice i (1-based); the lower boundary is that of slice i + 1.
 double slice_top(const SectionState& s, int i) { return s.depth / 2.0 - (i - 1) * s.slice_thickness; }
 
-void write_placement_error(RunState& rs, int n, const char* problem, const char* detail) {
+void write_placement_error(RunState& rs, RuntimeError n, const char* problem, const char* detail) {
   Channel& rep = report_channel(rs);
-  write_line(rep, rep.line().a("**** RUNTIME ERROR NO. ").i0(n).a(" ****"));
+  write_line(rep, rep.line().a("**** RUNTIME ERROR NO. ").i0(number_of(n)).a(" ****"));
   write_blank_lines(rep, 1);
   write_line(rep, problem);
   write_line(rep, detail);
@@ -378,29 +378,29 @@ bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, doubl
   s.bars.fill(SectionBar{});
   s.n_bars = 0;
   if (d_b > d) {
-    write_placement_error(rs, 39, kInputProblem,
+    write_placement_error(rs, RuntimeError::kBarWiderThanPile, kInputProblem,
                           "          Rebar diameter is greater than pile diameter.");
     return false;
   }
   if (d <= 0.0) {
-    write_placement_error(rs, 40, kInputProblem, "          Pile diameter is less than zero.");
+    write_placement_error(rs, RuntimeError::kPileDiameterZero, kInputProblem, "          Pile diameter is less than zero.");
     return false;
   }
   if (cover <= 0.0)
-    write_placement_error(rs, 41, kInputProblem,
+    write_placement_error(rs, RuntimeError::kCoverZero, kInputProblem,
                           "          Clear cover over rebar is less than zero.");
   if (n < 1 || n > kMaxBars)
-    write_placement_error(rs, 42, kInputProblem,
+    write_placement_error(rs, RuntimeError::kBundleCount, kInputProblem,
                           "          Number of bar bundles is less than zero or greater than 300.");
   if (m < 1 || m > 3)
-    write_placement_error(rs, 43, kInputProblem,
+    write_placement_error(rs, RuntimeError::kBarsPerBundle, kInputProblem,
                           "          Number of bars per bundle is less than zero or greater than 3.");
   const double listed = d_b;
   if (std::fabs(d_b) > 100.0) d_b = 0.0;
   const double r = (d - d_b) / 2.0 - cover;
   if (r <= 0.0)
     write_placement_error(
-        rs, 44, "PROBLEM:  Calculation error for rebar positions.",
+        rs, RuntimeError::kBarCircle, "PROBLEM:  Calculation error for rebar positions.",
         "          Computed diameter of rebar circle is less than or equal to zero.");
   if (n < 1 || n > kMaxBars || m < 1 || m > 3) return true;
   s.n_bars = n * m;

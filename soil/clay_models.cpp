@@ -321,53 +321,65 @@ double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double 
 
 // ---------------------------------------------------------------- checks
 
-int clay_strength_warning(PyModelCode model, double c, UnitSystem units) {
+Warning clay_strength_warning(PyModelCode model, double c, UnitSystem units) {
   const bool si = is_si(units);
+  // The stiff clay warnings: below and above the range in USCS, then in SI.
+  struct Range {
+    Warning low_uscs, high_uscs, low_si, high_si;
+  };
+  static constexpr Range kWithWater{Warning::kStiffClayWaterLowUscs, Warning::kStiffClayWaterHighUscs,
+                                    Warning::kStiffClayWaterLowSi, Warning::kStiffClayWaterHighSi};
+  static constexpr Range kWithoutWater{Warning::kStiffClayLowUscs, Warning::kStiffClayHighUscs,
+                                       Warning::kStiffClayLowSi, Warning::kStiffClayHighSi};
+  static constexpr Range kWithK{Warning::kStiffClayKLowUscs, Warning::kStiffClayKHighUscs, Warning::kStiffClayKLowSi,
+                                Warning::kStiffClayKHighSi};
   switch (model) {
     case PyModelCode::kSoftClay:
     case PyModelCode::kSoftClyJ:
       // 1250 psf (59.85 kPa), the upper end of soft clay strength.
-      if (si) return c > 59.85 ? 3042 : 0;
-      return c > 1250.0 / 144.0 ? 3041 : 0;
+      if (si) return c > 59.85 ? Warning::kSoftClayStrengthSi : Warning::kNone;
+      return c > 1250.0 / 144.0 ? Warning::kSoftClayStrengthUscs : Warning::kNone;
     case PyModelCode::kStfClyBW:
     case PyModelCode::kStfClyAW:
     case PyModelCode::kStfClyAK: {
-      const int base = model == PyModelCode::kStfClyBW ? 3051 : model == PyModelCode::kStfClyAW ? 3061 : 3261;
+      const Range& r = model == PyModelCode::kStfClyBW   ? kWithWater
+                       : model == PyModelCode::kStfClyAW ? kWithoutWater
+                                                         : kWithK;
       // Stiff clay range 500 to 8000 psf (23.94 to 383.04 kPa).
       if (si) {
-        if (c < 23.94) return base + 2;
-        if (c > 383.04) return base + 3;
-        return 0;
+        if (c < 23.94) return r.low_si;
+        if (c > 383.04) return r.high_si;
+        return Warning::kNone;
       }
-      if (c < 3.472) return base;
-      if (c > 55.556) return base + 1;
-      return 0;
+      if (c < 3.472) return r.low_uscs;
+      if (c > 55.556) return r.high_uscs;
+      return Warning::kNone;
     }
     default:
-      return 0;
+      return Warning::kNone;
   }
 }
 
-int clay_strength_input_error(PyModelCode model) {
+std::optional<InputError> clay_strength_input_error(PyModelCode model) {
   switch (model) {
     case PyModelCode::kSoftClay:
-      return 12;
+      return InputError::kSoftClayCohesionZero;
     case PyModelCode::kSoftClyJ:
-      return 71;
+      return InputError::kSoftClayJCohesionZero;
     case PyModelCode::kStfClyBW:
-      return 14;
+      return InputError::kStiffClayWaterCohesionZero;
     case PyModelCode::kStfClyAW:
     case PyModelCode::kStfClyAK:
-      return 13;
+      return InputError::kStiffClayNoWaterCohesionZero;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
-int soft_clay_nan_error(PyModelCode model, bool limiting_value) {
-  if (model == PyModelCode::kSoftClay) return limiting_value ? 33 : 34;
-  if (model == PyModelCode::kSoftClyJ) return limiting_value ? 35 : 36;
-  return 0;
+RuntimeError soft_clay_nan_error(PyModelCode model, bool limiting_value) {
+  if (model == PyModelCode::kSoftClyJ)
+    return limiting_value ? RuntimeError::kApiSoftClayDefaultNan : RuntimeError::kApiSoftClayNan;
+  return limiting_value ? RuntimeError::kSoftClayDefaultNan : RuntimeError::kSoftClayNan;
 }
 
 }  // namespace varko

@@ -8,6 +8,9 @@
 // Units of computation: USCS lb, in, psi, lb/in³; SI kN, m, kPa, kN/m³.
 // Nothing here allocates or keeps state.
 
+#include <optional>
+
+#include "engine/error_catalogue.hpp"
 #include "input/problem_data.hpp"
 #include "soil/py_curve_common.hpp"
 
@@ -152,17 +155,17 @@ double stiff_clay_dry_equivalent_depth(double b, double c, double c_avg, double 
 
 // ---------------------------------------------------------------- checks
 
-/// Warning number of an unreasonable strength for the clay model, or 0:
-/// 3041/3042 soft clays above 1250 psf (59.85 kPa); 3051-3054, 3061-3064,
-/// 3261-3264 stiff clays below 500 psf or above 8000 psf.
-int clay_strength_warning(PyModelCode model, double c, UnitSystem units);
+/// Warning of an unreasonable strength for the clay model, or Warning::kNone:
+/// soft clays above 1250 psf (59.85 kPa), stiff clays below 500 psf or above
+/// 8000 psf (23.94 and 383.04 kPa).
+Warning clay_strength_warning(PyModelCode model, double c, UnitSystem units);
 /// True when the strength at a node after the layer's first is zero or negative.
 inline bool clay_strength_missing(double c, bool first_node_of_layer) { return !first_node_of_layer && c < 1.0e-10; }
-/// Input error number of a missing clay strength: 12 "SoftClay", 71 "SoftClyJ",
-/// 14 "StfClyBW", 13 "StfClyAW"/"StfClyAK"; 0 for other models.
-int clay_strength_input_error(PyModelCode model);
-/// Runtime error number of a not-a-number soil modulus of the soft clays:
-/// 33/34 "SoftClay", 35/36 "SoftClyJ" (limiting / computed value); 0 otherwise.
-int soft_clay_nan_error(PyModelCode model, bool limiting_value);
+/// Input error of a missing clay strength: 12 "SoftClay", 71 "SoftClyJ",
+/// 14 "StfClyBW", 13 "StfClyAW"/"StfClyAK"; none for other models.
+std::optional<InputError> clay_strength_input_error(PyModelCode model);
+/// Runtime error of a not-a-number soil modulus of the soft clays: 35/36 for
+/// "SoftClyJ", else 33/34 (limiting / computed value).
+RuntimeError soft_clay_nan_error(PyModelCode model, bool limiting_value);
 
 }  // namespace varko

@@ -72,9 +72,9 @@ double stiff_clay_print_average(const PyNodeContext& ctx) { return ctx.layer == 
 
 void report_soft_clay_strength_error(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
   const bool j = model == PyModelCode::kSoftClyJ;
-  const int n = j ? 71 : 12;
+  const InputError n = j ? InputError::kSoftClayJCohesionZero : InputError::kSoftClayCohesionZero;
   for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-    write_line(*ch, ch->line().a("**** Input Data Error No. ").i0(n).a(" ****"));
+    write_line(*ch, error_heading(n));
     write_line(*ch, "An error was detected that is related to an incompatibility between the input ");
     write_line(*ch, "data defining soil layering and soil shear strength values when computing a ");
     write_line(*ch, "p-y curve using the Matlock soft clay criteria.");
@@ -96,13 +96,13 @@ void report_soft_clay_strength_error(RunState& rs, PyModelCode model, const PyNo
 }
 
 void report_soft_clay_nan(RunState& rs, PyModelCode model, const PyNodeContext& ctx, bool limiting) {
-  const int n = soft_clay_nan_error(model, limiting);
+  const RuntimeError n = soft_clay_nan_error(model, limiting);
   const bool api = model == PyModelCode::kSoftClyJ;
   Channel& rep = report_channel(rs);
-  if (n == 36) {
+  if (n == RuntimeError::kApiSoftClayNan) {
     write_line(rep, "**** Runtime Error No 36. ****");
   } else {
-    write_line(rep, rep.line().a("**** Runtime Error No. ").i0(n).a(" ****"));
+    write_line(rep, error_heading(n));
   }
   Line l = rep.line();
   l.a(limiting ? "The default value of soil modulus computed in " : "The computed value of soil modulus computed in ");
@@ -114,8 +114,8 @@ void report_soft_clay_nan(RunState& rs, PyModelCode model, const PyNodeContext& 
 
 void strength_warning(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
   if (ctx.at_profile_node) return;
-  const int w = clay_strength_warning(model, ctx.c, ctx.units);
-  if (w != 0) record_warning(rs, -w);
+  const Warning w = clay_strength_warning(model, ctx.c, ctx.units);
+  if (w != Warning::kNone) record_warning(rs, w);
 }
 
 // Missing strength (input errors 12, 71, 14, 13) and the strength-range
@@ -129,23 +129,23 @@ bool clay_checks(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
         break;
       case PyModelCode::kStfClyBW:
         for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-          write_line(*ch, "**** Input Data Error No. 14 ****");
+          write_line(*ch, error_heading(InputError::kStiffClayWaterCohesionZero));
           write_line(*ch, "An error was detected in the input data used to compute p-y curves in ");
           write_line(*ch, "stiff clay with free water.");
           write_line(*ch, "Problem:  Zero was input for the cohesion of a stiff clay. ");
           write_line(*ch, "Solution:  Check and compare the values of shear strength and revise the ");
           write_line(*ch, "input so that the strength values are correct for the soil types specified.");
         }
-        input_error_stop(rs, 14);
+        input_error_stop(rs, InputError::kStiffClayWaterCohesionZero);
         break;
       default:
         for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-          write_line(*ch, "**** Input Data Error No. 13 ****");
+          write_line(*ch, error_heading(InputError::kStiffClayNoWaterCohesionZero));
           write_line(*ch, "An error was detected in the input data.");
           write_line(*ch, "Problem:  Zero was input for cohesion of stiff clay without free water.");
           write_line(*ch, "Solution:  Please check the values of soil shear strength and revise the input data.");
         }
-        input_error_stop(rs, 13);
+        input_error_stop(rs, InputError::kStiffClayNoWaterCohesionZero);
         break;
     }
     return false;

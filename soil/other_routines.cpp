@@ -34,7 +34,7 @@ void table_heading_at_22(Channel& rep, const UnitLabels& lab) {
 
 void write_error_48(RunState& rs, const PyNodeContext& ctx) {
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-    write_line(*ch, "**** Input Data Error No. 48 ****");
+    write_line(*ch, error_heading(InputError::kSiltCohesionZero));
     write_line(*ch, "Problem: A negative or zero value of cohesion was input for ");
     write_line(*ch, "a soil defined as a silt.");
     write_line(*ch, ch->line()
@@ -47,24 +47,24 @@ void write_error_48(RunState& rs, const PyNodeContext& ctx) {
     write_line(*ch, "Solution:  Please revise and correct the input data.  ");
     write_line(*ch, "Both cohesion and friction angle should be non-zero for silt soils.");
   }
-  error_stop(rs, "INP00048", kInputErrorBase + 48);
+  input_error_stop(rs, InputError::kSiltCohesionZero);
 }
 
 void write_error_10(RunState& rs) {
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-    write_line(*ch, "**** Input Data Error No. 10 ****");
+    write_line(*ch, error_heading(InputError::kSiltFrictionZero));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  A negative or zero value was input for the friction angle for a silt.");
     write_blank_lines(*ch, 1);
     write_line(*ch, "Solution:  Please revise and correct the input data.  ");
     write_line(*ch, "Both cohesion and friction angle must be non-zero for the cemented silt soil.");
   }
-  error_stop(rs, "INP00010", kInputErrorBase + 10);
+  input_error_stop(rs, InputError::kSiltFrictionZero);
 }
 
 void write_error_23(RunState& rs, int layer) {
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-    write_line(*ch, "**** Runtime Error No. 23 ****");
+    write_line(*ch, error_heading(RuntimeError::kSiltSlope));
     write_blank_lines(*ch, 1);
     write_line(*ch, "A runtime error occurred due to the ground slope angle being");
     write_line(*ch, Line().a("greater than the friction angle for silt for layer ").i0(layer).a("."));
@@ -76,12 +76,12 @@ void write_error_23(RunState& rs, int layer) {
     write_line(*ch, "the angle of friction or convert the layer into an equivalent");
     write_line(*ch, "strength clay layer.");
   }
-  error_stop(rs, "RUN00023", kRuntimeErrorBase + 23);
+  runtime_error_stop(rs, RuntimeError::kSiltSlope);
 }
 
 void write_error_11(RunState& rs, int layer) {
   for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-    write_line(*ch, "**** Input Data Error No. 11 ****");
+    write_line(*ch, error_heading(InputError::kSiltSlopeTooSteep));
     write_line(*ch, "An error was detected in the input data when computing a p-y.");
     write_line(*ch, Line().a("curve using the criteria for silt for layer ").i0(layer).a("."));
     write_line(*ch, "Problem:  The angle of the ground slope can not be greater ");
@@ -89,7 +89,7 @@ void write_error_11(RunState& rs, int layer) {
     write_line(*ch, "Solution:  Set the value for slope angle to be less than ");
     write_line(*ch, "the angle of friction.");
   }
-  error_stop(rs, "INP00011", kInputErrorBase + 11);
+  input_error_stop(rs, InputError::kSiltSlopeTooSteep);
 }
 
 CementedSiltInput silt_input(const PyNodeContext& ctx) {
@@ -160,16 +160,16 @@ bool silt_at(RunState& rs, const PyNodeContext& ctx, CementedSiltCurve& cv) {
   if (cv.type == 0) {
     Channel& rep = report_channel(rs);
     write_blank_lines(rep, 2);
-    write_line(rep, "**** Runtime Error No. 46 ****");
+    write_line(rep, error_heading(RuntimeError::kCementedSoilShape));
     write_line(rep, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(rep, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
     PyParameterBlock blk(rep, ctx.units);
     silt_parameter_lines(rs, blk, ctx, cv);
     Channel& msg = message_channel(rs);
-    write_line(msg, "**** Runtime Error No. 46 ****");
+    write_line(msg, error_heading(RuntimeError::kCementedSoilShape));
     write_line(msg, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(msg, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
-    error_stop(rs, "RUN00010", kRuntimeErrorBase + 46);
+    error_stop(rs, "RUN00010", RuntimeError::kCementedSoilShape);
     return false;
   }
   return true;
@@ -250,7 +250,7 @@ bool loess_cycles(RunState& rs, const PyNodeContext& ctx, double& n) {
   if (n > 10.1) {
     Channel& rep = report_channel(rs);
     write_blank_lines(rep, 2);
-    write_line(rep, "**** Input Data Error No. 70 ****");
+    write_line(rep, error_heading(InputError::kLoessCycles));
     write_line(rep, rep.line()
                         .a("PROBLEM: Soil layer ")
                         .i0(ctx.layer)
@@ -260,7 +260,7 @@ bool loess_cycles(RunState& rs, const PyNodeContext& ctx, double& n) {
                "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
     write_line(rep,
                "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
-    error_stop(rs, "INP00170", kInputErrorBase + 70);
+    error_stop(rs, "INP00170", InputError::kLoessCycles);
     return false;
   }
   if (n < 1.0) n = 1.0;

@@ -92,12 +92,12 @@ void write_fn_c_internal_error(RunState& rs, double x, int above, int below) {
   const double dt = below >= 1 && below <= n_layers(rs) ? std::fabs(x - rs.soil.profile.depth(2 * below - 1)) : 0.0;
   write_line(rep, rep.line().a("DABS(X-XLayerBottom(KTOP)) = ").e(db, 15, 7));
   write_line(rep, rep.line().a("DABS(X-XLayerTop(KBOT)) = ").e(dt, 15, 7));
-  error_stop(rs, "RUN00999", kInternalError);
+  internal_error_stop(rs);
 }
 
 void write_fn_c_pair_error(RunState& rs, double x, int c_above, int c_below, int jbot, int above) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "***** Runtime Error No. 30 *****");
+  write_line(rep, error_heading(RuntimeError::kLayerStrengthLookup, 5));
   write_line(rep, " Error in function fn_c. Please report this error by e-mail to support@varko.example");
   write_line(rep, rep.line().a(" X value for f(c) = ").e(x, 15, 7));
   write_line(rep, " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
@@ -111,7 +111,7 @@ void write_fn_c_pair_error(RunState& rs, double x, int c_above, int c_below, int
   write_line(
       rep,
       Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(rs.problem.layers(above + 1).model), 12));
-  error_stop(rs, "RUN00024", kRuntimeErrorBase + 30);
+  error_stop(rs, "RUN00024", RuntimeError::kLayerStrengthLookup);
 }
 
 const char* kCodeTexts[kPyModelCodes + 1] = {"Undefined", "SoftClay",  "StfClyBW", "StfClyAW", "StfClyAK", "Sand    ",
@@ -224,12 +224,12 @@ double fn_c(RunState& rs, double x) {
   if (k > n) {
     const std::string_view unit = rs.run.labels.length;
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 5 ****");
+    write_line(rep, error_heading(InputError::kNodeBelowStrengthCurve));
     write_line(rep, rep.line().a("Problem:  The value for a pile station depth is ").e(x, 12, 4).a(" ").a(unit));
     write_line(rep, "This depth is below the deepest extent of the input curve for ");
     write_line(rep, rep.line().a("shear strength of soil versus depth at ").f(pr.depth(n), 10, 3).a(" ").a(unit));
     write_line(rep, "Solution: Extend the input data for shear strength to below the pile tip or shorten the pile.");
-    input_error_stop(rs, 5);
+    input_error_stop(rs, InputError::kNodeBelowStrengthCurve);
     return 0.0;
   }
   if (std::fabs(x - pr.depth(n)) <= kInterfaceTolerance) return pr.strength(n);
@@ -237,10 +237,10 @@ double fn_c(RunState& rs, double x) {
     const double step = pr.depth(k) - pr.depth(k - 1);
     if (!(step > 0.0)) {
       Channel& rep = report_channel(rs);
-      write_line(rep, "**** Input Data Error No. 60 ****");
+      write_line(rep, error_heading(InputError::kZeroLayerDepthStep));
       write_line(rep, "Problem:  The depth increment between the upper and lower soil depths in a ");
       write_line(rep, rep.line().a("layer is zero.  The depth of computation is ").f(x, 10, 3));
-      input_error_stop(rs, 60);
+      input_error_stop(rs, InputError::kZeroLayerDepthStep);
       return 0.0;
     }
     return pr.strength(k - 1) + (pr.strength(k) - pr.strength(k - 1)) * (x - pr.depth(k - 1)) / step;
@@ -279,10 +279,10 @@ double friction_angle_at(RunState& rs, double x) {
   const double v = profile_value(rs, rs.soil.profile.phi, x, ProfileKind::kPhi, found);
   if (!found) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 4 ****");
+    write_line(rep, error_heading(InputError::kNodeBelowFrictionData));
     write_line(rep, "This depth is below the deepest extent of the input data for");
     write_line(rep, "soil friction angle versus depth.");
-    input_error_stop(rs, 4);
+    input_error_stop(rs, InputError::kNodeBelowFrictionData);
     return 0.0;
   }
   return v;
@@ -302,12 +302,12 @@ double average_strength_above(RunState& rs, double x) {
   const double beyond = x - pr.depth(n);
   if (beyond >= 1e-6 * rs.solver.h) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 3 ****");
+    write_line(rep, error_heading(InputError::kNodeBelowStrengthData));
     write_line(rep, rep.line().a("The value for a pile station depth is ").e(x, 12, 4));
     write_line(rep,
                rep.line().a("This depth is ").e(beyond, 12, 4).a(" below the deepest extent of the input data for"));
     write_line(rep, "soil shear strength versus depth.");
-    input_error_stop(rs, 3);
+    input_error_stop(rs, InputError::kNodeBelowStrengthData);
     return 0.0;
   }
   return profile_average(rs, pr.strength, x, z);
@@ -325,10 +325,10 @@ double average_unit_weight_above(RunState& rs, double x) {
   }
   if (x - pr.depth(n) >= 1e-6 * rs.solver.h) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 15 ****");
+    write_line(rep, error_heading(InputError::kNodeBelowUnitWeightData));
     write_line(rep, "This depth is below the deepest extent of the input curve for");
     write_line(rep, "effective unit weight versus depth.");
-    input_error_stop(rs, 15);
+    input_error_stop(rs, InputError::kNodeBelowUnitWeightData);
     return 0.0;
   }
   return profile_average(rs, pr.gamma, x, z);
@@ -507,7 +507,7 @@ void print_py_curves(RunState& rs) {
     const std::string_view unit = rs.run.labels.long_length;
     const double scale = uscs(rs) ? 1.0 / kInchesPerFoot : 1.0;
     for (Channel* ch : {&rep, &message_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 23 (This error is non-fatal) ****");
+      write_line(*ch, error_heading(InputError::kPrintDepthAboveGround, 4, " (This error is non-fatal)"));
       write_line(*ch, Line().a("p-y curves cannot be generated at depth number ").i0(k));
       write_line(*ch, ch->line().a("The specified depth is ").f(d * scale, 9, 3).a(" ").a(unit));
       write_line(*ch, "This depth is below the pile head and is above the ground surface for this problem.");
@@ -521,7 +521,7 @@ void print_py_curves(RunState& rs) {
     Line rec = plot_record();
     rec.e(d, 15, 7).i(0, 5);
     write_plot_record(rs.run.plot, rec, "Line 7:  p-y curve depth, no. p-y points");
-    input_error_stop(rs, 23);
+    input_error_stop(rs, InputError::kPrintDepthAboveGround);
     return;
   }
   Assign_PY_Output_Depths_To_Layers(rs, n);

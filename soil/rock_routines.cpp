@@ -63,21 +63,21 @@ struct WeakRockNode {
 
 void write_error_62(RunState& rs, int layer) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "**** Input Data Error No. 62 ****");
+  write_line(rep, error_heading(InputError::kRockStrengthZero));
   write_line(rep, "Problem:   The input value for compressive strength is less than or equal to zero.");
   write_line(rep, Line().a("Solution:  Check the input values for layer ").i0(layer));
-  input_error_stop(rs, 62);
+  input_error_stop(rs, InputError::kRockStrengthZero);
 }
 
 void write_error_16(RunState& rs) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "**** Input Data Error No. 16 ****");
+  write_line(rep, error_heading(InputError::kWeakRockStrengthZero));
   write_line(rep, "An error was detected when computing the p-y curve for weak rock.");
   write_line(rep, "Problem:   The input value for the compressive strength of a weak rock was ");
   write_line(rep, "           input as negative or zero (0).");
   write_line(rep, "Solution:  Check the depth values for soil layering and soil shear strength ");
   write_line(rep, "           values and correct the input data.");
-  input_error_stop(rs, 16);
+  input_error_stop(rs, InputError::kWeakRockStrengthZero);
 }
 
 void write_error_63(RunState& rs, const PyNodeContext& ctx) {
@@ -85,7 +85,7 @@ void write_error_63(RunState& rs, const PyNodeContext& ctx) {
   const bool si = rs.problem.options.units == UnitSystem::kSi;
   const double scale = si ? 1.0 : 1.0 / kInchesPerFoot;
   const std::string_view unit = rs.run.labels.long_length;
-  write_line(rep, "**** Input Data Error No. 63 ****");
+  write_line(rep, error_heading(InputError::kWeakRockKrmZero));
   write_line(rep, "Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
   write_line(rep, rep.line().a("          at depth = ").f(ctx.vertical_depth * scale, 10, 3).a(" ").a(unit));
   write_line(rep, Line().a("Solution: Check the input values for layer ").i0(ctx.layer));
@@ -95,24 +95,24 @@ void write_error_63(RunState& rs, const PyNodeContext& ctx) {
   const SoilLayer& L = rs.problem.layers(ctx.layer);
   write_line(rep, rep.line().f(L.top_depth * scale, 10, 3).x(3).f(L.top.krm, 10, 6));
   write_line(rep, rep.line().f(L.bottom_depth * scale, 10, 3).x(3).f(L.bottom.krm, 10, 6));
-  error_stop(rs, "INP00163", kInputErrorBase + 63);
+  error_stop(rs, "INP00163", InputError::kWeakRockKrmZero);
 }
 
 void write_error_20(RunState& rs) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "**** Runtime Error No. 20 ****");
+  write_line(rep, error_heading(RuntimeError::kWeakRockLayerThickness));
   write_line(rep, "Problem:  The top and bottom elevations for weak rock layer are equal.");
   write_line(rep, "Solution: Correct the input data for elevations defining weak rock layer.");
-  runtime_error_stop(rs, 20);
+  runtime_error_stop(rs, RuntimeError::kWeakRockLayerThickness);
 }
 
 void write_error_22(RunState& rs, int layer) {
   Channel& rep = report_channel(rs);
-  write_line(rep, "**** Runtime Error No. 22 ****");
+  write_line(rep, error_heading(RuntimeError::kWeakRockKrm));
   write_line(rep, "An error was detected when computing the p-y curve for weak rock. ");
   write_line(rep, "Problem:  The input value for k_rm is less than or equal to zero. ");
   write_line(rep, Line().a("Solution: Check the input values for weak rock properties in soil layer ").i0(layer));
-  runtime_error_stop(rs, 22);
+  runtime_error_stop(rs, RuntimeError::kWeakRockKrm);
 }
 
 bool is_weak_or_vuggy(PyModelCode m) { return m == PyModelCode::kWeakRock || m == PyModelCode::kVuggyLS; }
@@ -133,11 +133,11 @@ bool weak_rock_at(RunState& rs, const PyNodeContext& ctx, WeakRockNode& n) {
   const double qu = ctx.c;
   if (!ctx.at_profile_node) {
     if (si) {
-      if (qu < 689.5) record_warning(rs, -3073);
-      if (qu > 6895.0) record_warning(rs, -3074);
+      if (qu < 689.5) record_warning(rs, Warning::kWeakRockStrengthLowSi);
+      if (qu > 6895.0) record_warning(rs, Warning::kWeakRockStrengthHighSi);
     } else {
-      if (qu < 100.0) record_warning(rs, -3071);
-      if (qu > 1000.0) record_warning(rs, -3072);
+      if (qu < 100.0) record_warning(rs, Warning::kWeakRockStrengthLowUscs);
+      if (qu > 1000.0) record_warning(rs, Warning::kWeakRockStrengthHighUscs);
     }
     if (qu <= 0.0) {
       write_error_62(rs, ctx.layer);
@@ -162,8 +162,8 @@ bool weak_rock_at(RunState& rs, const PyNodeContext& ctx, WeakRockNode& n) {
     write_error_63(rs, ctx);
     return false;
   }
-  if (krm < 0.00005) record_warning(rs, -316);
-  if (krm > 0.0005) record_warning(rs, -317);
+  if (krm < 0.00005) record_warning(rs, Warning::kWeakRockKrmSmall);
+  if (krm > 0.0005) record_warning(rs, Warning::kWeakRockKrmLarge);
   n.in.b = ctx.b;
   n.in.qu = qu;
   n.in.rqd = rqd;
@@ -215,14 +215,14 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   const double h = ctx.depth_below_head - top;
   const double nu = interpolate(L.top.poisson, L.bottom.poisson, top, bottom, ctx.depth_below_head);
   if (ctx.depth_below_head > bottom + kInterfaceTolerance || !(bottom - top > 0.0)) {
-    error_stop(rs, "INP00099", 99);
+    error_stop(rs, "INP00099", kMassiveRockOutsideLayer);
     return false;
   }
   // The reader rejects such a ratio in the input; problem data set by other
   // means is held to the same rule and the same input error.
   if (!(nu > 0.0 && nu <= 0.5)) {
     for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-      write_line(*ch, Line().a("**** Input Data Error No. ").i0(detail::kErrRockPoisson).a(" ****"));
+      write_line(*ch, error_heading(InputError::kRockPoisson));
       write_blank_lines(*ch, 1);
       write_line(*ch, Line()
                           .a("Problem:  The Poisson's ratio of massive rock layer ")
@@ -233,7 +233,7 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
                           .str());
       write_line(*ch, "Solution: Give the Poisson's ratio of the rock mass, greater than 0 and at most 0.5.");
     }
-    input_error_stop(rs, detail::kErrRockPoisson);
+    input_error_stop(rs, InputError::kRockPoisson);
     return false;
   }
   const double ei_rock = interpolate(L.top.intact_modulus, L.bottom.intact_modulus, top, bottom, ctx.vertical_depth);
@@ -241,12 +241,12 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   const double gsi = L.top.gsi;
   if (ei_rock <= 0.0 && gsi == 0.0 && em <= 0.0) {
     for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-      write_line(*ch, "**** Input Data Error No. 82 ****");
+      write_line(*ch, error_heading(InputError::kMassiveRockModuli));
       write_line(*ch, "Problem: The input values for GSI, intact rock modulus, and rock mass modulus ");
       write_line(*ch, "       for massive rock properties are all equal to zero.");
       write_line(*ch, "Solution:  Correct the input data so that data for either Option 1 or 2 input is valid.");
     }
-    input_error_stop(rs, 82);
+    input_error_stop(rs, InputError::kMassiveRockModuli);
     return false;
   }
   MassiveRockInput& in = n.in;
@@ -293,10 +293,10 @@ double weak_rock_rqd_at(RunState& rs, double x) {
   while (k <= n && x > pr.depth(k)) ++k;
   if (n < 2 || k > n) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 31 ****");
+    write_line(rep, error_heading(InputError::kNodeBelowRqdData));
     write_line(rep, "This depth is below the deepest extent of the input data for");
     write_line(rep, "RQD versus depth.");
-    input_error_stop(rs, 31);
+    input_error_stop(rs, InputError::kNodeBelowRqdData);
     return 0.0;
   }
   double r = value(k);
@@ -311,12 +311,12 @@ double weak_rock_rqd_at(RunState& rs, double x) {
   }
   if (r < 0.0 || r > 100.0) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 49 ****");
+    write_line(rep, error_heading(InputError::kRqdOutOfRange));
     write_line(rep, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
     write_line(rep, "was found to be invalid because it was either less than zero or more than ");
     write_line(rep, "100 percent.");
     write_line(rep, rep.line().a("The interpolated value of RQD = ").e(r, 12, 4).a(" %"));
-    input_error_stop(rs, 49);
+    input_error_stop(rs, InputError::kRqdOutOfRange);
     return 0.0;
   }
   return r;
@@ -334,7 +334,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
   if (k > n) {
     const std::string_view unit = rs.run.labels.length;
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 5 ****");
+    write_line(rep, error_heading(InputError::kNodeBelowStrengthCurve));
     write_line(rep, rep.line().a("Problem:  The value for a pile station depth is ").e(x, 12, 4).a(" ").a(unit));
     write_line(rep, "This depth is below the deepest extent of the input curve for ");
     write_line(rep, rep.line()
@@ -343,7 +343,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
                         .a(" ")
                         .a(unit));
     write_line(rep, "Solution: Extend the input data for rock strength to below the pile tip or shorten the pile.");
-    input_error_stop(rs, 5);
+    input_error_stop(rs, InputError::kNodeBelowStrengthCurve);
     return 0.0;
   }
   if (std::fabs(x - pr.depth(n)) <= kInterfaceTolerance) return hb_profile_value(rs, n);
@@ -351,10 +351,10 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
     const double step = pr.depth(k) - pr.depth(k - 1);
     if (!(step > 0.0)) {
       Channel& rep = report_channel(rs);
-      write_line(rep, "**** Input Data Error No. 60 ****");
+      write_line(rep, error_heading(InputError::kZeroLayerDepthStep));
       write_line(rep, "Problem:  The depth increment between the upper and lower soil depths in a ");
       write_line(rep, rep.line().a("layer is zero.  The depth of computation is ").f(x, 10, 3));
-      input_error_stop(rs, 60);
+      input_error_stop(rs, InputError::kZeroLayerDepthStep);
       return 0.0;
     }
     const double v1 = hb_profile_value(rs, k - 1), v2 = hb_profile_value(rs, k);
@@ -377,7 +377,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
     if (ca == 3 && b_other) return va;
     if (a_other && (cb == 1 || cb == 3)) return vb;
     Channel& rep = report_channel(rs);
-    write_line(rep, "***** Runtime Error No. 30 *****");
+    write_line(rep, error_heading(RuntimeError::kLayerStrengthLookup, 5));
     write_line(rep,
                " Error in function fn_HB_qu_at_DepthX. Please report this error by e-mail to support@varko.example");
     write_line(rep, rep.line().a(" X value for f(c) = ").e(x, 15, 7));
@@ -389,7 +389,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
     write_line(rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(rs.problem.layers(l).model), 12));
     write_line(rep,
                Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(rs.problem.layers(l + 1).model), 12));
-    error_stop(rs, "RUN00024", kRuntimeErrorBase + 30);
+    error_stop(rs, "RUN00024", RuntimeError::kLayerStrengthLookup);
     return 0.0;
   }
   Channel& rep = report_channel(rs);
@@ -399,7 +399,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
   write_line(rep, "b_XElevAtLayerInterface = T");
   write_line(rep, "b_XElevInPileMiddle = F");
   write_line(rep, Line().a("b_XElevAtPileTip = ").a(std::fabs(x - rs.solver.length) <= kInterfaceTolerance ? "T" : "F"));
-  error_stop(rs, "RUN00999", kInternalError);
+  internal_error_stop(rs);
   return 0.0;
 }
 
@@ -458,7 +458,7 @@ VuggyCurve vuggy_at(RunState& rs, const PyNodeContext& ctx) {
   if (ctx.vertical_depth > rs.soil.layer_top(ctx.layer)) {
     const bool si = ctx.units == UnitSystem::kSi;
     const double lo = si ? 6894.76 : 1000.0, hi = si ? 17236.89 : 2500.0;
-    if (qu < lo || qu > hi) record_warning(rs, -308);
+    if (qu < lo || qu > hi) record_warning(rs, Warning::kVuggyLimestoneStrength);
   }
   return vuggy_curve(qu, ctx.b, ctx.gamma, ctx.z);
 }

@@ -402,12 +402,12 @@ void liquefied_sand_print_deflections(const LiquefiedSandCurve& cv, PyPrintList&
 
 // ---------------------------------------------------------------- checks
 
-int sand_friction_warning(PyModelCode model, double phi) {
+Warning sand_friction_warning(PyModelCode model, double phi) {
   const double deg = phi / kDegreesToRadians;
-  if (deg >= 20.0 && deg <= 48.0) return 0;
-  if (model == PyModelCode::kSand) return 302;
-  if (model == PyModelCode::kApiSand) return 303;
-  return 0;
+  if (deg >= 20.0 && deg <= 48.0) return Warning::kNone;
+  if (model == PyModelCode::kSand) return Warning::kSandFrictionAngle;
+  if (model == PyModelCode::kApiSand) return Warning::kApiSandFrictionAngle;
+  return Warning::kNone;
 }
 
 bool sand_slope_too_steep(double theta, double phi) {

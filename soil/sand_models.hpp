@@ -7,6 +7,7 @@
 // Units of computation: USCS lb, in, lb/in³; SI kN, m, kN/m³. Angles in radians.
 // Nothing here allocates or keeps state.
 
+#include "engine/error_catalogue.hpp"
 #include "input/problem_data.hpp"
 #include "soil/py_curve_common.hpp"
 
@@ -176,8 +177,9 @@ void liquefied_sand_print_deflections(const LiquefiedSandCurve& cv, PyPrintList&
 
 // ---------------------------------------------------------------- checks
 
-/// Warning 302 ("Sand") or 303 ("API Sand") when φ lies outside 20° to 48°; else 0.
-int sand_friction_warning(PyModelCode model, double phi);
+/// Warning 302 ("Sand") or 303 ("API Sand") when φ lies outside 20° to 48°;
+/// else Warning::kNone.
+Warning sand_friction_warning(PyModelCode model, double phi);
 /// True when the friction angle is missing (below 1e-10 rad): input error 8
 /// for "Sand", 1 for "API Sand" at a node after the layer's first.
 inline bool sand_friction_missing(double phi) { return phi < 1.0e-10; }
@@ -186,7 +188,9 @@ inline bool sand_friction_missing(double phi) { return phi < 1.0e-10; }
 bool sand_slope_too_steep(double theta, double phi);
 /// Runtime error of a not-a-number Reese sand modulus: 32 for the limiting
 /// value k·x, 31 for the computed secant.
-inline int reese_sand_nan_error(bool limiting_value) { return limiting_value ? 32 : 31; }
+inline RuntimeError reese_sand_nan_error(bool limiting_value) {
+  return limiting_value ? RuntimeError::kReeseSandDefaultNan : RuntimeError::kReeseSandNan;
+}
 /// True (warning 354) when a liquefied sand layer reaches deeper than 6 m
 /// below the ground surface; depth in input units (ft or m).
 bool liquefied_sand_too_deep(double bottom_below_ground, UnitSystem units);

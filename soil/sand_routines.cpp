@@ -54,9 +54,9 @@ void accumulate_f0(const PyNodeContext& ctx, PyLayerRunning& run, double pu) {
 }
 
 void report_reese_nan(RunState& rs, const PyNodeContext& ctx, bool limiting) {
-  const int n = reese_sand_nan_error(limiting);
+  const RuntimeError n = reese_sand_nan_error(limiting);
   Channel& rep = report_channel(rs);
-  write_line(rep, rep.line().a("**** Runtime Error No. ").i0(n).a(" ****"));
+  write_line(rep, error_heading(n));
   write_line(rep, limiting ? "The default value of soil modulus computed in Reese Sand is not-a-number for "
                            : "The computed value of soil modulus computed in Reese Sand is not-a-number for ");
   write_line(rep, rep.line().a("node number ").i0(ctx.node));
@@ -70,31 +70,31 @@ void report_reese_nan(RunState& rs, const PyNodeContext& ctx, bool limiting) {
 bool reese_sand_checks(RunState& rs, const PyNodeContext& ctx) {
   if (sand_friction_missing(ctx.phi)) {
     Channel& msg = message_channel(rs);
-    write_line(msg, "**** Input Data Error No. 8 ****");
+    write_line(msg, error_heading(InputError::kReeseSandFrictionZero));
     write_line(msg, "An error was detected in the input data for friction angle.");
     write_line(msg, "Problem:  Zero was input for the friction angle for a sand when computing ");
     write_line(msg, "          a p-y curve using the Reese et al. criteria.");
     write_line(msg, "Solution: Check values of soil strength values and revise the input data.");
-    input_error_stop(rs, 8);
+    input_error_stop(rs, InputError::kReeseSandFrictionZero);
     return false;
   }
-  if (sand_friction_warning(PyModelCode::kSand, ctx.phi) != 0) {
+  if (sand_friction_warning(PyModelCode::kSand, ctx.phi) != Warning::kNone) {
     Channel& msg = message_channel(rs);
     write_line(msg, "An unreasonable value for friction angle was input for a Reese sand layer. ");
     write_line(msg, "The input value is either smaller than 20 degrees or higher than 48 degrees.");
     write_line(msg, "The input data should be checked for correctness.");
     write_line(msg, "The input value for friction angle was used in computations.");
-    record_warning(rs, -302);
+    record_warning(rs, Warning::kSandFrictionAngle);
   }
   if (ctx.layer == 1 && std::fabs(ctx.theta) > 1.0e-10 && sand_slope_too_steep(ctx.theta, ctx.phi)) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 9 ****");
+    write_line(rep, error_heading(InputError::kReeseSandSlopeTooSteep));
     write_line(rep, "An error was found in the input data when computing a p-y curve using ");
     write_line(rep, rep.line().a("the Reese sand criteria for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  The angle of the ground slope can not be greater than the ");
     write_line(rep, "internal friction angle of the sand.");
     write_line(rep, "Solution:  Set the value for slope angle to be less than the angle of friction.");
-    input_error_stop(rs, 9);
+    input_error_stop(rs, InputError::kReeseSandSlopeTooSteep);
     return false;
   }
   return true;
@@ -102,28 +102,28 @@ bool reese_sand_checks(RunState& rs, const PyNodeContext& ctx) {
 
 // Input errors 1 and 2 and warning 303 of the API sand; false when the routine must return.
 bool api_sand_checks(RunState& rs, const PyNodeContext& ctx) {
-  if (sand_friction_warning(PyModelCode::kApiSand, ctx.phi) != 0) record_warning(rs, -303);
+  if (sand_friction_warning(PyModelCode::kApiSand, ctx.phi) != Warning::kNone) record_warning(rs, Warning::kApiSandFrictionAngle);
   if (!ctx.first_node && sand_friction_missing(ctx.phi)) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 1 ****");
+    write_line(rep, error_heading(InputError::kApiSandFrictionZero));
     write_line(rep, "An error was detected in the input data when computing a p-y.");
     write_line(rep, rep.line().a("curve using the API sand criteria for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  A zero was input for the friction angle for sand.");
     write_line(rep, "Solution:  Check the friction angle values and revise the ");
     write_line(rep, "data to correct this problem.");
-    input_error_stop(rs, 1);
+    input_error_stop(rs, InputError::kApiSandFrictionZero);
     return false;
   }
   if (ctx.layer == 1 && std::fabs(ctx.theta) > 1.0e-10 && sand_slope_too_steep(ctx.theta, ctx.phi)) {
     Channel& rep = report_channel(rs);
-    write_line(rep, "**** Input Data Error No. 2 ****");
+    write_line(rep, error_heading(InputError::kApiSandSlopeTooSteep));
     write_line(rep, "An error was detected in the input data when computing a p-y curve using the ");
     write_line(rep, rep.line().a("API criteria for sand for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  The combined angles of pile batter and ground slope can not be ");
     write_line(rep, "          greater than the internal friction angle of the sand.");
     write_line(rep, "Solution: Set the combined values for pile batter and ground slope angle to ");
     write_line(rep, "          be less than the angle of friction.");
-    input_error_stop(rs, 2);
+    input_error_stop(rs, InputError::kApiSandSlopeTooSteep);
     return false;
   }
   return true;

@@ -306,7 +306,7 @@ void run_buckling(RunState& rs) {
     write_line(rep, "          compression loading has been reduced to the axial compression ");
     write_line(rep, "          capacity of the pile.");
     p_max = p.sections(1).axial_capacity_compression;
-    record_warning(rs, -356);
+    record_warning(rs, Warning::kBucklingLoadReduced);
   }
   const int saved_cases = p.n_load_cases;
   p.n_load_cases = kStudyLoadCases;

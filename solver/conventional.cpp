@@ -220,7 +220,7 @@ void run_conventional_analysis(RunState& rs) {
   for (int n = 1; n <= n_cases; ++n) {
     solve_load_case(rs, n);
     // A displacement-and-moment case that did not converge is still reported.
-    const bool unconverged_type4 = rs.run.error_number == kRuntimeErrorBase + 10 && rs.solver.load_type == 4;
+    const bool unconverged_type4 = is_error(rs, RuntimeError::kNoConvergence) && rs.solver.load_type == 4;
     if (failed(rs) && !unconverged_type4) return;
     write_line(msg, Line().a("The convergence criteria have been met for load case ").i0(n));
     if (n == 1) {

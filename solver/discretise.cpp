@@ -163,7 +163,7 @@ void assign_points_to_layers(RunState& rs, const Depths& vd, int n, Table<int, k
 // Heading and problem line of runtime error 29 (a soil layer without a node);
 // `label` is "Problem:  " or "PROBLEM:  ".
 void write_thin_layer_heading(Channel& ch, std::string_view label, int k) {
-  write_line(ch, "**** Runtime Error No. 29 ****");
+  write_line(ch, error_heading(RuntimeError::kLayerWithoutNode));
   write_line(ch, Line().a(label).a("The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
 }
 
@@ -424,7 +424,7 @@ bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
       write_line(*ch, "          to combine the thinnest soil layer with an adjacent layer.");
     }
   }
-  rs.run.error_number = kRuntimeErrorBase + 29;
+  store_runtime_error(rs, RuntimeError::kLayerWithoutNode);
   return true;
 }
 

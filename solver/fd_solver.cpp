@@ -42,7 +42,7 @@ bool elastic_section(const RunState& rs, int sec) {
 }
 
 void write_pivot_error(RunState& rs, Channel& ch, bool report, int k, double pivot) {
-  write_line(ch, "**** Runtime Error No. 11 ****");
+  write_line(ch, error_heading(RuntimeError::kSmallPivot));
   write_line(ch, report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
                         : "Problem:  Solution failed due to small pivot value.");
   write_line(ch, Line().a("          Node number = ").i0(k));
@@ -90,7 +90,7 @@ void write_node_dump(RunState& rs) {
 void stop_on_small_pivot(RunState& rs, int k, double pivot) {
   write_pivot_error(rs, report_channel(rs), true, k, pivot);
   write_pivot_error(rs, message_channel(rs), false, k, pivot);
-  runtime_error_stop(rs, 11);
+  runtime_error_stop(rs, RuntimeError::kSmallPivot);
 }
 
 // True when no node has soil support and the pile-head condition leaves the

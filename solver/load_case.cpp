@@ -42,7 +42,7 @@ Line trace_line(const Channel& ch, const IterationTrace& t, bool failure_form) {
 void report_excess_deflection(RunState& rs) {
   const std::string_view unit = rs.run.labels.length;
   for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
-    write_line(*ch, "**** Runtime Error No. 9 ****");
+    write_line(*ch, error_heading(RuntimeError::kExcessDeflection));
     write_line(*ch, "An error in the analysis was detected by the program.  ");
     write_line(*ch, "Problem:  The computed deflection is larger than the specified excess deflection limit.");
     write_line(*ch,
@@ -56,7 +56,7 @@ void report_excess_deflection(RunState& rs) {
     write_line(*ch, "Solution:  Please check input values for pile loading and soil properties for accuracy ");
     write_line(*ch, "and/or increase the diameter and/or length of the pile if necessary.");
   }
-  runtime_error_stop(rs, 9);
+  runtime_error_stop(rs, RuntimeError::kExcessDeflection);
 }
 
 // A solution past the point of instability is no response of the pile: the
@@ -67,17 +67,17 @@ void report_thrust_beyond_buckling(RunState& rs) {
   write_line(rep, Line().a("Warning: The axial thrust of load case ").i0(rs.solver.load_case).a(" exceeds the buckling load of the pile."));
   write_line(rep, "         The solution lies past the point of instability and is not a response of the pile.");
   write_blank_lines(rep, 1);
-  record_warning(rs, -357);
+  record_warning(rs, Warning::kThrustOverBucklingLoad);
 }
 
 void report_not_a_number(RunState& rs, int k) {
   const SolverState& s = rs.solver;
   Channel& rep = report_channel(rs);
   if (std::isnan(s.y(1))) {
-    write_line(rep, "**** Runtime Error No. 28 has occured when computing top deflection ****");
+    write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing top deflection"));
     write_line(rep, Line().a("Top deflection is Not-A-Number after iteration ").i0(k));
   } else {
-    write_line(rep, "**** Runtime Error No. 28 has occured when computing change in deflections ****");
+    write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing change in deflections"));
     write_line(rep, Line().a("Maximum change in deflection is Not-A-Number after iteration ").i0(k));
   }
   Channel& msg = message_channel(rs);
@@ -86,7 +86,7 @@ void report_not_a_number(RunState& rs, int k) {
     if (std::isnan(s.es(j))) write_line(msg, Line().a("Computed soil modulus Es is not-a-number at node ").i0(j));
     if (std::isnan(s.ei(j))) write_line(msg, Line().a("Computed EI is not-a-number at node ").i0(j));
   }
-  rs.run.error_number = kRuntimeErrorBase + 28;
+  store_runtime_error(rs, RuntimeError::kNotANumber);
 }
 
 // Advice on the tolerance when the last change is below the recommended limit.
@@ -192,7 +192,7 @@ void report_no_convergence(RunState& rs) {
       rep,
       rep.line().a("Specified convergence tolerance on nodal deflections     = ").e(o.tolerance, 12, 4).a(" ").a(unit));
   write_convergence_performance(rs);
-  runtime_error_stop(rs, 10);
+  runtime_error_stop(rs, RuntimeError::kNoConvergence);
 }
 
 // Soil modulus start values and the models that set their moduli at zero

@@ -497,18 +497,18 @@ void write_lrfd_summaries(RunState& rs) {
       const LrfdCheck m = lrfd_moment_check(rs, c, s);
       if (gm.combination == 0 || m.fraction > gm.check.fraction) gm = {c, s, m};
       if (m.fails()) {
-        record_warning(rs, -400);
+        record_warning(rs, Warning::kLrfdFailure);
         ++n_failed;
       }
       if (m.unknown) {
-        record_warning(rs, -359);
+        record_warning(rs, Warning::kLrfdCheckNotMade);
         ++n_unknown;
       }
       if (!shear) continue;
       const LrfdCheck v = lrfd_shear_check(rs, c, s);
       if (gv.combination == 0 || v.fraction > gv.check.fraction) gv = {c, s, v};
       if (v.fails()) {
-        record_warning(rs, -400);
+        record_warning(rs, Warning::kLrfdFailure);
         ++n_failed;
       }
     }

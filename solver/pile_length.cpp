@@ -209,7 +209,7 @@ void run_pile_length_study(RunState& rs, int load_case) {
   ProblemData& p = rs.problem;
   SolverState& s = rs.solver;
   if (!p.load_cases.holds(load_case)) {
-    error_stop(rs, "RUN00999", kInternalError);
+    internal_error_stop(rs);
     return;
   }
   Channel& msg = message_channel(rs);

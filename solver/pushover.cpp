@@ -192,12 +192,12 @@ void run_pushover(RunState& rs) {
     const StepOutcome outcome = detail::iterate_head_step(rs);
     if (outcome == StepOutcome::kFailed) return;
     if (outcome == StepOutcome::kNotANumber) {
-      write_line(rep, "**** Runtime Error No. 28 has occured during pushover analysis ****");
+      write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured during pushover analysis"));
       write_line(rep, Line()
                           .a("Either top deflection or maximum change in deflection is not a number after iteration ")
                           .i0(s.iteration)
                           .a(" for pushover analysis"));
-      rs.run.error_number = kRuntimeErrorBase + 28;
+      store_runtime_error(rs, RuntimeError::kNotANumber);
       return;
     }
     if (outcome != StepOutcome::kConverged) {

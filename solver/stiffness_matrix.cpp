@@ -289,10 +289,10 @@ void compute_stiffness_matrix(RunState& rs) {
       case StepOutcome::kFailed:
         return;
       case StepOutcome::kNotANumber:
-        write_line(rep, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****");
+        write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing pile-head stiffness matrix"));
         write_line(rep, "Either top deflection or maximum change in deflection is not a number ");
         write_line(rep, Line().a("after iteration ").i0(s.iteration).a(" in the pile-head stiffness computation."));
-        rs.run.error_number = kRuntimeErrorBase + 28;
+        store_runtime_error(rs, RuntimeError::kNotANumber);
         return;
       case StepOutcome::kExcessDeflection:
         write_failure_lines(rs, i, s.iteration);
@@ -307,7 +307,7 @@ void compute_stiffness_matrix(RunState& rs) {
         write_line(rep,
                    "The analysis has reached the iterations limit. Please increase the maximum iterations allowed "
                    "and repeat the analysis.");
-        runtime_error_stop(rs, 45);
+        runtime_error_stop(rs, RuntimeError::kStiffnessIterations);
         return;
       case StepOutcome::kConverged:
         break;
@@ -328,13 +328,13 @@ void compute_stiffness_matrix(RunState& rs) {
       // A step with no pile-head deflection (or rotation) gives no stiffness:
       // a ratio that is not a number must not reach the report or the plot.
       Channel& rep = report_channel(rs);
-      write_line(rep, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****");
+      write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing pile-head stiffness matrix"));
       write_line(rep, Line()
                           .a("The pile-head stiffness of loading step ")
                           .i0(i)
                           .a(first_half ? " is not a number: the pile-head deflection of the step is zero."
                                         : " is not a number: the pile-head rotation of the step is zero."));
-      rs.run.error_number = kRuntimeErrorBase + 28;
+      store_runtime_error(rs, RuntimeError::kNotANumber);
       s.n_cases_done = cases_done;
       return;
     }

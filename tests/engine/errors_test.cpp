@@ -53,9 +53,9 @@ TEST_F(ErrorStop, WritesPrematureEndLineByKind) {
 }
 
 TEST_F(ErrorStop, NumberedStopsBuildTheirCodes) {
-  runtime_error_stop(*rs, 16);
+  runtime_error_stop(*rs, RuntimeError::kNeutralAxis);
   EXPECT_EQ(rs->run.error_number, 216);
-  input_error_stop(*rs, 61);
+  input_error_stop(*rs, InputError::kTopLayerBottom);
   EXPECT_EQ(rs->run.error_number, 161);
   auto lines = report();
   EXPECT_EQ(lines[2], "VARKO ended prematurely due to runtime error number RUN00016");
@@ -65,8 +65,8 @@ TEST_F(ErrorStop, NumberedStopsBuildTheirCodes) {
 using Warnings = ReportFixture;
 
 TEST_F(Warnings, SummaryListsKindsInOrderWithCountsAndTextOnce) {
-  for (int k = 0; k < 5; ++k) record_warning(*rs, -3041);
-  record_warning(*rs, -302);
+  for (int k = 0; k < 5; ++k) record_warning(*rs, Warning::kSoftClayStrengthUscs);
+  record_warning(*rs, Warning::kSandFrictionAngle);
   warnings_summary(*rs);
   auto lines = report();
   ASSERT_GE(lines.size(), 8u);
@@ -91,10 +91,10 @@ TEST_F(Warnings, NoWarningWritesTheNoMessageLine) {
 
 TEST_F(Warnings, ResultCodeAndCounterLimit) {
   EXPECT_EQ(run_result(*rs), 0);
-  for (int k = 0; k < 4005; ++k) record_warning(*rs, -355);
+  for (int k = 0; k < 4005; ++k) record_warning(*rs, Warning::kSmallCapacityStrain);
   EXPECT_EQ(rs->run.warning_counts(355), 4000);
   EXPECT_EQ(run_result(*rs), -355);
-  record_warning(*rs, -302);
+  record_warning(*rs, Warning::kSandFrictionAngle);
   EXPECT_EQ(run_result(*rs), -300);
   clear_warnings(*rs);
   EXPECT_EQ(run_result(*rs), 0);
@@ -107,13 +107,13 @@ TEST_F(Warnings, ResultCodeAndCounterLimit) {
 // cases) keep the run's warning flag, the summary and the result code; the
 // count of a kind raised again in the last case stays that case's count.
 TEST_F(Warnings, EarlierWarningsSurviveTheStartOfALoadCase) {
-  record_warning(*rs, -354);  // input echo
-  record_warning(*rs, -355);
-  record_warning(*rs, -355);  // sections
+  record_warning(*rs, Warning::kLiquefiedSandDepth);  // input echo
+  record_warning(*rs, Warning::kSmallCapacityStrain);
+  record_warning(*rs, Warning::kSmallCapacityStrain);  // sections
   start_case_warnings(*rs);   // load case 1
-  record_warning(*rs, -302);
+  record_warning(*rs, Warning::kSandFrictionAngle);
   start_case_warnings(*rs);  // load case 2
-  record_warning(*rs, -355);
+  record_warning(*rs, Warning::kSmallCapacityStrain);
   EXPECT_TRUE(rs->run.warning_recorded);
   EXPECT_EQ(run_result(*rs), -300);
   warnings_summary(*rs);
@@ -127,7 +127,7 @@ TEST_F(Warnings, EarlierWarningsSurviveTheStartOfALoadCase) {
 }
 
 TEST_F(Warnings, OneEarlierKindIsTheResultCode) {
-  record_warning(*rs, -354);
+  record_warning(*rs, Warning::kLiquefiedSandDepth);
   start_case_warnings(*rs);
   EXPECT_EQ(run_result(*rs), -354);
   clear_warnings(*rs);

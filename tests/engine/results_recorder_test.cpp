@@ -105,9 +105,9 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   write_line(rep, "**** Input Data Error No. 85 ****");
   write_line(rep, "");
   write_line(rep, "Problem:  The value \"2x0\" in line 22 cannot be read.");
-  record_warning(*rs, -302);
-  record_warning(*rs, -302);
-  input_error_stop(*rs, 85);
+  record_warning(*rs, Warning::kSandFrictionAngle);
+  record_warning(*rs, Warning::kSandFrictionAngle);
+  input_error_stop(*rs, InputError::kNotANumber);
   rs->solver.cases(1).head_deflection = 0.25;
   record_load_case(*rs, 1);  // status mode: the case's summary only
   record_run_end(*rs);

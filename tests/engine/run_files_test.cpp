@@ -350,7 +350,7 @@ TEST(RunFiles, FileWithoutTagLineIsAnInputError) {
     if (text[1] == 'V') {
       EXPECT_EQ(result, 0);  // a quoted tag is read as the same text item
     } else {
-      EXPECT_EQ(result, 100 + kErrMissingTag);
+      EXPECT_EQ(result, 183);  // input error 83
       std::string msg = testing::read_file(dir.path() / "msg.txt");
       EXPECT_NE(msg.find("is not the tag line VARKOV8"), std::string::npos);
     }

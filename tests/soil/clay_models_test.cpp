@@ -433,22 +433,22 @@ TEST(ClayChecks, StrengthWarnings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.c);
-    EXPECT_EQ(clay_strength_warning(c.model, c.c, c.units), c.warning);
+    EXPECT_EQ(number_of(clay_strength_warning(c.model, c.c, c.units)), c.warning);
   }
 }
 
 TEST(ClayChecks, ErrorNumbers) {
-  EXPECT_EQ(clay_strength_input_error(PyModelCode::kSoftClay), 12);
-  EXPECT_EQ(clay_strength_input_error(PyModelCode::kSoftClyJ), 71);
-  EXPECT_EQ(clay_strength_input_error(PyModelCode::kStfClyBW), 14);
-  EXPECT_EQ(clay_strength_input_error(PyModelCode::kStfClyAW), 13);
-  EXPECT_EQ(clay_strength_input_error(PyModelCode::kStfClyAK), 13);
+  EXPECT_EQ(number_of(*clay_strength_input_error(PyModelCode::kSoftClay)), 12);
+  EXPECT_EQ(number_of(*clay_strength_input_error(PyModelCode::kSoftClyJ)), 71);
+  EXPECT_EQ(number_of(*clay_strength_input_error(PyModelCode::kStfClyBW)), 14);
+  EXPECT_EQ(number_of(*clay_strength_input_error(PyModelCode::kStfClyAW)), 13);
+  EXPECT_EQ(number_of(*clay_strength_input_error(PyModelCode::kStfClyAK)), 13);
   EXPECT_TRUE(clay_strength_missing(0.0, false));
   EXPECT_FALSE(clay_strength_missing(0.0, true));  // only after the layer's first node
-  EXPECT_EQ(soft_clay_nan_error(PyModelCode::kSoftClay, true), 33);
-  EXPECT_EQ(soft_clay_nan_error(PyModelCode::kSoftClay, false), 34);
-  EXPECT_EQ(soft_clay_nan_error(PyModelCode::kSoftClyJ, true), 35);
-  EXPECT_EQ(soft_clay_nan_error(PyModelCode::kSoftClyJ, false), 36);
+  EXPECT_EQ(number_of(soft_clay_nan_error(PyModelCode::kSoftClay, true)), 33);
+  EXPECT_EQ(number_of(soft_clay_nan_error(PyModelCode::kSoftClay, false)), 34);
+  EXPECT_EQ(number_of(soft_clay_nan_error(PyModelCode::kSoftClyJ, true)), 35);
+  EXPECT_EQ(number_of(soft_clay_nan_error(PyModelCode::kSoftClyJ, false)), 36);
 }
 
 TEST(SlopingGround, FactorsAndSignRules) {

@@ -511,16 +511,16 @@ TEST(SandChecks, WarningsAndErrors) {
   const Case cases[] = {{19.9, 302, 303}, {20.0, 0, 0}, {35.0, 0, 0}, {48.0, 0, 0}, {48.1, 302, 303}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deg);
-    EXPECT_EQ(sand_friction_warning(PyModelCode::kSand, rad(c.deg)), c.reese);
-    EXPECT_EQ(sand_friction_warning(PyModelCode::kApiSand, rad(c.deg)), c.api);
+    EXPECT_EQ(number_of(sand_friction_warning(PyModelCode::kSand, rad(c.deg))), c.reese);
+    EXPECT_EQ(number_of(sand_friction_warning(PyModelCode::kApiSand, rad(c.deg))), c.api);
   }
   EXPECT_TRUE(sand_friction_missing(0.0));
   EXPECT_FALSE(sand_friction_missing(rad(1.0)));
   EXPECT_TRUE(sand_slope_too_steep(rad(30.0), rad(30.0)));
   EXPECT_TRUE(sand_slope_too_steep(rad(-31.0), rad(30.0)));
   EXPECT_FALSE(sand_slope_too_steep(rad(20.0), rad(30.0)));
-  EXPECT_EQ(reese_sand_nan_error(false), 31);
-  EXPECT_EQ(reese_sand_nan_error(true), 32);
+  EXPECT_EQ(number_of(reese_sand_nan_error(false)), 31);
+  EXPECT_EQ(number_of(reese_sand_nan_error(true)), 32);
   // A liquefied sand layer 0-19 ft gives no warning, 0-25 ft warning 354 (limit 6 m).
   EXPECT_FALSE(liquefied_sand_too_deep(19.0, kUscs));
   EXPECT_TRUE(liquefied_sand_too_deep(25.0, kUscs));

@@ -1,0 +1,232 @@
+#pragma once
+// Every input error, runtime error and warning of the engine, with its number
+// and what it identifies. A raise site names its entry; the number appears
+// nowhere else in the code. The README's list of errors is rendered from these
+// tables (a test fails when the two differ).
+//
+// Each list is an X-macro of (name, number, meaning). The meaning is one line
+// of plain text for the README, not a report text: the message block that a
+// routine writes stays with the routine that detects the fault.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace varko {
+
+// clang-format off
+#define VARKO_INPUT_ERRORS(X)                                                                                   \
+  X(kApiSandFrictionZero, 1, "API sand: a layer's friction angle is zero")                                      \
+  X(kApiSandSlopeTooSteep, 2, "API sand: pile batter and ground slope together exceed the friction angle")      \
+  X(kNodeBelowStrengthData, 3, "a node lies below the deepest point of the shear strength data")                \
+  X(kNodeBelowFrictionData, 4, "a node lies below the deepest point of the friction angle data")                \
+  X(kNodeBelowStrengthCurve, 5, "a pile station lies below the input curve of shear strength versus depth")     \
+  X(kReeseSandFrictionZero, 8, "Reese sand: a layer's friction angle is zero")                                  \
+  X(kReeseSandSlopeTooSteep, 9, "Reese sand: the ground slope exceeds the friction angle")                      \
+  X(kSiltFrictionZero, 10, "cemented silt: a friction angle of zero or less")                                   \
+  X(kSiltSlopeTooSteep, 11, "silt: the ground slope exceeds the friction angle")                                \
+  X(kSoftClayCohesionZero, 12, "soft clay: a cohesion of zero or less")                                         \
+  X(kStiffClayNoWaterCohesionZero, 13, "stiff clay without free water: a cohesion of zero")                     \
+  X(kStiffClayWaterCohesionZero, 14, "stiff clay with free water: a cohesion of zero")                          \
+  X(kNodeBelowUnitWeightData, 15, "a node lies below the deepest point of the effective unit weight data")      \
+  X(kWeakRockStrengthZero, 16, "weak rock: a compressive strength of zero or less")                             \
+  X(kPilePropertyPoints, 17, "the number of points defining the pile properties is not 2 to 40")                \
+  X(kSoilAbovePileTip, 18, "the bottom of the lowest soil layer lies above the pile tip")                       \
+  X(kFirstPMultiplierDepth, 21, "the first depth of the p-multipliers lies above the ground surface")           \
+  X(kLoadCyclesFinal, 22, "cyclic loading with a number of cycles outside 2 to 5000")                           \
+  X(kPrintDepthAboveGround, 23, "a depth of printed p-y curves lies above the ground surface (not fatal)")      \
+  X(kEmptyInput, 25, "the input data file is empty (0 bytes)")                                                  \
+  X(kZeroPileDiameter, 27, "a pile diameter of zero")                                                           \
+  X(kLoadCycles, 28, "cyclic loading with a number of cycles outside 2 to 5000 (echo)")                         \
+  X(kPrintDepthAboveSurface, 29, "a printing depth of a p-y curve above the ground surface")                    \
+  X(kPrintDepthBelowTip, 30, "a printing depth of a p-y curve below the pile tip")                              \
+  X(kNodeBelowRqdData, 31, "a node lies below the deepest point of the RQD data")                               \
+  X(kSiltCohesionZero, 48, "silt: a cohesion of zero or less")                                                  \
+  X(kRqdOutOfRange, 49, "weak rock: an interpolated RQD below 0 or above 100 percent")                          \
+  X(kTipShearCurve, 50, "the curve of shear resistance at the pile tip is in error")                            \
+  X(kSoilMovementLines, 53, "the number of soil movement lines is not 2 to 100")                                \
+  X(kTooFewIncrements, 55, "fewer than 40 pile increments")                                                     \
+  X(kTooManyIncrements, 56, "more than 500 pile increments")                                                    \
+  X(kZeroLayerDepthStep, 60, "two points of a layer's strength data at the same depth")                         \
+  X(kTopLayerBottom, 61, "the bottom of the top soil layer is at or above the ground surface")                  \
+  X(kRockStrengthZero, 62, "rock: a compressive strength of zero or less")                                      \
+  X(kWeakRockKrmZero, 63, "weak rock: a k_rm of zero or less (code `INP00163`)")                                                  \
+  X(kToleranceTooSmallUscs, 65, "a convergence tolerance below 1E-10 in")                                       \
+  X(kToleranceTooLargeUscs, 66, "a convergence tolerance above 0.1 in")                                         \
+  X(kToleranceTooSmallSi, 67, "a convergence tolerance below 2.5E-12 m")                                        \
+  X(kToleranceTooLargeSi, 68, "a convergence tolerance above 2.54E-3 m")                                        \
+  X(kLoessCycles, 70, "loess: more than 10 cycles of loading (code `INP00170`)")                                                  \
+  X(kSoftClayJCohesionZero, 71, "soft clay with J: a cohesion of zero or less")                                 \
+  X(kLrfdFactorsZero, 72, "every load factor of an LRFD combination is zero")                                   \
+  X(kDeflectionLimit, 75, "a limiting pile deflection of zero or less")                                         \
+  X(kIterationLimit, 81, "an iteration limit outside 30 to 1000")                                               \
+  X(kMassiveRockModuli, 82, "massive rock: GSI, intact rock modulus and rock mass modulus are all zero")        \
+  X(kMissingTag, 83, "the first line of the input data file is not the tag line `VARKOV8`")                     \
+  X(kCountTooLarge, 84, "a count in the input (sections, layers, load cases, bars, points of a curve ...) is "  \
+    "larger than its table; the message names the item, the line, the count and the limit")                    \
+  X(kNotANumber, 85, "a value that cannot be read as a number (or a line longer than 4096 characters); the "    \
+    "message names the line")                                                                                   \
+  X(kEndOfFile, 86, "the input data file ends before the line `END`, or a line is missing; the Problem line "   \
+    "names the last line read and what was expected after it, the Solution line names what is missing (an "     \
+    "unclosed `OPTIONS` section: `an option line or \"END OPTIONS\" is missing after line N`)")                 \
+  X(kBadLayerModel, 87, "a soil layer's p-y model index is outside 1 to 17")                                    \
+  X(kUnitSystem, 88, "the input states no unit system (no `Units USCS` or `Units SI` line), or a `Units` line " \
+    "names another; the message names the line")                                                                \
+  X(kRockPoisson, 89, "a massive rock layer's Poisson's ratio is not greater than 0 and at most 0.5; the "      \
+    "message names the line and the value")                                                                     \
+  X(kFieldTestType, 90, "a Piedmont residual soil layer's type of field test is outside 1 to 4; the message "   \
+    "names the line")                                                                                           \
+  X(kNothingToDo, 91, "nothing to analyse in a lateral analysis: no LOADING section or 0 load cases, or LRFD "  \
+    "in use without the LRFD LOADS or the LRFD FACTORS AND CASES section")                                      \
+  X(kValueRange, 92, "a value outside its range: an elastic modulus or concrete strength of 0 or less, a real " \
+    "larger in magnitude than 1E+30, a number of load cycles no integer holds, a printing increment outside 1 " \
+    "to the number of nodes, a zero or negative maximum head displacement or rotation of the stiffness "        \
+    "matrix; the message names the line and the value")                                                        \
+  X(kCodeRange, 93, "a code outside its range: stiffness matrix method (0 to 2) or point distribution (0 to "   \
+    "1), pushover head fixity or point distribution (0 to 2), buckling head fixity (0 to 2); the message "      \
+    "names the line and the code")                                                                              \
+  X(kLrfdCombinationCount, 94, "the number of LRFD load combinations is not 1 to 100")                          \
+  X(kSectionLine, 95, "a line of a section, or of an LRFD distributed load, is out of its range or order")      \
+  X(kLrfdLoadPoint, 96, "an LRFD distributed-load point is out of order")                                       \
+  X(kLrfdLoadOrder, 97, "an LRFD load group is out of order")                                                   \
+  X(kLrfdLoadCount, 98, "the number of LRFD load groups is not 1 to 100")                                       \
+  X(kUnrecognisedLine, 99, "an input line that is not recognised, is out of order, or has a code outside its "  \
+    "list")
+
+#define VARKO_RUNTIME_ERRORS(X)                                                                                 \
+  X(kNamesFileCorrupt, 2, "`NAMES.DAT` cannot be read")                                                         \
+  X(kInputNameCorrupt, 3, "line 1 of `NAMES.DAT` (the input data file) cannot be read")                         \
+  X(kReportNameCorrupt, 4, "line 2 of `NAMES.DAT` (the output report file) cannot be read")                     \
+  X(kPlotNameCorrupt, 5, "line 3 of `NAMES.DAT` (the plot output file) cannot be read")                         \
+  X(kMessageNameCorrupt, 6, "line 4 of `NAMES.DAT` (the runtime message file) cannot be read")                  \
+  X(kNamesLine5, 7, "line 5 of `NAMES.DAT` cannot be read")                                                     \
+  X(kNamesLine6, 8, "line 6 of `NAMES.DAT` cannot be read")                                                     \
+  X(kExcessDeflection, 9, "the pile-head deflection exceeds the limiting deflection")                           \
+  X(kNoConvergence, 10, "a load case did not converge within the iteration limit")                              \
+  X(kSmallPivot, 11, "the equations of the pile are singular (a small pivot): usually a lateral bearing "       \
+    "capacity failure")                                                                                         \
+  X(kPrestressConcreteArea, 14, "prestressed section: the concrete area is zero or less")                     \
+  X(kPrestressStrandArea, 15, "prestressed section: the strand area is zero or less")                           \
+  X(kNeutralAxis, 16, "the neutral axis of a section was not found within 1,000 iterations")                    \
+  X(kFileNameCorrupt, 17, "a file name in `NAMES.DAT` is corrupted")                                            \
+  X(kWeakRockLayerThickness, 20, "a weak rock layer's top and bottom are at the same depth")                    \
+  X(kWeakRockKrm, 22, "weak rock: a k_rm of zero or less")                                                      \
+  X(kSiltSlope, 23, "silt: the ground slope exceeds the friction angle")                                        \
+  X(kThrustOverCompression, 24, "a load case's axial thrust exceeds the axial compression capacity")            \
+  X(kThrustOverTension, 25, "a load case's axial tension exceeds the axial tension capacity")                   \
+  X(kLrfdThrustOverCompression, 26, "an LRFD load case's axial thrust exceeds the axial compression capacity")  \
+  X(kLrfdThrustOverTension, 27, "an LRFD load case's axial tension exceeds the axial tension capacity")         \
+  X(kNotANumber, 28, "a computed value is not a number")                                                        \
+  X(kLayerWithoutNode, 29, "a soil layer is too thin to contain a node")                                        \
+  X(kLayerStrengthLookup, 30, "the strength of a layer could not be looked up at a depth (code `RUN00024`)")    \
+  X(kReeseSandNan, 31, "Reese sand: a computed soil modulus is not a number")                                   \
+  X(kReeseSandDefaultNan, 32, "Reese sand: the default soil modulus is not a number")                           \
+  X(kSoftClayDefaultNan, 33, "soft clay: the default soil modulus is not a number")                             \
+  X(kSoftClayNan, 34, "soft clay: a computed soil modulus is not a number")                                     \
+  X(kApiSoftClayDefaultNan, 35, "API soft clay: the default soil modulus is not a number")                      \
+  X(kApiSoftClayNan, 36, "API soft clay: a computed soil modulus is not a number")                              \
+  X(kBarWiderThanPile, 39, "a bar diameter larger than the pile diameter")                                      \
+  X(kPileDiameterZero, 40, "a pile diameter of zero or less for bars on a circle")                              \
+  X(kCoverZero, 41, "a clear cover of zero or less for bars on a circle")                                       \
+  X(kBundleCount, 42, "a number of bar bundles outside 1 to 300")                                               \
+  X(kBarsPerBundle, 43, "a number of bars per bundle outside 1 to 3")                                           \
+  X(kBarCircle, 44, "the circle of the bars has a diameter of zero or less")                                    \
+  X(kStiffnessIterations, 45, "a step of the pile-head stiffness matrix did not converge")                      \
+  X(kCementedSoilShape, 46, "the p-y curve shape of a cemented c-phi soil could not be found (code "            \
+    "`RUN00010`)")                                                                                              \
+  X(kInputFileOpen, 60, "the input data file named in `NAMES.DAT` does not exist, is a directory or cannot be " \
+    "read, or its name is longer than 256 characters")                                                          \
+  X(kOutputFileCreate, 61, "the output report file, the plot output file or the runtime message file cannot "   \
+    "be created, or a name in `NAMES.DAT` or `M_vs_EI_report_names.txt` is longer than 256 characters (a cut " \
+    "name would denote another file)")                                                                          \
+  X(kReportNamesOpen, 62, "`M_vs_EI_report_names.txt` is missing from the working directory or cannot be "      \
+    "read")                                                                                                     \
+  X(kResultWrite, 63, "a result file could not be written: \"The output report file / plot output file / "      \
+    "runtime message file NAME could not be written (REASON).\" A write or the closing of the report, plot "    \
+    "or message file failed (a full disk, for example); the block goes to the result files that can still "    \
+    "take it, else to standard error")                                                                          \
+  X(kOutputIsInput, 64, "`NAMES.DAT` names the input data file as the output report, plot output or runtime "   \
+    "message file (the same name, or the same file through a link or another path): \"The ... file named in "  \
+    "NAMES.DAT is the input data file NAME.\"; the run stops before any result file is opened")                 \
+  X(kStiffnessTable, 65, "a bending stiffness table (computed, elastic, elastic-plastic or input) holds a "      \
+    "stiffness that is not positive, or starts with a negative moment; the message names the section, the "    \
+    "thrust and the point")
+
+// Warnings by the absolute value of their code; the summary prints the text of
+// each kind (engine/warning_texts.cpp) once.
+#define VARKO_WARNINGS(X)                                                                                       \
+  X(kSandFrictionAngle, 302, "sand: a friction angle below 20 or above 48 degrees")                             \
+  X(kApiSandFrictionAngle, 303, "API sand: a friction angle below 20 or above 48 degrees")                      \
+  X(kTooManyCurvaturePoints, 305, "too many values were computed for moment-curvature")                         \
+  X(kVuggyLimestoneStrength, 308, "vuggy limestone: a compressive strength outside 1,000 to 2,500 psi")         \
+  X(kWeakRockKrmSmall, 316, "weak rock: k_rm below 0.00005")                                                    \
+  X(kWeakRockKrmLarge, 317, "weak rock: k_rm above 0.0005")                                                     \
+  X(kLiquefiedSandDepth, 354, "liquefied sand deeper than 6 m (19.7 ft)")                                       \
+  X(kSmallCapacityStrain, 355, "the moment capacity is reached at a compressive strain below 0.003")            \
+  X(kBucklingLoadReduced, 356, "the largest buckling thrust exceeds the axial capacity and is reduced to it")   \
+  X(kThrustOverBucklingLoad, 357, "the axial thrust of a load case exceeds the buckling load of the pile: the " \
+    "equations are no longer positive definite and the solution lies past the point of instability")           \
+  X(kCrackingOverCapacity, 358, "a section's cracking moment exceeds the moment its cracked section carries "   \
+    "(a lightly reinforced section); the nominal moment capacity, and the LRFD checks that use it, take the "   \
+    "cracked section's moment")                                                                                 \
+  X(kLrfdCheckNotMade, 359, "an LRFD moment check could not be made: the section's moment capacity is not "     \
+    "known at the combination's axial thrust (an input bending table list that ends below it); the "            \
+    "performance table marks it \"No Check\" with capacity \"Unknown\", and it never counts as passed")         \
+  X(kLrfdFailure, 400, "one or more LRFD load cases overload the moment capacity")                              \
+  X(kSoftClayStrengthUscs, 3041, "soft clay: a shear strength above 1,250 psf (8.68 psi)")                      \
+  X(kSoftClayStrengthSi, 3042, "soft clay: a shear strength above 59.85 kPa")                                   \
+  X(kStiffClayWaterLowUscs, 3051, "stiff clay with free water: a shear strength below 500 psf")                 \
+  X(kStiffClayWaterHighUscs, 3052, "stiff clay with free water: a shear strength above 8,000 psf")              \
+  X(kStiffClayWaterLowSi, 3053, "stiff clay with free water: a shear strength below 23.94 kPa")                 \
+  X(kStiffClayWaterHighSi, 3054, "stiff clay with free water: a shear strength above 383.04 kPa")               \
+  X(kStiffClayLowUscs, 3061, "stiff clay without free water: a shear strength below 500 psf")                   \
+  X(kStiffClayHighUscs, 3062, "stiff clay without free water: a shear strength above 8,000 psf")                \
+  X(kStiffClayLowSi, 3063, "stiff clay without free water: a shear strength below 23.94 kPa")                   \
+  X(kStiffClayHighSi, 3064, "stiff clay without free water: a shear strength above 383.04 kPa")                 \
+  X(kWeakRockStrengthLowUscs, 3071, "weak rock: a compressive strength below 100 psi")                          \
+  X(kWeakRockStrengthHighUscs, 3072, "weak rock: a compressive strength above 1,000 psi")                       \
+  X(kWeakRockStrengthLowSi, 3073, "weak rock: a compressive strength below 689.5 kPa")                          \
+  X(kWeakRockStrengthHighSi, 3074, "weak rock: a compressive strength above 6,895 kPa")                         \
+  X(kStiffClayKLowUscs, 3261, "stiff clay without free water using k: a shear strength below 500 psf")          \
+  X(kStiffClayKHighUscs, 3262, "stiff clay without free water using k: a shear strength above 8,000 psf")       \
+  X(kStiffClayKLowSi, 3263, "stiff clay without free water using k: a shear strength below 23.94 kPa")          \
+  X(kStiffClayKHighSi, 3264, "stiff clay without free water using k: a shear strength above 383.04 kPa")
+// clang-format on
+
+#define VARKO_ENUM_ENTRY(name, number, meaning) name = number,
+/// Input error n: stored as 100 + n.
+enum class InputError : int { VARKO_INPUT_ERRORS(VARKO_ENUM_ENTRY) };
+/// Runtime error n: stored as 200 + n.
+enum class RuntimeError : int { VARKO_RUNTIME_ERRORS(VARKO_ENUM_ENTRY) };
+/// A warning kind: recorded as the negative of its number.
+enum class Warning : int { kNone = 0, VARKO_WARNINGS(VARKO_ENUM_ENTRY) };
+#undef VARKO_ENUM_ENTRY
+
+constexpr int number_of(InputError e) { return static_cast<int>(e); }
+constexpr int number_of(RuntimeError e) { return static_cast<int>(e); }
+constexpr int number_of(Warning w) { return static_cast<int>(w); }
+
+/// One entry of the catalogue.
+struct CatalogueEntry {
+  enum class Kind { kInputError, kRuntimeError, kWarning };
+  Kind kind;
+  int number;  ///< n of input or runtime error n; |code| of a warning
+  std::string_view name;
+  std::string_view meaning;
+};
+
+/// Every entry, input errors, then runtime errors, then warnings, each in
+/// increasing number.
+std::span<const CatalogueEntry> error_catalogue();
+
+/// The heading line of an error's message block: "**** Input Data Error No. 8 ****"
+/// with `stars` asterisks on each side; `after` goes between the number and
+/// the closing asterisks (" (This error is non-fatal)").
+std::string error_heading(InputError e, int stars = 4, std::string_view after = {});
+/// "**** Runtime Error No. 20 ****", as above.
+std::string error_heading(RuntimeError e, int stars = 4, std::string_view after = {});
+
+/// The README's table of errors and warnings, in Markdown.
+std::string error_catalogue_markdown();
+
+}  // namespace varko
