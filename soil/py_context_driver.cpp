@@ -205,12 +205,19 @@ void clay_sand_py(RunState& rs, int layer) {
       const bool unset = soil.eq_depth_top(layer) == kEquivalentDepthUnset;
       if (model != PyModelCode::kSand || unset) {
         const double F = layering_integral_above(rs, layer);
-        if (cohesive(model)) {
-          soil.eq_depth_top(layer) = clay_equivalent_depth(model, ctx, F);
-        } else if (model == PyModelCode::kCemSilt) {
-          soil.eq_depth_top(layer) = cemented_silt_equivalent_depth(ctx, F);
-        } else {
-          soil.eq_depth_top(layer) = sand_layer_equivalent_depth(ctx, F);
+        const EquivalentDepthInputs in{model, ctx.b, ctx.c, ctx.phi, ctx.gamma, ctx.j, ctx.z,
+                                       ctx.top_below_ground, F, ctx.cyclic, true};
+        // The same inputs give the same depth: it is computed again only
+        // when one of them has changed (or was never seen in this run).
+        if (unset || !(soil.eq_depth_inputs(layer) == in)) {
+          if (cohesive(model)) {
+            soil.eq_depth_top(layer) = clay_equivalent_depth(model, ctx, F);
+          } else if (model == PyModelCode::kCemSilt) {
+            soil.eq_depth_top(layer) = cemented_silt_equivalent_depth(ctx, F);
+          } else {
+            soil.eq_depth_top(layer) = sand_layer_equivalent_depth(ctx, F);
+          }
+          soil.eq_depth_inputs(layer) = in;
         }
       }
       ctx.x_top_equivalent = soil.eq_depth_top(layer);

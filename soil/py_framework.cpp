@@ -543,6 +543,7 @@ void print_py_curves(RunState& rs) {
 void reset_soil_state(RunState& rs) {
   SoilState& soil = rs.soil;
   soil.eq_depth_top.fill(kEquivalentDepthUnset);
+  soil.eq_depth_inputs.fill(EquivalentDepthInputs{});
   soil.f0.fill(0.0);
   soil.f0_substitute.fill(0.0);
   soil.below_rock.fill(false);

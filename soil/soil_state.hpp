@@ -4,6 +4,7 @@
 
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"
+#include "input/problem_data.hpp"
 
 namespace varko {
 
@@ -24,6 +25,16 @@ struct PropertyProfile {
   Table<double, kMaxProfilePoints> k;      ///< subgrade modulus or initial rock modulus
 };
 
+/// Everything the equivalent depth of a layer top depends on: the values at
+/// the layer's first node and the resistance integral of the layers above.
+struct EquivalentDepthInputs {
+  PyModelCode model = PyModelCode::kSoftClay;
+  double b = 0.0, c = 0.0, phi = 0.0, gamma = 0.0, j = 0.0, z = 0.0, top_below_ground = 0.0, integral = 0.0;
+  bool cyclic = false;
+  bool valid = false;  ///< false until an equivalent depth was computed from these
+  bool operator==(const EquivalentDepthInputs&) const = default;
+};
+
 /// Working tables of the p-y framework for one run.
 struct SoilState {
   SoilState() { eq_depth_top.fill(kEquivalentDepthUnset); }
@@ -38,6 +49,10 @@ struct SoilState {
   Table<double, kMaxLayers> f0;             ///< integral of ultimate resistance over the layer
   Table<double, kMaxLayers> f0_substitute;  ///< used in place of a small F0 (liquefied sand)
   Table<double, kMaxLayers> eq_depth_top;   ///< equivalent depth of the layer top
+  /// The inputs of the equivalent depth last computed for each layer: every
+  /// analysis pass asks again, mostly with the same inputs, and the search
+  /// integrates the resistance of the layer over thousands of steps.
+  Table<EquivalentDepthInputs, kMaxLayers> eq_depth_inputs;
   Table<bool, kMaxLayers> below_rock;       ///< layer lies below a correction-stopping layer
   int n_stop_layers = 0;                    ///< correction-stopping layers met in this pass
 
