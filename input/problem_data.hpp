@@ -5,6 +5,7 @@
 
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"
+#include "input/type_codes.hpp"
 
 namespace varko {
 
@@ -171,7 +172,7 @@ struct ElasticInput {
 
 /// One pile section: the section type and everything read for it.
 struct PileSection {
-  int type = 0;  ///< 0 to 14 (-3 and -13 folded in with the flags below)
+  SectionType type = SectionType::kRectangularConcrete;  ///< -3 and -13 folded in with the flags below
   bool core_filled = true;      ///< type 3 only
   bool mei_as_stiffness = false;  ///< type 13: points given as moment and EI
   bool mei_as_curvature = false;  ///< type -13: points given as moment and curvature
@@ -277,7 +278,7 @@ struct SoilMovementProfile {
 
 /// A pile-head load case.
 struct LoadCase {
-  int load_type = 1;        ///< 1 V,M  2 V,S  3 V,R  4 y,M  5 y,S
+  HeadLoadType load_type = HeadLoadType::kShearMoment;
   double condition1 = 0.0;
   double condition2 = 0.0;
   double axial = 0.0;       ///< axial thrust force, lb or kN
