@@ -54,7 +54,7 @@ double integrate(const DistLoadProfile& prof, double a, double b) {
   return sum;
 }
 
-// A type 12 section is tapered when its stiffness or width changes along it.
+// An elastic section with a moment capacity is tapered when its stiffness or width changes along it.
 bool tapered(const RunState& rs, int s) {
   const ProblemData& p = rs.problem;
   if (!p.sections.holds(s) || p.sections(s).type != SectionType::kElasticWithCapacity) return false;
@@ -65,7 +65,8 @@ bool tapered(const RunState& rs, int s) {
 }
 
 // Nominal shear capacity of section s at depth x: the top value, or for a
-// tapered type 12 section the value interpolated linearly to the bottom one.
+// tapered elastic section with a moment capacity the value interpolated
+// linearly to the bottom one.
 double shear_capacity_at(const RunState& rs, int s, double x) {
   const PileSection& ps = rs.problem.sections(s);
   if (!tapered(rs, s)) return ps.shear_capacity;
