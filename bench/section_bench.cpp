@@ -16,7 +16,7 @@ void fill_shaft(varko::RunState& rs) {
   rs.problem.n_sections = 1;
   varko::PileSection& ps = rs.problem.sections(1);
   ps = varko::PileSection{};
-  ps.type = 1;
+  ps.type = varko::SectionType::kDrilledShaft;
   ps.diameter = 36.0;
   ps.concrete.fc = 4000.0;
   varko::RebarInput& r = ps.rebar;

@@ -47,7 +47,7 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
   p.options.max_deflection = 100.0;
   p.pile_length = 1200.0;
   p.n_sections = 1;
-  p.sections(1).type = 11;
+  p.sections(1).type = SectionType::kElastic;
   p.sections(1).elastic.shape = 2;
   p.n_property_points = 2;
   for (int i = 1; i <= 2; ++i) {
@@ -77,7 +77,7 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
     l.top.subgrade_modulus = l.bottom.subgrade_modulus = 100.0;
   }
   p.n_load_cases = 1;
-  p.load_cases(1).load_type = 1;
+  p.load_cases(1).load_type = HeadLoadType::kShearMoment;
   p.load_cases(1).condition1 = 150000.0;
   p.load_cases(1).condition2 = 1.0e6;
   rs->run.labels = unit_labels_for(UnitSystem::kUscs);

@@ -198,14 +198,14 @@ void ResultsRecorder::load_case(const RunState& rs, int n) {
   const LoadCaseSummary& c = s.cases(std::clamp(n, 1, kMaxLoadCases));
   cases_.push_back({n, c.head_deflection, c.max_moment});
   if (!doc_) return;
-  json head{{"load_type", c.load_type}, {"condition", kConditions[std::clamp(c.load_type, 1, 5) - 1]}};
-  switch (c.load_type) {
-    case 1: head["shear"] = doc_->number(c.load1); head["moment"] = doc_->number(c.load2); break;
-    case 2: head["shear"] = doc_->number(c.load1); head["slope"] = doc_->number(c.load2); break;
-    case 3: head["shear"] = doc_->number(c.load1); head["rotational_stiffness"] = doc_->number(c.load2); break;
-    case 4: head["deflection"] = doc_->number(c.load1); head["moment"] = doc_->number(c.load2); break;
-    default: head["deflection"] = doc_->number(c.load1); head["slope"] = doc_->number(c.load2); break;
-  }
+  const int type = code(c.load_type);
+  json head{{"load_type", type}, {"condition", kConditions[std::clamp(type, 1, 5) - 1]}};
+  const HeadLoadType t = c.load_type;
+  const char* second = gives_moment(t) ? "moment"
+                       : t == HeadLoadType::kShearRotationalStiffness ? "rotational_stiffness"
+                                                                      : "slope";
+  head[gives_shear(t) ? "shear" : "deflection"] = doc_->number(c.load1);
+  head[second] = doc_->number(c.load2);
   head["axial_thrust"] = doc_->number(c.axial);
   json nodes = json::object();
   for (const char* key : {"depth", "deflection", "slope", "moment", "shear", "soil_reaction", "soil_modulus",
@@ -243,10 +243,10 @@ void ResultsRecorder::load_case(const RunState& rs, int n) {
 void ResultsRecorder::section(const RunState& rs, int section) {
   if (!doc_ || section < 1 || section > kMaxSections) return;
   const MeiTables& mei = rs.solver.mei;
-  const int type = rs.problem.sections(section).type;
+  const SectionType type = rs.problem.sections(section).type;
   // The tables hold kip-in and kip-in^2 in USCS; their nominal capacity is in lb-in.
   const double nominal_scale = is_uscs(rs) ? 1.0 / kPoundsPerKip : 1.0;
-  const bool computed = type >= 0 && type <= 10 && rs.section.section == section;
+  const bool computed = is_computed_section(type) && rs.section.section == section;
   json thrusts = json::array();
   for (int k = 1; k <= std::clamp(mei.n_thrusts, 0, kMaxThrusts); ++k) {
     const MeiTable& t = mei.table(section)(k);
@@ -284,7 +284,7 @@ void ResultsRecorder::section(const RunState& rs, int section) {
     }
     thrusts.push_back(std::move(entry));
   }
-  doc_->sections.push_back(json{{"section", section}, {"type", type}, {"thrusts", std::move(thrusts)}});
+  doc_->sections.push_back(json{{"section", section}, {"type", code(type)}, {"thrusts", std::move(thrusts)}});
 }
 
 void ResultsRecorder::py_curve(std::string_view model, double depth, int curve) {

@@ -455,18 +455,18 @@ void write_pile_head_loading(RunState& rs) {
   for (int k = 1; k <= p.n_load_cases; ++k) {
     const LoadCase& c = p.load_cases(k);
     Line l = rep.line();
-    l.i(k, 4).t(10).i(c.load_type, 2).t(16);
-    bool shear = c.load_type <= 3;
+    l.i(k, 4).t(10).i(code(c.load_type), 2).t(16);
+    bool shear = gives_shear(c.load_type);
     l.a(shear ? "V = " : "y = ");
     real_field(l, c.condition1, 12).a(" ").a(shear ? u.force : u.length);
     l.t(39);
     switch (c.load_type) {
-      case 1:
-      case 4:
+      case HeadLoadType::kShearMoment:
+      case HeadLoadType::kDeflectionMoment:
         l.a("M = ");
         real_field(l, c.condition2, 12).a(" ").a(u.moment);
         break;
-      case 3:
+      case HeadLoadType::kShearRotationalStiffness:
         l.a("R = ");
         real_field(l, c.condition2, 12).a(" ").a(u.moment).a("/rad");
         break;

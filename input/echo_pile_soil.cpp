@@ -12,6 +12,8 @@
 namespace varko {
 namespace {
 
+using enum SectionType;
+
 using detail::echo_integer;
 using detail::echo_text;
 using detail::echo_value;
@@ -37,7 +39,7 @@ SectionUnits section_units(const RunState& rs) {
   return {si ? kMillimetresPerMetre : 1.0, s, s + "2", s + "4", stiffness};
 }
 
-std::string_view section_type_name(int type) {
+std::string_view section_type_name(SectionType type) {
   static constexpr std::string_view kNames[15] = {
       "Rectangular Concrete Pile",     "Drilled Shaft (Bored Pile)",
       "Drilled Shaft with Casing",     "Drilled Shaft with Casing and Core",
@@ -47,7 +49,8 @@ std::string_view section_type_name(int type) {
       "Oct. Prestressed Pile w/Void",  "Elastic Pile",
       "Elastic with Specified Moment Capacity", "Pile with User-defined Nonlinear EI",
       "Micropile"};
-  return type >= 0 && type <= 14 ? kNames[type] : "Unknown section type";
+  const int t = code(type);
+  return t >= code(kRectangularConcrete) && t <= code(kMicropile) ? kNames[t] : "Unknown section type";
 }
 
 std::string_view elastic_shape_name(int shape) {
@@ -72,7 +75,7 @@ void write_elastic_section(RunState& rs, const PileSection& s) {
     echo_value(rep, "   Web Thickness", e.web_thickness, su.length_label);
     echo_value(rep, "   Cross-sectional Area", e.area_top * a, su.area_label);
     echo_value(rep, "   Moment of Inertia", e.inertia_top * i4, su.inertia_label);
-    if (s.type == 12) echo_value(rep, "   Plastic Moment Capacity", e.mp_top, u.moment);
+    if (s.type == kElasticWithCapacity) echo_value(rep, "   Plastic Moment Capacity", e.mp_top, u.moment);
   } else {
     echo_value(rep, "   Width at Top", e.width_top * l, su.length_label);
     echo_value(rep, "   Width at Bottom", e.width_bottom * l, su.length_label);
@@ -89,12 +92,12 @@ void write_elastic_section(RunState& rs, const PileSection& s) {
     echo_value(rep, "   Moment of Inertia at Top", e.inertia_top * i4, su.inertia_label);
     echo_value(rep, "   Moment of Inertia at Bottom", e.inertia_bottom * i4, su.inertia_label);
     if (e.shape == 6) echo_value(rep, "   Drilled Hole Diameter", e.hole_diameter * l, su.length_label);
-    if (s.type == 12) {
+    if (s.type == kElasticWithCapacity) {
       echo_value(rep, "   Plastic Moment Capacity at Top", e.mp_top, u.moment);
       echo_value(rep, "   Plastic Moment Capacity at Bottom", e.mp_bottom, u.moment);
     }
   }
-  if (s.type == 12) {
+  if (s.type == kElasticWithCapacity) {
     bool h = e.shape == 4 || e.shape == 5;
     echo_value(rep, "   Elastic Bending Stiffness at Top", e.modulus * e.inertia_top, su.stiffness_label);
     echo_value(rep, "   Elastic Bending Stiffness at Bottom", e.modulus * (h ? e.inertia_top : e.inertia_bottom),
@@ -144,63 +147,63 @@ void write_section(RunState& rs, int i) {
     echo_value(rep, std::string("   Elastic Modulus of ") + std::string(what), t.modulus, u.stress);
   };
   switch (s.type) {
-    case 0:
+    case kRectangularConcrete:
       dim("   Section Depth", s.section_depth);
       dim("   Section Width", s.section_width);
       break;
-    case 1:
-    case 5:
-    case 13:
+    case kDrilledShaft:
+    case kCircularPrestressed:
+    case kUserNonlinearEI:
       dim("   Section Diameter", s.diameter);
       break;
-    case 2:
+    case kCasedShaft:
       steel("Casing", s.casing);
       break;
-    case 3:
+    case kCasedShaftWithCore:
       steel("Casing", s.casing);
       steel("Core", s.core);
       write_line(rep, s.core_filled ? "   Core is filled with concrete" : "   Core is not filled with concrete");
       break;
-    case 4:
+    case kSteelPipe:
       dim("   Section Diameter", s.pipe.outer_diameter);
       dim("   Wall Thickness", s.pipe.wall);
       echo_value(rep, "   Yield Stress of Pipe", s.pipe.fy, u.stress);
       echo_value(rep, "   Elastic Modulus of Pipe", s.pipe.modulus, u.stress);
       break;
-    case 6:
+    case kCircularPrestressedVoid:
       dim("   Section Diameter", s.diameter);
       dim("   Void Diameter", s.void_diameter);
       break;
-    case 7:
+    case kSquarePrestressed:
       dim("   Pile Width", s.diameter);
       dim("   Corner Chamfer", s.chamfer);
       break;
-    case 8:
+    case kSquarePrestressedVoid:
       dim("   Pile Width", s.diameter);
       dim("   Void Diameter", s.void_diameter);
       dim("   Corner Chamfer", s.chamfer);
       break;
-    case 9:
+    case kOctagonalPrestressed:
       dim("   Pile Width", s.diameter);
       break;
-    case 10:
+    case kOctagonalPrestressedVoid:
       dim("   Pile Width", s.diameter);
       dim("   Void Diameter", s.void_diameter);
       break;
-    case 11:
-    case 12:
+    case kElastic:
+    case kElasticWithCapacity:
       write_elastic_section(rs, s);
       break;
     default:
       break;
   }
-  if (s.type == 12) {
+  if (s.type == kElasticWithCapacity) {
     echo_value(rep, "   Shear Capacity at Top of Section", s.shear_capacity, u.force);
     echo_value(rep, "   Shear Capacity at Bottom of Section", s.shear_capacity_bottom, u.force);
-  } else if (s.type != 11) {
+  } else if (s.type != kElastic) {
     echo_value(rep, "   Shear Capacity of Section", s.shear_capacity, u.force);
   }
-  if (s.type == 13) write_user_bending_table(rs, s);
+  if (s.type == kUserNonlinearEI) write_user_bending_table(rs, s);
   write_blank_lines(rep, 1);
 }
 

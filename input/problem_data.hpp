@@ -5,6 +5,7 @@
 
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"
+#include "input/type_codes.hpp"
 
 namespace varko {
 
@@ -94,7 +95,7 @@ struct StressStrainPoint {
   double stress = 0.0;
 };
 
-/// A point of a user-defined bending table (type 13).
+/// A point of a user-defined bending table (SectionType::kUserNonlinearEI).
 struct MeiInputPoint {
   double moment = 0.0;     ///< in-lb or kN-m, as input
   double stiffness = 0.0;  ///< lb-in^2 or kN-m^2
@@ -127,7 +128,7 @@ struct ConcreteInput {
   Table<StressStrainPoint, kMaxConcreteCurvePoints> curve;
 };
 
-/// Reinforcing bars of a section (types 0 to 3).
+/// Reinforcing bars of a section (concrete piles and drilled shafts).
 struct RebarInput {
   int n_bars = 0;
   bool circular_cage = false;
@@ -156,7 +157,7 @@ struct StrandInput {
   Table<Strand, kMaxStrands> strands;
 };
 
-/// Elastic section (type 11) and elastic section with moment capacity (type 12).
+/// Elastic section, with or without a specified moment capacity.
 struct ElasticInput {
   int shape = 0;  ///< 1 rectangular ... 6 embedded pole
   double modulus = 0.0;
@@ -166,32 +167,32 @@ struct ElasticInput {
   double area_top = 0.0, area_bottom = 0.0;
   double inertia_top = 0.0, inertia_bottom = 0.0;
   double hole_diameter = 0.0;  ///< shape 6
-  double mp_top = 0.0, mp_bottom = 0.0;  ///< plastic moment capacity (type 12)
+  double mp_top = 0.0, mp_bottom = 0.0;  ///< plastic moment capacity (kElasticWithCapacity)
 };
 
 /// One pile section: the section type and everything read for it.
 struct PileSection {
-  int type = 0;  ///< 0 to 14 (-3 and -13 folded in with the flags below)
-  bool core_filled = true;      ///< type 3 only
-  bool mei_as_stiffness = false;  ///< type 13: points given as moment and EI
-  bool mei_as_curvature = false;  ///< type -13: points given as moment and curvature
+  SectionType type = SectionType::kRectangularConcrete;  ///< -3 and -13 folded in with the flags below
+  bool core_filled = true;      ///< kCasedShaftWithCore only
+  bool mei_as_stiffness = false;  ///< kUserNonlinearEI (13): points given as moment and EI
+  bool mei_as_curvature = false;  ///< kUserNonlinearEI (-13): points given as moment and curvature
   double length = 0.0;            ///< ft or m (in after conversion)
   double shear_capacity = 0.0;    ///< top, lb or kN
-  double shear_capacity_bottom = 0.0;  ///< type 12 only
+  double shear_capacity_bottom = 0.0;  ///< kElasticWithCapacity only
   bool has_shear_capacity = false;
-  double diameter = 0.0;       ///< diameter or pile width, in or m (types 2, 3: casing outer diameter)
-  double section_depth = 0.0;  ///< type 0 bending depth
-  double section_width = 0.0;  ///< type 0 width (used for p-y curves)
-  SteelTube casing;            ///< types 2, 3
-  SteelTube core;              ///< type 3
-  SteelTube pipe;              ///< type 4
-  double void_diameter = 0.0;  ///< types 6, 8, 10
-  double chamfer = 0.0;        ///< types 7, 8
+  double diameter = 0.0;       ///< diameter or pile width, in or m (cased shafts: casing outer diameter)
+  double section_depth = 0.0;  ///< rectangular pile: bending depth
+  double section_width = 0.0;  ///< rectangular pile: width (used for p-y curves)
+  SteelTube casing;            ///< cased shafts
+  SteelTube core;              ///< kCasedShaftWithCore
+  SteelTube pipe;              ///< kSteelPipe
+  double void_diameter = 0.0;  ///< prestressed piles with a hollow core
+  double chamfer = 0.0;        ///< square prestressed piles
   ConcreteInput concrete;
   RebarInput rebar;
   StrandInput strands;
   ElasticInput elastic;
-  int n_mei_curves = 0;  ///< type 13: number of axial thrusts of the user table
+  int n_mei_curves = 0;  ///< kUserNonlinearEI: number of axial thrusts of the user table
   LazyTable<MeiInputCurve, kMaxThrusts> mei_curves;
   double top_depth = 0.0;     ///< below the pile head, ft or m (derived)
   double bottom_depth = 0.0;
@@ -277,7 +278,7 @@ struct SoilMovementProfile {
 
 /// A pile-head load case.
 struct LoadCase {
-  int load_type = 1;        ///< 1 V,M  2 V,S  3 V,R  4 y,M  5 y,S
+  HeadLoadType load_type = HeadLoadType::kShearMoment;
   double condition1 = 0.0;
   double condition2 = 0.0;
   double axial = 0.0;       ///< axial thrust force, lb or kN

@@ -11,8 +11,6 @@
 namespace varko::detail {
 namespace {
 
-constexpr int kLoadTypes = 5;  // V-M, V-S, V-R, y-M, y-S
-
 // Points of a distributed-load profile: point number, depth, intensity.
 // US customary depths are read in feet and kept in inches from here on.
 bool read_dist_points(InputReader& in, DistLoadProfile& prof, int m) {
@@ -84,14 +82,15 @@ void read_loading(InputReader& in) {
   p.n_load_cases = 0;
   for (int k = 1; k <= n; ++k) {
     LoadCase& lc = p.load_cases(k);
-    int number = 0;
+    int number = 0, type = 0;
     if (!in.values("a load case line (number, load type, condition 1, condition 2, axial thrust, flag)", number,
-                   lc.load_type, lc.condition1, lc.condition2, lc.axial, lc.length_flag))
+                   type, lc.condition1, lc.condition2, lc.axial, lc.length_flag))
       return;
-    if (lc.load_type < 1 || lc.load_type > kLoadTypes) {
+    if (type < code(HeadLoadType::kShearMoment) || type > code(HeadLoadType::kDeflectionSlope)) {
       in.reject_last_line("INPUT ERROR - The load type of a pile-head load case must be 1 to 5");
       return;
     }
+    lc.load_type = static_cast<HeadLoadType>(type);
     // Flag 1 turns the study of top deflection against pile length off.
     lc.run_length_study = lc.length_flag != 1;
     p.n_load_cases = k;

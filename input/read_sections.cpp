@@ -10,11 +10,7 @@
 namespace varko::detail {
 namespace {
 
-/// Section types.
-constexpr int kRectangularConcrete = 0, kDrilledShaft = 1, kCasedShaft = 2, kCasedCoredShaft = 3, kSteelPipe = 4,
-              kCircPrestressed = 5, kCircPrestressedVoid = 6, kSqPrestressed = 7, kSqPrestressedVoid = 8,
-              kOctPrestressed = 9, kOctPrestressedVoid = 10, kElastic = 11, kElasticPlastic = 12, kUserBending = 13,
-              kMicropile = 14;
+using enum SectionType;
 
 /// Context of one section being read.
 struct SectionRead {
@@ -35,7 +31,7 @@ void progress(InputReader& in, std::string_view text, int n) {
 // Clears what a section read before may have left, without building a
 // temporary of the whole record (its bending tables are large).
 void reset_section(PileSection& s) {
-  s.type = 0;
+  s.type = kRectangularConcrete;
   s.core_filled = true;
   s.mei_as_stiffness = false;
   s.mei_as_curvature = false;
@@ -357,7 +353,7 @@ void add_property_points(ProblemData& p, const PileSection& s) {
       w_top = w_bot = s.section_width;
       break;
     case kCasedShaft:
-    case kCasedCoredShaft:
+    case kCasedShaftWithCore:
       w_top = w_bot = s.casing.outer_diameter;
       break;
     case kSteelPipe: {
@@ -370,7 +366,7 @@ void add_property_points(ProblemData& p, const PileSection& s) {
       break;
     }
     case kElastic:
-    case kElasticPlastic: {
+    case kElasticWithCapacity: {
       const ElasticInput& el = s.elastic;
       if (el.shape == 4) {
         w_top = w_bot = el.width_top;
@@ -420,7 +416,7 @@ bool read_length_and_shear(SectionRead& r) {
   if (!r.in.values("the section length", r.sec.length)) return false;
   if (r.sec.type == kElastic) return true;
   if (!r.in.values("the shear capacity", r.sec.shear_capacity)) return false;
-  if (r.sec.type == kElasticPlastic && !r.in.values("the shear capacity at the bottom", r.sec.shear_capacity_bottom))
+  if (r.sec.type == kElasticWithCapacity && !r.in.values("the shear capacity at the bottom", r.sec.shear_capacity_bottom))
     return false;
   r.sec.has_shear_capacity = r.sec.shear_capacity > 0.0 || r.sec.shear_capacity_bottom > 0.0;
   return true;
@@ -435,37 +431,37 @@ void read_section_body(SectionRead& r) {
       if (!read_dimension(r, "the section width", s.section_width)) return;
       break;
     case kDrilledShaft:
-    case kCircPrestressed:
-    case kUserBending:
+    case kCircularPrestressed:
+    case kUserNonlinearEI:
       if (!read_dimension(r, "the diameter", s.diameter)) return;
       break;
     case kCasedShaft:
-    case kCasedCoredShaft:
+    case kCasedShaftWithCore:
       if (!read_tube(r, s.casing, "the outer diameter of the casing")) return;
       s.diameter = s.casing.outer_diameter;
-      if (s.type == kCasedCoredShaft && !read_tube(r, s.core, "the outside diameter of the core")) return;
+      if (s.type == kCasedShaftWithCore && !read_tube(r, s.core, "the outside diameter of the core")) return;
       break;
     case kSteelPipe:
       if (!read_tube(r, s.pipe, "the diameter")) return;
       s.diameter = s.pipe.outer_diameter;
       break;
-    case kCircPrestressedVoid:
+    case kCircularPrestressedVoid:
       if (!read_dimension(r, "the diameter", s.diameter)) return;
       if (!read_dimension(r, "the void diameter", s.void_diameter)) return;
       break;
-    case kSqPrestressed:
+    case kSquarePrestressed:
       if (!read_dimension(r, "the pile width", s.diameter)) return;
       if (!read_dimension(r, "the corner chamfer", s.chamfer)) return;
       break;
-    case kSqPrestressedVoid:
+    case kSquarePrestressedVoid:
       if (!read_dimension(r, "the pile width", s.diameter)) return;
       if (!read_dimension(r, "the void diameter", s.void_diameter)) return;
       if (!read_dimension(r, "the corner chamfer", s.chamfer)) return;
       break;
-    case kOctPrestressed:
+    case kOctagonalPrestressed:
       if (!read_dimension(r, "the pile width", s.diameter)) return;
       break;
-    case kOctPrestressedVoid:
+    case kOctagonalPrestressedVoid:
       if (!read_dimension(r, "the pile width", s.diameter)) return;
       if (!read_dimension(r, "the void diameter", s.void_diameter)) return;
       break;
@@ -476,24 +472,24 @@ void read_section_body(SectionRead& r) {
     case kRectangularConcrete:
     case kDrilledShaft:
     case kCasedShaft:
-    case kCasedCoredShaft:
+    case kCasedShaftWithCore:
       read_concrete(r);
       if (!r.in.failed()) read_rebar(r);
       break;
-    case kCircPrestressed:
-    case kCircPrestressedVoid:
-    case kSqPrestressed:
-    case kSqPrestressedVoid:
-    case kOctPrestressed:
-    case kOctPrestressedVoid:
+    case kCircularPrestressed:
+    case kCircularPrestressedVoid:
+    case kSquarePrestressed:
+    case kSquarePrestressedVoid:
+    case kOctagonalPrestressed:
+    case kOctagonalPrestressedVoid:
       read_concrete(r);
       if (!r.in.failed()) read_strands(r);
       break;
     case kElastic:
-    case kElasticPlastic:
-      read_elastic(r, s.type == kElasticPlastic);
+    case kElasticWithCapacity:
+      read_elastic(r, s.type == kElasticWithCapacity);
       break;
-    case kUserBending:
+    case kUserNonlinearEI:
       read_user_bending(r);
       break;
     default:
@@ -524,19 +520,19 @@ void read_sections(InputReader& in) {
     reset_section(s);
     int type = 0;
     if (!in.values("the section type", type)) return;
-    if (type == -3 || type == -13) {
+    if (type == -code(kCasedShaftWithCore) || type == -code(kUserNonlinearEI)) {
       type = -type;
-      if (type == kCasedCoredShaft)
+      if (type == code(kCasedShaftWithCore))
         s.core_filled = false;
       else
         s.mei_as_curvature = true;
-    } else if (type == kUserBending) {
+    } else if (type == code(kUserNonlinearEI)) {
       s.mei_as_stiffness = true;
-    } else if (type < 0 || type > kMicropile) {
+    } else if (type < code(kRectangularConcrete) || type > code(kMicropile)) {
       in.reject_last_line("INPUT ERROR - The section type must be 0 to 14, -3 or -13");
       return;
     }
-    s.type = type;
+    s.type = static_cast<SectionType>(type);
     p.n_sections = n;
     SectionRead r{in, s, n, si};
     read_section_body(r);

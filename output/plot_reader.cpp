@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "input/type_codes.hpp"
 #include "output/plot.hpp"
 
 namespace varko::plotfile {
@@ -424,7 +425,7 @@ bool read_closing_analyses(Reader& r, PlotFile& out) {
         !r.real(p.depth_max_shear, "the depth of the largest shear") || !r.end_record())
       return false;
     // One row per reported point, free-head points first.
-    int expected_type = i <= out.pushover_free ? 4 : 5;
+    int expected_type = code(i <= out.pushover_free ? HeadLoadType::kDeflectionMoment : HeadLoadType::kDeflectionSlope);
     if (p.load_type != expected_type)
       return r.fail_back("expected load type " + std::to_string(expected_type) + " for pushover point " + std::to_string(i) + "");
     out.pushover_points.push_back(p);

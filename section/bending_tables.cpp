@@ -469,17 +469,17 @@ void compute_section_tables(RunState& rs, int section) {
     internal_error_stop(rs);
     return;
   }
-  const int type = p.sections(section).type;
-  if (type == 11) {
+  const SectionType type = p.sections(section).type;
+  if (type == SectionType::kElastic) {
     build_elastic_tables(rs, section);
     if (!failed(rs)) check_table_stiffness(rs, section);
-  } else if (type == 12) {
+  } else if (type == SectionType::kElasticWithCapacity) {
     build_elastic_plastic_tables(rs, section);
     if (!failed(rs)) check_table_stiffness(rs, section);
-  } else if (type == 13) {
+  } else if (type == SectionType::kUserNonlinearEI) {
     build_input_tables(rs, section);
     if (!failed(rs)) check_table_stiffness(rs, section);
-  } else if (type >= 0 && type <= 10) {
+  } else if (is_computed_section(type)) {
     compute_concrete_or_steel_section(rs, section);
     if (!failed(rs)) check_table_stiffness(rs, section);
   }

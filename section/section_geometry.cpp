@@ -14,6 +14,8 @@ namespace varko {
 
 namespace {
 
+using enum SectionType;
+
 constexpr double kPiValue = std::numbers::pi;
 constexpr double kOctagonCorner = 0.2071;     // half-side of a regular octagon per unit width
 constexpr double kHalfRootThree = 0.8660254;  // third bar of a bundle sits this many diameters inward
@@ -98,13 +100,13 @@ void build_bars(RunState& rs, const PileSection& ps) {
   const RebarInput& r = ps.rebar;
   // The product is taken in 64 bits: the counts come straight from the input.
   if (r.circular_cage && std::int64_t{r.n_positions} * r.bars_per_position > 0) {
-    const double d = (ps.type == 2 || ps.type == 3) ? s.casing_diameter : s.depth;
+    const double d = (ps.type == kCasedShaft || ps.type == kCasedShaftWithCore) ? s.casing_diameter : s.depth;
     if (!compute_bar_positions_on_circle(rs, d, r.cover, r.bar_diameter, r.bar_area,
                                          r.n_positions, r.bars_per_position))
       return;
     if (failed(rs)) return;
     // The cage of a drilled shaft may be off the centre of the shaft.
-    if (ps.type >= 1 && ps.type <= 3) {
+    if (is_drilled_shaft(ps.type)) {
       const int placed = std::min(s.n_bars, kMaxBars);
       for (int b = 1; b <= placed; ++b) s.bars(b).y += r.cage_offset;
     }
@@ -164,17 +166,17 @@ void build_strands(RunState& rs, const PileSection& ps) {
 
 int section_class_of(const PileSection& ps) {
   switch (ps.type) {
-    case 0: return kClassSquare;
-    case 1: return kClassRound;
-    case 2: return kClassCasing;
-    case 3: return kClassCasingAndCore;
-    case 4: return kClassSteelPipe;
-    case 5: return kClassRound;
-    case 6: return kClassPipeInsert;
-    case 7: return ps.chamfer == 0.0 ? kClassSquare : kClassNoncircular;
-    case 8: return ps.chamfer == 0.0 ? kClassSquareWithCore : kClassComposite;
-    case 9: return kClassNoncircular;
-    case 10: return kClassComposite;
+    case kRectangularConcrete: return kClassSquare;
+    case kDrilledShaft: return kClassRound;
+    case kCasedShaft: return kClassCasing;
+    case kCasedShaftWithCore: return kClassCasingAndCore;
+    case kSteelPipe: return kClassSteelPipe;
+    case kCircularPrestressed: return kClassRound;
+    case kCircularPrestressedVoid: return kClassPipeInsert;
+    case kSquarePrestressed: return ps.chamfer == 0.0 ? kClassSquare : kClassNoncircular;
+    case kSquarePrestressedVoid: return ps.chamfer == 0.0 ? kClassSquareWithCore : kClassComposite;
+    case kOctagonalPrestressed: return kClassNoncircular;
+    case kOctagonalPrestressedVoid: return kClassComposite;
     default: return kClassNone;
   }
 }
@@ -514,18 +516,18 @@ void build_section_geometry(RunState& rs, int section) {
 
   s.width = 0.0;
   switch (ps.type) {
-    case 0:
+    case kRectangularConcrete:
       s.depth = ps.section_depth;
       s.width = ps.section_width;
       break;
-    case 2:
-    case 3:
+    case kCasedShaft:
+    case kCasedShaftWithCore:
       s.depth = ps.casing.outer_diameter > 0.0 ? ps.casing.outer_diameter : ps.diameter;
       s.casing_diameter = s.depth;
       s.casing_wall = ps.casing.wall;
       s.casing_fy = ps.casing.fy * stress;
       s.casing_e = ps.casing.modulus * stress;
-      if (ps.type == 3) {
+      if (ps.type == kCasedShaftWithCore) {
         s.core_diameter = ps.core.outer_diameter;
         s.core_wall = ps.core.wall;
         s.core_filled = ps.core_filled;
@@ -533,7 +535,7 @@ void build_section_geometry(RunState& rs, int section) {
         s.core_e = ps.core.modulus * stress;
       }
       break;
-    case 4:
+    case kSteelPipe:
       s.depth = ps.pipe.outer_diameter > 0.0 ? ps.pipe.outer_diameter : ps.diameter;
       s.casing_diameter = s.depth;
       s.casing_wall = ps.pipe.wall;
@@ -545,14 +547,15 @@ void build_section_geometry(RunState& rs, int section) {
       s.width = ps.diameter;
       break;
   }
-  if (ps.type == 6 || ps.type == 8 || ps.type == 10) {
+  if (has_void(ps.type)) {
     // A void is a core of no wall that is not filled.
     s.core_diameter = ps.void_diameter;
     s.core_filled = false;
   }
   if (s.section_class == kClassNoncircular || s.section_class == kClassComposite) {
     const double b = 0.5 * s.depth;
-    const double a = (ps.type == 9 || ps.type == 10) ? kOctagonCorner * s.depth : b - ps.chamfer;
+    const bool octagon = ps.type == kOctagonalPrestressed || ps.type == kOctagonalPrestressedVoid;
+    const double a = octagon ? kOctagonCorner * s.depth : b - ps.chamfer;
     octagon_outline(s, a, b);
   }
 
@@ -560,9 +563,9 @@ void build_section_geometry(RunState& rs, int section) {
   s.core_concrete_model =
       s.section_class == kClassCasingAndCore ? kCoreConcreteParabola : kCoreConcreteNone;
   s.fc = ps.concrete.fc * stress;
-  if (ps.type == 4) {
+  if (ps.type == kSteelPipe) {
     s.steel_model = kSteelPipeModel;
-  } else if (ps.type >= 5 && ps.type <= 10) {
+  } else if (is_prestressed(ps.type)) {
     s.steel_model = kSteelStrandFirst + std::clamp(ps.strands.strand_type, 0, 5);
   } else {
     s.steel_model = kSteelRebar;
@@ -573,8 +576,8 @@ void build_section_geometry(RunState& rs, int section) {
   s.slice_thickness = s.depth / kSlices;
   for (int i = 1; i <= kSlices; ++i) s.slice_depth(i) = (i - 0.5) * s.slice_thickness;
 
-  if (ps.type <= 3) build_bars(rs, ps);
-  if (ps.type >= 5 && ps.type <= 10) build_strands(rs, ps);
+  if (is_reinforced_concrete(ps.type)) build_bars(rs, ps);
+  if (is_prestressed(ps.type)) build_strands(rs, ps);
   if (failed(rs)) return;
 
   compute_concrete_slice_areas(s);

@@ -16,6 +16,8 @@ namespace varko {
 
 namespace {
 
+using enum SectionType;
+
 constexpr int kLabelColumn = 56;  // "= " of the property lines
 constexpr double kPi = std::numbers::pi;
 constexpr double kResistanceFactors[] = {0.65, 0.70, 0.75};  // ACI 318 tied, spiral, tension-controlled
@@ -101,7 +103,7 @@ void write_dimensions(RunState& rs, int section) {
   const std::string len = length_unit(rs), area = area_unit(rs), stress = stress_unit(rs);
   const double as = bar_area_sum(s);
   switch (ps.type) {
-    case 0: {
+    case kRectangularConcrete: {
       heading_block(rep, "Dimensions and Properties of Rectangular Concrete Pile:");
       section_length(rs, rep, ps, false);
       property(rep, "Depth of Section", ps.section_depth, len);
@@ -137,7 +139,7 @@ void write_dimensions(RunState& rs, int section) {
       }
       break;
     }
-    case 1: {
+    case kDrilledShaft: {
       heading_block(rep, "Dimensions and Properties of Drilled Shaft (Bored Pile):");
       section_length(rs, rep, ps, false);
       property(rep, "Shaft Diameter ", ps.diameter, len);
@@ -153,9 +155,9 @@ void write_dimensions(RunState& rs, int section) {
       property(rep, "Offset of Center of Rebar Cage from Center of Pile", ps.rebar.cage_offset, len);
       break;
     }
-    case 2:
-    case 3: {
-      const bool core = ps.type == 3;
+    case kCasedShaft:
+    case kCasedShaftWithCore: {
+      const bool core = ps.type == kCasedShaftWithCore;
       heading_block(rep, !core ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:"
                          : ps.core_filled
                              ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
@@ -206,7 +208,7 @@ void write_dimensions(RunState& rs, int section) {
       }
       break;
     }
-    case 4: {
+    case kSteelPipe: {
       heading_block(rep, "Dimensions and Properties of Steel Pipe Pile:");
       section_length(rs, rep, ps, false);
       const SteelTube& p = ps.pipe;
@@ -231,28 +233,28 @@ void write_dimensions(RunState& rs, int section) {
           "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
           "Dimensions and Properties of Octagonal Prestressed Pile:",
           "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:"};
-      if (ps.type < 5 || ps.type > 10) return;
-      heading_block(rep, kHeadings[ps.type - 5]);
-      section_length(rs, rep, ps, ps.type >= 7);
+      if (!is_prestressed(ps.type)) return;
+      heading_block(rep, kHeadings[code(ps.type) - code(kCircularPrestressed)]);
+      section_length(rs, rep, ps, ps.type >= kSquarePrestressed);
       const auto line = [&](std::string_view label, double v) { fixed_property(rep, label, v, 10, 3, len); };
       switch (ps.type) {
-        case 5:
+        case kCircularPrestressed:
           line("Diameter", ps.diameter);
           break;
-        case 6:
+        case kCircularPrestressedVoid:
           line("Outside Diameter", ps.diameter);
           line("Inside Diameter ", ps.void_diameter);
           break;
-        case 7:
+        case kSquarePrestressed:
           line("Pile Width    ", ps.diameter);
           line("Corner Chamfer", ps.chamfer);
           break;
-        case 8:
+        case kSquarePrestressedVoid:
           line("Pile Width", ps.diameter);
           line("Corner Chamfer", ps.chamfer);
           line("Inside Void Diameter", ps.void_diameter);
           break;
-        case 9:
+        case kOctagonalPrestressed:
           line("Pile Width", ps.diameter);
           break;
         default:
@@ -323,15 +325,15 @@ void write_strand_details(RunState& rs, int section) {
   }
 }
 
-void write_capacity_block(RunState& rs, int type, const AxialCapacities& cap) {
+void write_capacity_block(RunState& rs, SectionType type, const AxialCapacities& cap) {
   Channel& rep = report_channel(rs);
   const std::string force = force_unit(rs);
   write_blank_lines(rep, 1);
   underlined(rep, "Axial Structural Capacities:");
   const char* label =
-      type == 4 ? "Nom. Axial Structural Capacity = Fy As" : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+      type == kSteelPipe ? "Nom. Axial Structural Capacity = Fy As" : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
   fixed_property(rep, label, to_report(rs, cap.compression), 12, 3, force);
-  if (type != 4)
+  if (type != kSteelPipe)
     fixed_property(rep, "Tensile Load for Cracking of Concrete", to_report(rs, rs.section.cracking_tension_load), 12, 3,
                    force);
   fixed_property(rep, "Nominal Axial Tensile Capacity", to_report(rs, cap.tension), 12, 3, force);
@@ -419,7 +421,7 @@ void write_prestress_block(RunState& rs, int section) {
   static constexpr const char* kFormula[] = {"Mn = 0.32 D As fpu ", "Mn = 0.34 D As fpu", "Mn = 0.37 D As fpu",
                                              "Mn = 0.38 D As fpu",  "Mn = 0.32 D As fpu", "Mn = 0.34 D As fpu"};
   static constexpr double kFactor[] = {0.32, 0.34, 0.37, 0.38, 0.32, 0.34};
-  const int i = std::clamp(ps.type - 5, 0, 5);
+  const int i = std::clamp(code(ps.type) - code(kCircularPrestressed), 0, 5);
   fixed_property(rep, std::string("Nom. Moment Capacity, ") + kFormula[i],
                  to_report(rs, kFactor[i] * s.depth * as * s.fpu), 12, 3, moment_unit(rs));
   write_line(rep, "Note:  The estimate of nominal moment capacity is based on equations that    ");
@@ -534,10 +536,10 @@ std::string_view section_force_unit(const RunState& rs) { return rs.run.labels.f
 void write_section_properties(RunState& rs, int section, const AxialCapacities& cap) {
   const PileSection& ps = rs.problem.sections(section);
   write_dimensions(rs, section);
-  if (ps.type >= 5 && ps.type <= 10) write_strand_details(rs, section);
-  if (ps.type >= 0 && ps.type <= 4) {
+  if (is_prestressed(ps.type)) write_strand_details(rs, section);
+  if (is_reinforced_concrete(ps.type) || ps.type == kSteelPipe) {
     write_capacity_block(rs, ps.type, cap);
-    if (ps.type <= 3 && rs.section.n_bars > 0) write_bar_positions(rs, section);
+    if (is_reinforced_concrete(ps.type) && rs.section.n_bars > 0) write_bar_positions(rs, section);
   }
   if (rs.section.has_strands) write_prestress_block(rs, section);
   if (!is_pipe(rs)) write_concrete_properties(rs, section);

@@ -6,6 +6,7 @@
 
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"
+#include "input/type_codes.hpp"
 
 namespace varko {
 
@@ -76,7 +77,7 @@ struct SectionState {
   SectionState() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the curves
   // Section being computed.
   int section = 0;        ///< section number (1-based), 0 before any
-  int type = 0;           ///< section type 0 to 10
+  SectionType type = SectionType::kRectangularConcrete;  ///< a section computed from its materials
   int section_class = kClassNone;
   bool si = false;        ///< SI computation units (kN, m, kPa)
   double depth = 0.0;     ///< D, extent of the outline in y, in or m

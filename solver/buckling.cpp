@@ -27,7 +27,7 @@ namespace {
 /// Number of load cases in force while the analysis runs.
 constexpr int kStudyLoadCases = 20;
 
-bool nonlinear_section(const PileSection& s) { return s.type != 11 && s.type != 12; }
+bool nonlinear_section(const PileSection& s) { return !is_elastic(s.type); }
 
 std::string trimmed(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
@@ -217,9 +217,14 @@ void run_trials(RunState& rs, double p_max, BucklingPoints& pts) {
     if (failed(rs)) return;
     for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
     write_line(msg, Line().a("Computing lateral response of pile buckling trial ").i0(t));
-    s.load_type = std::clamp(b.fixity, 0, 2) + 1;
+    // The head condition gives the moment, the slope or the rotational stiffness with the shear.
+    static constexpr HeadLoadType kByFixity[] = {HeadLoadType::kShearMoment, HeadLoadType::kShearSlope,
+                                                 HeadLoadType::kShearRotationalStiffness};
+    s.load_type = kByFixity[std::clamp(b.fixity, 0, 2)];
     s.load1 = b.shear;
-    s.load2 = s.load_type == 1 ? b.moment : (s.load_type == 2 ? b.slope : b.rotational_stiffness);
+    s.load2 = s.load_type == HeadLoadType::kShearMoment  ? b.moment
+              : s.load_type == HeadLoadType::kShearSlope ? b.slope
+                                                         : b.rotational_stiffness;
     s.axial = thrust;
     const detail::TrialOutcome outcome = detail::iterate_trial(rs);
     if (failed(rs) || outcome == detail::TrialOutcome::kFailed) return;

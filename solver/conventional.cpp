@@ -44,15 +44,15 @@ constexpr SummaryColumn kSummaryColumns[12] = {
 constexpr int kSummaryWide[] = {1, 2, 3, 4, 5, 6, 7, 10, 9, 8};
 constexpr int kSummaryNarrow[] = {1, 11, 7, 10, 9, 8};
 
-std::string_view load1_label(bool us, int type) {
-  if (type <= 3) return us ? "V, lb" : "V, kN";
+std::string_view load1_label(bool us, HeadLoadType type) {
+  if (gives_shear(type)) return us ? "V, lb" : "V, kN";
   return us ? "y, in" : "y, m ";
 }
 
-std::string_view load2_label(bool us, int type) {
+std::string_view load2_label(bool us, HeadLoadType type) {
   static constexpr std::string_view kUs[5] = {" M, in-lb ", "  S, rad  ", "R, in-lb/r", " M, in-lb ", "  S, rad  "};
   static constexpr std::string_view kSi[5] = {"  M, kN-m ", "  S, rad  ", " R, kN-m/r", "  M, kN-m ", "  S, rad  "};
-  const int t = std::clamp(type, 1, 5) - 1;
+  const int t = std::clamp(code(type), 1, 5) - 1;
   return us ? kUs[t] : kSi[t];
 }
 
@@ -199,7 +199,7 @@ void write_conventional_summary(RunState& rs) {
           real_field(l, cs.head_slope, w);
           break;
         default:
-          l.i(cs.load_type, 3).x(1);
+          l.i(code(cs.load_type), 3).x(1);
           break;
       }
     }
@@ -220,7 +220,8 @@ void run_conventional_analysis(RunState& rs) {
   for (int n = 1; n <= n_cases; ++n) {
     solve_load_case(rs, n);
     // A displacement-and-moment case that did not converge is still reported.
-    const bool unconverged_type4 = is_error(rs, RuntimeError::kNoConvergence) && rs.solver.load_type == 4;
+    const bool unconverged_type4 =
+        is_error(rs, RuntimeError::kNoConvergence) && rs.solver.load_type == HeadLoadType::kDeflectionMoment;
     if (failed(rs) && !unconverged_type4) return;
     write_line(msg, Line().a("The convergence criteria have been met for load case ").i0(n));
     if (n == 1) {
@@ -232,7 +233,7 @@ void run_conventional_analysis(RunState& rs) {
     // The study of pile-head deflection against pile length, for the cases
     // that ask for it; only a case with a head shear can be studied.
     const LoadCase& lc = rs.problem.load_cases(n);
-    if (lc.run_length_study && lc.load_type <= 3) {
+    if (lc.run_length_study && gives_shear(lc.load_type)) {
       run_pile_length_study(rs, n);
       if (failed(rs)) return;
     } else {

@@ -211,8 +211,7 @@ void build_layer_table(RunState& rs) {
 
 bool is_elastic_section(const RunState& rs, int section) {
   if (!rs.problem.sections.holds(section)) return false;
-  const int t = rs.problem.sections(section).type;
-  return t == 11 || t == 12;
+  return is_elastic(rs.problem.sections(section).type);
 }
 
 SectionProperties section_properties_at(const RunState& rs, double x) {

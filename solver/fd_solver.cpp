@@ -37,8 +37,7 @@ void set_row(RunState& rs, int i, std::initializer_list<double> values, double r
 
 bool elastic_section(const RunState& rs, int sec) {
   if (!rs.problem.sections.holds(sec)) return false;
-  const int t = rs.problem.sections(sec).type;
-  return t == 11 || t == 12;
+  return is_elastic(rs.problem.sections(sec).type);
 }
 
 void write_pivot_error(RunState& rs, Channel& ch, bool report, int k, double pivot) {
@@ -94,14 +93,14 @@ void stop_on_small_pivot(RunState& rs, int k, double pivot) {
 }
 
 // True when no node has soil support and the pile-head condition leaves the
-// pile free to move as a rigid body: to translate under a shear (load types 1
-// to 3), or to rotate about a head held at a deflection with no thrust to
-// resist the rotation (type 4). The tip shear acts as a load, not a spring.
+// pile free to move as a rigid body: to translate under a given shear, or to
+// rotate about a head held at a deflection and a moment with no thrust to
+// resist the rotation. The tip shear acts as a load, not a spring.
 bool pile_unsupported(const RunState& rs) {
   const SolverState& s = rs.solver;
   for (int j = 1; j <= s.n_nodes; ++j)
     if (s.es(j) != 0.0) return false;
-  return s.load_type <= 3 || (s.load_type == 4 && s.axial == 0.0);
+  return gives_shear(s.load_type) || (s.load_type == HeadLoadType::kDeflectionMoment && s.axial == 0.0);
 }
 
 }  // namespace
@@ -174,10 +173,10 @@ bool converged_on_singular_system(RunState& rs) {
   SolverState& s = rs.solver;
   const bool unsupported = pile_unsupported(rs);
   if (!unsupported && s.singular_step == 0) return false;
-  const int n = s.load_type == 4 ? 4 : 5;
+  const int n = s.load_type == HeadLoadType::kDeflectionMoment ? 4 : 5;
   const int k = s.singular_step > 0 ? s.singular_step : n;
   stop_on_small_pivot(rs, k, s.singular_step > 0 ? s.singular_pivot : A(rs, n, n));
-  if (s.load_type == 1) write_node_dump(rs);
+  if (s.load_type == HeadLoadType::kShearMoment) write_node_dump(rs);
   return true;
 }
 
@@ -238,19 +237,19 @@ void solve_deflections(RunState& rs, int iteration) {
   const double ei1 = EI(1);
   const double g = 2.0 - qh2 / ei1;
   const double r1 = c(1) + d(1), r2 = c(2) + d(2), r3 = c(3) + d(3);
-  const int type = s.load_type;
+  const HeadLoadType type = s.load_type;
   const double L1 = s.load1, L2 = s.load2;
   for (int i = 1; i <= 25; ++i) s.head_a(i) = 0.0;
   for (int i = 1; i <= 5; ++i) s.head_b(i) = s.head_x(i) = 0.0;
 
   double y1 = 0.0, y2 = 0.0, y0 = 0.0, ym1 = 0.0;
-  if (type >= 1 && type <= 3) {
+  if (gives_shear(type)) {
     set_row(rs, 1, {1.0, -g, 0.0, g, -1.0}, 2.0 * L1 * h3 / ei1);
     set_row(rs, 2, {1.0, -b(3), a(3), 0.0, 0.0}, r3);
     set_row(rs, 3, {0.0, 1.0, -b(2), a(2), 0.0}, r2);
-    if (type == 1) {
+    if (type == HeadLoadType::kShearMoment) {
       set_row(rs, 4, {0.0, 1.0, -2.0, 1.0, 0.0}, L2 * h2 / ei1);
-    } else if (type == 2) {
+    } else if (type == HeadLoadType::kShearSlope) {
       set_row(rs, 4, {0.0, 1.0, 0.0, -1.0, 0.0}, 2.0 * h * L2);
     } else {
       const double r = h * L2 / (2.0 * ei1);
@@ -259,14 +258,14 @@ void solve_deflections(RunState& rs, int iteration) {
     set_row(rs, 5, {0.0, 0.0, 1.0, -b(1), a(1)}, r1);
     gauss_solve(rs, 5);
     if (failed(rs)) {
-      if (type == 1) write_node_dump(rs);
+      if (type == HeadLoadType::kShearMoment) write_node_dump(rs);
       return;
     }
     y2 = s.head_x(2);
     y1 = s.head_x(3);
     y0 = s.head_x(4);
     ym1 = s.head_x(5);
-  } else if (type == 4) {
+  } else if (type == HeadLoadType::kDeflectionMoment) {
     set_row(rs, 1, {1.0, -2.0, 1.0, 0.0}, L2 * h2 / ei1);
     set_row(rs, 2, {0.0, 1.0, 0.0, 0.0}, L1);
     set_row(rs, 3, {1.0, -b(2), a(2), 0.0}, r2);

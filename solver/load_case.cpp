@@ -275,7 +275,7 @@ void update_bending_stiffness(RunState& rs) {
   const int n_sec = std::clamp(p.n_sections, 1, kMaxSections);
   for (int j = 1; j <= N; ++j) {
     const int sec_of_node = s.section(j);
-    if (p.sections.holds(sec_of_node) && p.sections(sec_of_node).type == 11) continue;
+    if (p.sections.holds(sec_of_node) && p.sections(sec_of_node).type == SectionType::kElastic) continue;
     int k = 1;
     while (k < n_sec && p.properties(2 * k).depth < s.depth(j)) ++k;
     s.node_beyond_table(j) = 0;
@@ -284,8 +284,8 @@ void update_bending_stiffness(RunState& rs) {
     s.moment(j) = m;
     double phi = j == N ? 0.0 : std::fabs((s.y(j + 1) - 2.0 * s.y(j) + y_above) / h2);
     double phi_used = phi;
-    if (j == 1 && s.load_type == 5) phi_used = std::fabs((2.0 * s.y(1) - 5.0 * s.y(2) + 4.0 * s.y(3) - s.y(4)) / h2);
-    if (p.sections(k).type == 12) {
+    if (j == 1 && s.load_type == HeadLoadType::kDeflectionSlope) phi_used = std::fabs((2.0 * s.y(1) - 5.0 * s.y(2) + 4.0 * s.y(3) - s.y(4)) / h2);
+    if (p.sections(k).type == SectionType::kElasticWithCapacity) {
       const double mc = s.moment_capacity(j) / scale;
       const MeiTable& t = s.mei.table(k)(i);
       const double mref = std::max(std::fabs(m), t.n_points > 0 ? t.moment(1) : 0.0);
@@ -313,7 +313,7 @@ void set_load_case_values(RunState& rs, int load_case) {
     // An LRFD combination is a shear-and-moment case under its factored loads;
     // its thrust is one of the values of the bending tables.
     const LrfdCombination& comb = rs.problem.lrfd_combinations(load_case);
-    s.load_type = 1;
+    s.load_type = HeadLoadType::kShearMoment;
     s.load1 = comb.factored_shear;
     s.load2 = comb.factored_moment;
     s.axial = comb.factored_axial;

@@ -24,9 +24,6 @@
 namespace varko {
 namespace {
 
-constexpr int kElasticPile = 11;
-constexpr int kElasticWithCapacity = 12;
-
 constexpr const char* kLoadTypeNames[kLrfdLoadTypes] = {
     "Dead Loads",      "Live Loads",  "Earthquake Loads", "Impact Loads",
     "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
@@ -57,10 +54,10 @@ double integrate(const DistLoadProfile& prof, double a, double b) {
   return sum;
 }
 
-// A type 12 section is tapered when its stiffness or width changes along it.
+// An elastic section with a moment capacity is tapered when its stiffness or width changes along it.
 bool tapered(const RunState& rs, int s) {
   const ProblemData& p = rs.problem;
-  if (!p.sections.holds(s) || p.sections(s).type != kElasticWithCapacity) return false;
+  if (!p.sections.holds(s) || p.sections(s).type != SectionType::kElasticWithCapacity) return false;
   if (!p.properties.holds(2 * s)) return false;
   const PilePropertyPoint& top = p.properties(2 * s - 1);
   const PilePropertyPoint& bot = p.properties(2 * s);
@@ -68,7 +65,8 @@ bool tapered(const RunState& rs, int s) {
 }
 
 // Nominal shear capacity of section s at depth x: the top value, or for a
-// tapered type 12 section the value interpolated linearly to the bottom one.
+// tapered elastic section with a moment capacity the value interpolated
+// linearly to the bottom one.
 double shear_capacity_at(const RunState& rs, int s, double x) {
   const PileSection& ps = rs.problem.sections(s);
   if (!tapered(rs, s)) return ps.shear_capacity;
@@ -152,11 +150,11 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
   const LrfdCombination& comb = p.lrfd_combinations(c);
   const LoadCaseSummary& cs = st.cases(c);
   const PileSection& ps = p.sections(s);
-  if (ps.type == kElasticPile) return LrfdCheck{false, 0.0, cs.section_moment(s), 0.0, cs.section_moment_node(s)};
+  if (ps.type == SectionType::kElastic) return LrfdCheck{false, 0.0, cs.section_moment(s), 0.0, cs.section_moment_node(s)};
   const int t = std::clamp(comb.thrust_index, 1, kMaxThrusts);
   const double phi = comb.phi_moment;
   const double table_capacity = phi * st.mei.table(s)(t).nominal_moment;
-  if (ps.type == kElasticWithCapacity) {
+  if (ps.type == SectionType::kElasticWithCapacity) {
     if (tapered(rs, s)) {
       return governing_node(rs, st.case_moment(c), s, [&](int j) { return phi * st.moment_capacity(j); });
     }
@@ -180,7 +178,7 @@ LrfdCheck lrfd_shear_check(const RunState& rs, int c, int s) {
   const LrfdCombination& comb = p.lrfd_combinations(c);
   const LoadCaseSummary& cs = st.cases(c);
   const PileSection& ps = p.sections(s);
-  if (ps.type == kElasticPile) return LrfdCheck{false, 0.0, cs.section_shear(s), 0.0, cs.section_shear_node(s)};
+  if (ps.type == SectionType::kElastic) return LrfdCheck{false, 0.0, cs.section_shear(s), 0.0, cs.section_shear_node(s)};
   const double phi = comb.phi_shear;
   if (tapered(rs, s)) {
     return governing_node(rs, st.case_shear(c), s, [&](int j) { return phi * shear_capacity_at(rs, s, st.depth(j)); });

@@ -55,24 +55,24 @@ void write_length_loading(RunState& rs, Channel& rep) {
     write_line(rep, l);
   };
   switch (s.load_type) {
-    case 1:
+    case HeadLoadType::kShearMoment:
       write_line(rep, "Boundary Condition Type 1, Shear and Moment");
       fixed("Shear      = ", s.load1, 0, force);
       fixed("Moment     = ", s.load2, 0, moment);
       break;
-    case 2:
+    case HeadLoadType::kShearSlope:
       write_line(rep, "Boundary Condition Type 2, Shear and Slope");
       fixed("Shear      = ", s.load1, 0, force);
       fixed("Slope      = ", s.load2, 5, "");
       break;
-    case 3: {
+    case HeadLoadType::kShearRotationalStiffness: {
       write_line(rep, "Boundary Condition Type 3, Shear and Rotational Restraint");
       fixed("Shear      = ", s.load1, 0, force);
       Line l = rep.line();
       write_line(rep, l.a("Rot. Rest. = ").e(s.load2, 15, 7).a(" ").a(moment).a("/Radian"));
       break;
     }
-    case 4:
+    case HeadLoadType::kDeflectionMoment:
       write_line(rep, "Boundary Condition Type 4, Deflection and Moment");
       fixed("Deflection = ", s.load1, 5, length);
       fixed("Moment     = ", s.load2, 0, moment);
@@ -83,7 +83,7 @@ void write_length_loading(RunState& rs, Channel& rep) {
       fixed("Slope      = ", s.load2, 5, "");
       break;
   }
-  fixed("Axial Load = ", s.axial, 0, s.load_type == 5 ? force.substr(0, 1) : force);
+  fixed("Axial Load = ", s.axial, 0, s.load_type == HeadLoadType::kDeflectionSlope ? force.substr(0, 1) : force);
 }
 
 void write_length_report(RunState& rs, int load_case, const Table<LengthPoint, kLengthTrials>& points, int n) {

@@ -38,11 +38,14 @@ namespace {
 using detail::StepOutcome;
 
 constexpr int kMaxSteps = 2 * kMaxPushoverPoints;
-constexpr int kFreeHead = 4, kFixedHead = 5;
+// A pushover step gives the pile-head deflection with a zero moment (free head)
+// or a zero slope (fixed head).
+constexpr HeadLoadType kFreeHead = HeadLoadType::kDeflectionMoment;
+constexpr HeadLoadType kFixedHead = HeadLoadType::kDeflectionSlope;
 
 /// Values kept per computed point.
 struct PushoverPoint {
-  int load_type = kFreeHead;
+  HeadLoadType load_type = kFreeHead;
   double deflection = 0.0, shear = 0.0, moment = 0.0;
   double max_moment = 0.0, max_moment_depth = 0.0;
   double max_shear = 0.0, max_shear_depth = 0.0;
@@ -155,7 +158,7 @@ void write_pushover_table(RunState& rs, const PushoverResults& r) {
     write_line(rep, l);
     Line rec = plot_record();
     rec.i(i, 5)
-        .i(pt.load_type, 5)
+        .i(code(pt.load_type), 5)
         .e(pt.deflection, 15, 7)
         .e(pt.shear, 15, 7)
         .e(pt.max_moment, 15, 7)
@@ -165,7 +168,7 @@ void write_pushover_table(RunState& rs, const PushoverResults& r) {
     write_plot_record(plot, rec,
                       us ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), Vmax(lb), X Mmax(ft), X Vmax(ft"
                          : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), Vmax(kN), X Mmax(m), X Vmax(m)");
-    record_pushover_point(rs, pt.load_type, {pt.deflection, pt.shear, pt.max_moment, pt.max_shear, pt.max_moment_depth,
+    record_pushover_point(rs, code(pt.load_type), {pt.deflection, pt.shear, pt.max_moment, pt.max_shear, pt.max_moment_depth,
                                              pt.max_shear_depth});
   }
   write_blank_lines(rep, 1);
@@ -184,7 +187,7 @@ void run_pushover(RunState& rs) {
   Channel& rep = report_channel(rs);
   for (int i = 1; i <= n_steps; ++i) {
     const bool second_half = c.fixity == 2 && i > n;
-    const int type = (c.fixity == 1 || second_half) ? kFixedHead : kFreeHead;
+    const HeadLoadType type = (c.fixity == 1 || second_half) ? kFixedHead : kFreeHead;
     const double deflection = detail::pushover_deflection(c, second_half ? i - n : i);
     write_line(msg, Line().a("Computing pile response for pushover case ").i0(i));
     detail::prepare_head_step(rs, type, deflection, 0.0, c.axial);

@@ -111,14 +111,14 @@ void write_loading(RunState& rs, Channel& rep) {
   const char* force = us ? " lbs" : " kN";
   const char* moment = us ? " in-lbs" : " kN-m";
   switch (s.load_type) {
-    case 1:
+    case HeadLoadType::kShearMoment:
       write_line(rep, "Pile-head conditions are Shear and Moment (Loading Type 1)");
       write_blank_lines(rep, 1);
       value("Shear force at pile head", s.load1, false, fd, force);
       value("Applied moment at pile head        ", s.load2, false, fd, moment);
       value("Axial thrust load on pile head     ", s.axial, false, fd, force);
       break;
-    case 2:
+    case HeadLoadType::kShearSlope:
       write_line(rep, "Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)");
       write_blank_lines(rep, 1);
       value("Shear force at pile head", s.load1, false, fd, force);
@@ -129,14 +129,14 @@ void write_loading(RunState& rs, Channel& rep) {
                           ? "(Zero slope for this load indicates fixed-head conditions)"
                           : "(Non-zero slope for this load does indicates rotated pile-head condition)");
       break;
-    case 3:
+    case HeadLoadType::kShearRotationalStiffness:
       write_line(rep, "Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)");
       write_blank_lines(rep, 1);
       value("Shear force at pile head", s.load1, false, fd, us ? " lb" : " kN");
       value("Rotational stiffness    ", s.load2, false, fd, us ? " in-lb/rad" : " kN-m/rad");
       value("Axial load at pile head ", s.axial, false, fd, force);
       break;
-    case 4:
+    case HeadLoadType::kDeflectionMoment:
       write_line(rep, "Pile-head conditions are Displacement and Moment (Loading Type 4)");
       write_blank_lines(rep, 1);
       value("Displacement of pile head", s.load1, false, 6, us ? " inches" : " meters");
@@ -190,7 +190,7 @@ void write_notes(RunState& rs, Channel& rep) {
   if (rs.problem.options.narrow_report) return;
   bool all_elastic = true;
   for (int k = 1; k <= std::clamp(rs.problem.n_sections, 1, kMaxSections); ++k)
-    if (rs.problem.sections(k).type != 11) all_elastic = false;
+    if (rs.problem.sections(k).type != SectionType::kElastic) all_elastic = false;
   write_blank_lines(rep, 1);
   if (all_elastic) {
     write_line(rep, "* The above values of total stress are combined axial and bending stresses. ");
@@ -339,17 +339,17 @@ void node_result(RunState& rs, int j) {
   };
   if (j == 1) {
     double slope = (y(2) - y(0)) / (2.0 * h);
-    if (s.load_type == 5) slope = (4.0 * y(2) - 3.0 * y(1) - y(3)) / (2.0 * h);
+    if (s.load_type == HeadLoadType::kDeflectionSlope) slope = (4.0 * y(2) - 3.0 * y(1) - y(3)) / (2.0 * h);
     s.slope(1) = slope;
     s.moment(1) = moment_at(1);
-    if (s.load_type == 5) {
+    if (s.load_type == HeadLoadType::kDeflectionSlope) {
       s.shear(1) = (4.0 * moment_at(2) - 3.0 * moment_at(1) - moment_at(3)) / (2.0 * h) + Q * slope;
     } else {
       s.shear(1) = Q * slope + s.ei(1) * (y(3) - 2.0 * y(2) + 2.0 * y(0) - y(-1)) / (2.0 * h * h2);
     }
-    s.head_shear = (s.load_type == 4 || s.load_type == 5) ? s.shear(1) : s.load1;
-    s.head_moment = (s.load_type == 1 || s.load_type == 4) ? s.load2 : s.moment(1);
-    s.head_slope = s.load_type == 5 ? s.load2 : slope;
+    s.head_shear = gives_shear(s.load_type) ? s.load1 : s.shear(1);
+    s.head_moment = gives_moment(s.load_type) ? s.load2 : s.moment(1);
+    s.head_slope = s.load_type == HeadLoadType::kDeflectionSlope ? s.load2 : slope;
   } else if (j < N) {
     s.slope(j) = (y(j + 1) - y(j - 1)) / (2.0 * h);
     s.moment(j) = moment_at(j);

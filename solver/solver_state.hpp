@@ -5,6 +5,7 @@
 
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"
+#include "input/type_codes.hpp"
 #include "solver/mei_table.hpp"
 
 namespace varko {
@@ -24,7 +25,7 @@ struct IterationTrace {
 
 /// Values kept for a load case after its results step.
 struct LoadCaseSummary {
-  int load_type = 1;
+  HeadLoadType load_type = HeadLoadType::kShearMoment;
   double load1 = 0.0, load2 = 0.0, axial = 0.0;  ///< as entered
   double head_deflection = 0.0;
   double head_slope = 0.0;        ///< radians
@@ -79,7 +80,7 @@ struct SolverState {
 
   // Load case being analysed.
   int load_case = 0;
-  int load_type = 1;
+  HeadLoadType load_type = HeadLoadType::kShearMoment;
   double load1 = 0.0, load2 = 0.0, axial = 0.0;
   int iteration = 0;
   int thrust_bracket = 1;

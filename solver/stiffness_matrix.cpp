@@ -25,7 +25,7 @@
 namespace varko {
 namespace detail {
 
-void prepare_head_step(RunState& rs, int load_type, double load1, double load2, double axial) {
+void prepare_head_step(RunState& rs, HeadLoadType load_type, double load1, double load2, double axial) {
   SolverState& s = rs.solver;
   // Load case 0: the single soil-movement profile and no per-case profile.
   discretise_pile(rs, 0);
@@ -228,7 +228,8 @@ void write_stiffness_records(RunState& rs, const StiffnessSteps& st, int n) {
 /// Head values of the 2n load increments: the first n displace the head with its
 /// rotation held at zero, the next n rotate it with its deflection held at zero.
 struct StepLoads {
-  int type_deflection = 5, type_rotation = 5;
+  HeadLoadType type_deflection = HeadLoadType::kDeflectionSlope;
+  HeadLoadType type_rotation = HeadLoadType::kDeflectionSlope;
   double max_first = 0.0, max_second = 0.0;
 };
 
@@ -247,8 +248,8 @@ StepLoads step_loads(const RunState& rs) {
     // deflection. A load of no size is replaced by a small one (10 lb or
     // 1 in-lb, or their SI equivalents) so that the head moves.
     const double tiny = static_cast<double>(1e-7f);
-    sl.type_deflection = 2;
-    sl.type_rotation = 4;
+    sl.type_deflection = HeadLoadType::kShearSlope;
+    sl.type_rotation = HeadLoadType::kDeflectionMoment;
     sl.max_first = first_case_shear(rs);
     sl.max_second = first_case_moment(rs);
     if (std::fabs(sl.max_first) < tiny) sl.max_first = uscs(rs) ? 10.0 : 0.04448220133781433;
@@ -276,7 +277,7 @@ void compute_stiffness_matrix(RunState& rs) {
     const bool first_half = i <= n;
     const double value = detail::stiffness_step_value(first_half ? sl.max_first : sl.max_second, n,
                                                       first_half ? i : i - n, c.distribution);
-    const int type = first_half ? sl.type_deflection : sl.type_rotation;
+    const HeadLoadType type = first_half ? sl.type_deflection : sl.type_rotation;
     // Shear or deflection in Load 1 for the first half; moment or slope in Load 2 for the second.
     const double load1 = first_half ? value : 0.0;
     const double load2 = first_half ? 0.0 : value;

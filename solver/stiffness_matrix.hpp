@@ -29,7 +29,7 @@ enum class StepOutcome {
 /// Discretises the pile, clears the distributed loads, applies the single
 /// soil-movement profile, sets the head condition and the start values
 /// (soil moduli, strong rock, thrust bracket and EI with nonlinear bending).
-void prepare_head_step(RunState& rs, int load_type, double load1, double load2, double axial);
+void prepare_head_step(RunState& rs, HeadLoadType load_type, double load1, double load2, double axial);
 /// The nonlinear iteration of a prepared step, without trace lines and
 /// without the initial p-y pass.
 StepOutcome iterate_head_step(RunState& rs);

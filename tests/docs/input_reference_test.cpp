@@ -84,12 +84,15 @@ TEST(InputReference, EveryModelCodeAndSectionTypeIsDocumented) {
     const std::string heading = "### p-y model " + std::to_string(i) + ": `" + code + "`";
     EXPECT_NE(reference().find(heading), std::string::npos) << heading;
   }
-  // The section type codes the reader names, and the names the echo prints for them.
-  const std::vector<std::string> codes = matches(
-      source("input/read_sections.cpp"), std::regex("k[A-Za-z]+ = (\\d+)[,;]"));
+  // The section type codes of the enumeration, and the names the echo prints for them.
+  const std::string header = source("input/type_codes.hpp");
+  const auto enum_begin = header.find("enum class SectionType");
+  ASSERT_NE(enum_begin, std::string::npos);
+  const std::vector<std::string> codes = matches(header.substr(enum_begin, header.find("};", enum_begin) - enum_begin),
+                                                 std::regex("k[A-Za-z]+ = (\\d+),"));
   EXPECT_EQ(codes.size(), 15u);
   const std::string echo = source("input/echo_pile_soil.cpp");
-  const auto begin = echo.find("section_type_name(int type)");
+  const auto begin = echo.find("section_type_name(SectionType type)");
   ASSERT_NE(begin, std::string::npos);
   const std::vector<std::string> names =
       matches(echo.substr(begin, echo.find("};", begin) - begin), std::regex("\"([^\"]+)\""));

@@ -78,7 +78,7 @@ TEST(ResultsRecorder, ValueThatIsNotFiniteIsWrittenAsNullAndCounted) {
   s.n_nodes = 3;
   for (int j = 1; j <= 3; ++j) s.depth(j) = 12.0 * (j - 1);
   s.y(2) = std::numeric_limits<double>::quiet_NaN();
-  s.cases(1).load_type = 1;
+  s.cases(1).load_type = HeadLoadType::kShearMoment;
   ResultsRecorder rec(ResultsRecorder::Mode::kFull);
   rec.attach(*rs);
   record_load_case(*rs, 1);

@@ -33,7 +33,7 @@ struct EchoFixture : ::testing::Test {
     rs->run.labels = unit_labels_for(UnitSystem::kUscs);
     p.n_sections = 1;
     PileSection& s = p.sections(1);
-    s.type = 11;
+    s.type = SectionType::kElastic;
     s.length = 60.0;
     s.elastic.shape = 2;
     s.elastic.modulus = 29.0e6;
@@ -53,7 +53,7 @@ struct EchoFixture : ::testing::Test {
     L.bottom.cohesion = 1000.0;
     L.top.eps50 = L.bottom.eps50 = 0.01;
     p.n_load_cases = 1;
-    p.load_cases(1).load_type = 1;
+    p.load_cases(1).load_type = HeadLoadType::kShearMoment;
     p.load_cases(1).condition1 = 10000.0;
   }
   std::string report() {

@@ -65,14 +65,14 @@ TEST(Examples, SteelPipeInSi) {
   EXPECT_DOUBLE_EQ(p.sections(1).pipe.outer_diameter, 0.61);
   EXPECT_DOUBLE_EQ(p.sections(1).pipe.modulus, 2.0e8);
   EXPECT_NEAR(p.properties(1).area, 3.14159265358979 / 4 * (0.61 * 0.61 - 0.5846 * 0.5846), 1e-12);
-  EXPECT_EQ(p.load_cases(2).load_type, 5);
+  EXPECT_EQ(p.load_cases(2).load_type, HeadLoadType::kDeflectionSlope);
 }
 
 TEST(Examples, EveryKeyword) {
   ReaderRun run;
   ASSERT_EQ(run.read_file_at(example("all_keywords_uscs.lp8")), 0);
   const ProblemData& p = run.problem();
-  EXPECT_EQ(p.sections(1).type, 7);
+  EXPECT_EQ(p.sections(1).type, SectionType::kSquarePrestressed);
   EXPECT_EQ(p.sections(1).strands.n_strands, 12);
   EXPECT_EQ(p.n_tip_shear, 3);
   EXPECT_GT(p.effective_slope, 0.0);

@@ -20,7 +20,7 @@ TEST(Loading, LoadCasesAndDistributedLoads) {
             0);
   const ProblemData& p = run.problem();
   ASSERT_EQ(p.n_load_cases, 2);
-  EXPECT_EQ(p.load_cases(2).load_type, 4);
+  EXPECT_EQ(p.load_cases(2).load_type, HeadLoadType::kDeflectionMoment);
   EXPECT_DOUBLE_EQ(p.load_cases(2).condition1, 0.5);
   EXPECT_DOUBLE_EQ(p.load_cases(2).axial, -20000.0);
   EXPECT_FALSE(p.load_cases(1).run_length_study);  // flag 1

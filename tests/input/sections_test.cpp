@@ -24,7 +24,7 @@ TEST(Sections, DrilledShaftWithCircularCage) {
   const ProblemData& p = run.problem();
   ASSERT_EQ(p.n_sections, 2);
   const PileSection& s = p.sections(1);
-  EXPECT_EQ(s.type, 1);
+  EXPECT_EQ(s.type, SectionType::kDrilledShaft);
   EXPECT_DOUBLE_EQ(s.length, 30.0);
   EXPECT_TRUE(s.has_shear_capacity);
   EXPECT_DOUBLE_EQ(s.diameter, 36.0);
@@ -58,12 +58,12 @@ TEST(Sections, SignFormsOfTypes3And13) {
                      kConcrete + "No rebar\n2\n-13\n10\n0\n24\n1\n100\n2\n0\n0\n1000000\n0.002\nEND\n"),
             0);
   const ProblemData& p = run.problem();
-  EXPECT_EQ(p.sections(1).type, 3);
+  EXPECT_EQ(p.sections(1).type, SectionType::kCasedShaftWithCore);
   EXPECT_FALSE(p.sections(1).core_filled);
   EXPECT_DOUBLE_EQ(p.sections(1).core.outer_diameter, 20.0);
   EXPECT_DOUBLE_EQ(p.properties(1).width, 48.0);  // casing outer diameter
   const PileSection& s = p.sections(2);
-  EXPECT_EQ(s.type, 13);
+  EXPECT_EQ(s.type, SectionType::kUserNonlinearEI);
   EXPECT_TRUE(s.mei_as_curvature);
   EXPECT_FALSE(s.mei_as_stiffness);
   ASSERT_EQ(s.n_mei_curves, 1);
@@ -145,7 +145,7 @@ TEST(Sections, MicropileAddsNoLength) {
   ASSERT_EQ(run.read(options() + "SECTIONS\n2\n1\n4\n40\n0\n24\n0.5\n36000\n29000000\n2\n14\n15\n1000\nEND\n"), 0);
   EXPECT_DOUBLE_EQ(run.problem().pile_length, 40.0);
   EXPECT_EQ(run.problem().n_property_points, 2);
-  EXPECT_EQ(run.problem().sections(2).type, 14);
+  EXPECT_EQ(run.problem().sections(2).type, SectionType::kMicropile);
 }
 
 TEST(Sections, NoSections) {

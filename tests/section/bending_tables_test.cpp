@@ -40,7 +40,7 @@ class SectionTables : public ::testing::Test {
   }
   // Steel pipe pile, 24 in by 0.5 in, fy 36 ksi, E 29000 ksi.
   PileSection& pipe() {
-    PileSection& ps = testing::first_section(*rs, 4);
+    PileSection& ps = testing::first_section(*rs, SectionType::kSteelPipe);
     ps.diameter = 24.0;
     ps.pipe = SteelTube{24.0, 0.5, 36000.0, 29.0e6};
     return ps;
@@ -92,7 +92,7 @@ TEST_F(SectionTables, AxialCapacitiesClosedForm) {
   // 14 in square prestressed pile, eight 0.153 sq. in PCI 270 strands,
   // 200 kips less 20 percent: f_pc = 160 / Ac, Pn = (0.85 f'c - 0.60 f_pc) Ag
   // and Nt = -As fpu (PCI Design Handbook).
-  PileSection& pc = testing::first_section(*rs, 7);
+  PileSection& pc = testing::first_section(*rs, SectionType::kSquarePrestressed);
   pc.diameter = 14.0;
   pc.strands = StrandInput{};
   pc.strands.auto_position = true;
@@ -276,7 +276,7 @@ TEST_F(SectionTables, SiTablesKeepComputationUnits) {
 // nearly flat plateau; along a taper the capacity follows the section modulus
 // of a solid circle, My(x) = My_top (D(x) / D_top)^3.
 TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
-  PileSection& ps = testing::first_section(*rs, 12);
+  PileSection& ps = testing::first_section(*rs, SectionType::kElasticWithCapacity);
   ElasticInput& e = ps.elastic;
   e.shape = 2;
   e.width_top = 24.0;
@@ -323,7 +323,7 @@ TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
 // A table with a stiffness that is not positive would make the solver run on
 // a negative EI: runtime error 65 stops the run before any load case.
 TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
-  PileSection& ps = testing::first_section(*rs, 13);
+  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
   MeiInputCurve& c = ps.mei_curves(1);
   c.n_points = 3;
@@ -341,7 +341,7 @@ TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
 // A stiffness that is not a number (as a negative modulus gives through a
 // square root) stops the run with runtime error 28 before it reaches a file.
 TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
-  PileSection& ps = testing::first_section(*rs, 13);
+  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
   MeiInputCurve& c = ps.mei_curves(1);
   c.n_points = 2;
@@ -356,7 +356,7 @@ TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
 // Input curves: the thrusts become the run's list; a curve that starts above
 // M = 0 gains a leading point; USCS tables are in kip units.
 TEST_F(SectionTables, InputCurvesAndTheStiffnessQuery) {
-  PileSection& ps = testing::first_section(*rs, 13);
+  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 2;
   const double m[] = {0.0, 1.0e6, 2.0e6, 2.5e6};     // in-lb
   const double ei[] = {4.0e9, 4.0e9, 2.0e9, 1.0e9};  // lb-in^2

@@ -21,7 +21,7 @@ TEST(CasedShaft, ConcreteStressIsTheStressAtTheConcreteFace) {
   // Ec = 57 sqrt(4000) ksi. The casing steel at the outside (strain phi 18) is no
   // concrete: counting it would report about 2 % more.
   auto rs = testing::make_run_state();
-  PileSection& ps = testing::first_section(*rs, 2);
+  PileSection& ps = testing::first_section(*rs, SectionType::kCasedShaft);
   ps.casing = SteelTube{36.0, 0.5, 36000.0, 29.0e6};
   const double thrust = 0.0;
   compute_section_moment_curvature(*rs, 1, 1, &thrust);

@@ -25,7 +25,7 @@ TEST(InputBendingTablePlot, HeadRecordInKipsAndInchKips) {
   ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
   ASSERT_TRUE(open_for_writing(rs->run.messages, "messages.txt", '.'));
   rs->problem.options.analysis_type = kAnalysisConventional;
-  PileSection& ps = testing::first_section(*rs, 13);
+  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
   MeiInputCurve& c = ps.mei_curves(1);
   c.thrust = 100000.0;

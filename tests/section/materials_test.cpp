@@ -192,7 +192,7 @@ TEST(SectionMaterials, BarsAndStructuralSteelYield) {
 
 // Square 14 in pile with 8 PCI 270 strands of 0.5 in, 0.153 sq. in.
 PileSection& prestressed_square(RunState& rs, double force) {
-  PileSection& ps = testing::first_section(rs, 7);
+  PileSection& ps = testing::first_section(rs, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.concrete.fc = 6000.0;
   StrandInput& st = ps.strands;
@@ -242,7 +242,7 @@ TEST(SectionMaterials, PrestressErrors14And15) {
     auto rs = testing::make_run_state();
     ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
     PileSection& ps = prestressed_square(*rs, 200000.0);
-    ps.type = 8;  // with a void as wide as the pile
+    ps.type = SectionType::kSquarePrestressedVoid;  // with a void as wide as the pile
     ps.void_diameter = c.void_d;
     ps.strands.n_strands = c.strands;
     build_section_geometry(*rs, 1);

@@ -51,7 +51,7 @@ TEST(SectionMomentCurvature, CurvatureIncrementAndSchedule) {
   for (const Case c : {Case{24.0, 1.25e-6}, Case{36.0, 6.25e-7}, Case{12.0, 1.25e-6},
                        Case{60.0, 1.25e-6 / 3.0}}) {
     SCOPED_TRACE(c.diameter);
-    testing::first_section(*rs, 1).diameter = c.diameter;
+    testing::first_section(*rs, SectionType::kDrilledShaft).diameter = c.diameter;
     Initialize_EI_Vars(*rs, 1);
     EXPECT_DOUBLE_EQ(base_curvature_increment(rs->section, 0.0), c.delta);
   }
@@ -72,7 +72,7 @@ TEST(SectionMomentCurvature, CurvatureIncrementAndSchedule) {
 // A steel pipe: elastic stiffness E I, then the fully plastic moment fy Z.
 TEST(SectionMomentCurvature, SteelPipeReachesThePlasticMoment) {
   auto rs = testing::make_run_state();
-  PileSection& ps = testing::first_section(*rs, 4);
+  PileSection& ps = testing::first_section(*rs, SectionType::kSteelPipe);
   const double d = 24.0, t = 0.5, fy = 36.0, e = 29000.0;
   ps.diameter = d;
   ps.pipe = SteelTube{d, t, fy * 1000.0, e * 1000.0};
@@ -250,7 +250,7 @@ TEST(SectionMomentCurvature, DrilledShaftAgainstTransformedSectionAndWhitneyBloc
 
 // Square 14 in pile with 8 PCI 270 strands of 0.5 in.
 PileSection& prestressed_square(RunState& rs, double force) {
-  PileSection& ps = testing::first_section(rs, 7);
+  PileSection& ps = testing::first_section(rs, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.concrete.fc = 6000.0;
   StrandInput& st = ps.strands;
@@ -397,15 +397,15 @@ TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
   const double e = 29000.0;
   struct Case {
     const char* name;
-    int type;
+    SectionType type;
     bool filled;
     double expected;
   };
   const Case cases[] = {
-      {"casing", 2, true, kEc0 * i_ring(35.0, 0.0) + e * i_ring(36.0, 35.0)},
-      {"casing and filled core", 3, true,
+      {"casing", SectionType::kCasedShaft, true, kEc0 * i_ring(35.0, 0.0) + e * i_ring(36.0, 35.0)},
+      {"casing and filled core", SectionType::kCasedShaftWithCore, true,
        kEc0 * (i_ring(35.0, 12.0) + i_ring(11.0, 0.0)) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
-      {"casing and hollow core", 3, false,
+      {"casing and hollow core", SectionType::kCasedShaftWithCore, false,
        kEc0 * i_ring(35.0, 12.0) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
   };
   auto rs = testing::make_run_state();
@@ -420,7 +420,7 @@ TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
     EXPECT_NEAR(curve.points(1).stiffness / c.expected, 1.0, 0.01);
     EXPECT_NEAR(curve.points(1).neutral_axis, 18.0, 1.0e-3);
     EXPECT_GT(curve.points(1).max_casing_stress, 0.0);
-    if (c.type == 3) {
+    if (c.type == SectionType::kCasedShaftWithCore) {
       EXPECT_NE(curve.points(1).max_core_stress, 0.0);
     }
     EXPECT_GT(curve.nominal_moment, 0.0);

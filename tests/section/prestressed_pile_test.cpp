@@ -21,7 +21,7 @@ const double kForce = kStrands * 0.7 * 270.0 * 1000.0;  // lb
 const double kPe = 0.8 * kForce / 1000.0;               // kips after losses
 
 const ThrustCurve& prestressed_curve(RunState& rs) {
-  PileSection& ps = testing::first_section(rs, 7);
+  PileSection& ps = testing::first_section(rs, SectionType::kSquarePrestressed);
   ps.diameter = kD;
   ps.concrete.fc = kFc * 1000.0;
   StrandInput& st = ps.strands;

@@ -15,7 +15,7 @@ constexpr double kPi = std::numbers::pi;
 inline double circle(double d) { return kPi * d * d / 4.0; }
 
 /// Section 1 of the run, cleared, of the given type; USCS units.
-inline PileSection& first_section(RunState& rs, int type) {
+inline PileSection& first_section(RunState& rs, SectionType type) {
   rs.problem.options.units = UnitSystem::kUscs;
   rs.problem.n_sections = 1;
   PileSection& ps = rs.problem.sections(1);
@@ -28,7 +28,7 @@ inline PileSection& first_section(RunState& rs, int type) {
 /// A drilled shaft of diameter d with n bars of the given size on a circle (60 ksi bars).
 inline PileSection& drilled_shaft(RunState& rs, double d, int n_bars, double bar_diameter,
                                   double bar_area, double cover) {
-  PileSection& ps = first_section(rs, 1);
+  PileSection& ps = first_section(rs, SectionType::kDrilledShaft);
   ps.diameter = d;
   RebarInput& r = ps.rebar;
   r.circular_cage = true;
@@ -45,7 +45,7 @@ inline PileSection& drilled_shaft(RunState& rs, double d, int n_bars, double bar
 
 /// A rectangular pile of width b and depth h with bars given by position (60 ksi bars).
 inline PileSection& rectangular_pile(RunState& rs, double b, double h) {
-  PileSection& ps = first_section(rs, 0);
+  PileSection& ps = first_section(rs, SectionType::kRectangularConcrete);
   ps.section_width = b;
   ps.section_depth = h;
   ps.rebar.fy = 60000.0;

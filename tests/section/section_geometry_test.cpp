@@ -26,9 +26,10 @@ double sum(const Table<double, kSlices>& t) {
 
 // Every outline cut into 100 slices keeps its gross area, closed forms below.
 TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
+  using enum SectionType;
   struct Case {
     const char* name;
-    int type;
+    SectionType type;
     double d;        // diameter, pile width or depth
     double width;    // rectangle width (type 0)
     double chamfer;
@@ -41,29 +42,29 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
   };
   const double oct_corner = 0.5 * 24.0 - 0.2071 * 24.0;  // leg of a cut corner, w = 24
   const std::vector<Case> cases = {
-      {"rectangle 12 x 18", 0, 18.0, 12.0, 0, 0, 0, 0, 0, false, kClassSquare, 12.0 * 18.0, 0, 0, 0},
-      {"circle 36", 1, 36.0, 0, 0, 0, 0, 0, 0, false, kClassRound, circle(36.0), 0, 0, 0},
-      {"square 14 without chamfer", 7, 14.0, 0, 0.0, 0, 0, 0, 0, false, kClassSquare, 196.0, 0, 0, 0},
-      {"square 14 chamfer 1", 7, 14.0, 0, 1.0, 0, 0, 0, 0, false, kClassNoncircular,
+      {"rectangle 12 x 18", kRectangularConcrete, 18.0, 12.0, 0, 0, 0, 0, 0, false, kClassSquare, 12.0 * 18.0, 0, 0, 0},
+      {"circle 36", kDrilledShaft, 36.0, 0, 0, 0, 0, 0, 0, false, kClassRound, circle(36.0), 0, 0, 0},
+      {"square 14 without chamfer", kSquarePrestressed, 14.0, 0, 0.0, 0, 0, 0, 0, false, kClassSquare, 196.0, 0, 0, 0},
+      {"square 14 chamfer 1", kSquarePrestressed, 14.0, 0, 1.0, 0, 0, 0, 0, false, kClassNoncircular,
        196.0 - 2.0 * 1.0 * 1.0, 0, 0, 0},
-      {"octagon 24", 9, 24.0, 0, 0, 0, 0, 0, 0, false, kClassNoncircular,
+      {"octagon 24", kOctagonalPrestressed, 24.0, 0, 0, 0, 0, 0, 0, false, kClassNoncircular,
        24.0 * 24.0 - 2.0 * oct_corner * oct_corner, 0, 0, 0},
-      {"square 24 with void 11", 8, 24.0, 0, 0.0, 11.0, 0, 0, 0, false, kClassSquareWithCore,
+      {"square 24 with void 11", kSquarePrestressedVoid, 24.0, 0, 0.0, 11.0, 0, 0, 0, false, kClassSquareWithCore,
        576.0 - circle(11.0), 0, 0, 0},
-      {"chamfered square 24 with void 11", 8, 24.0, 0, 2.0, 11.0, 0, 0, 0, false, kClassComposite,
+      {"chamfered square 24 with void 11", kSquarePrestressedVoid, 24.0, 0, 2.0, 11.0, 0, 0, 0, false, kClassComposite,
        576.0 - 8.0 - circle(11.0), 0, 0, 0},
-      {"circle 36 with void 18", 6, 36.0, 0, 0, 18.0, 0, 0, 0, false, kClassPipeInsert,
+      {"circle 36 with void 18", kCircularPrestressedVoid, 36.0, 0, 0, 18.0, 0, 0, 0, false, kClassPipeInsert,
        circle(36.0) - circle(18.0), 0, 0, 0},
-      {"octagon 24 with void 12", 10, 24.0, 0, 0, 12.0, 0, 0, 0, false, kClassComposite,
+      {"octagon 24 with void 12", kOctagonalPrestressedVoid, 24.0, 0, 0, 12.0, 0, 0, 0, false, kClassComposite,
        576.0 - 2.0 * oct_corner * oct_corner - circle(12.0), 0, 0, 0},
-      {"shaft 36 cased 0.5", 2, 36.0, 0, 0, 0, 0.5, 0, 0, false, kClassCasing, circle(35.0),
+      {"shaft 36 cased 0.5", kCasedShaft, 36.0, 0, 0, 0, 0.5, 0, 0, false, kClassCasing, circle(35.0),
        circle(36.0) - circle(35.0), 0, 0},
-      {"cased shaft with filled core", 3, 36.0, 0, 0, 0, 0.5, 12.0, 0.5, true, kClassCasingAndCore,
+      {"cased shaft with filled core", kCasedShaftWithCore, 36.0, 0, 0, 0, 0.5, 12.0, 0.5, true, kClassCasingAndCore,
        circle(35.0) - circle(12.0), circle(36.0) - circle(35.0), circle(12.0) - circle(11.0),
        circle(11.0)},
-      {"cased shaft with hollow core", 3, 36.0, 0, 0, 0, 0.5, 12.0, 0.5, false, kClassCasingAndCore,
+      {"cased shaft with hollow core", kCasedShaftWithCore, 36.0, 0, 0, 0, 0.5, 12.0, 0.5, false, kClassCasingAndCore,
        circle(35.0) - circle(12.0), circle(36.0) - circle(35.0), circle(12.0) - circle(11.0), 0.0},
-      {"steel pipe 24 x 0.5", 4, 24.0, 0, 0, 0, 0.5, 0, 0, false, kClassSteelPipe, 0.0,
+      {"steel pipe 24 x 0.5", kSteelPipe, 24.0, 0, 0, 0, 0.5, 0, 0, false, kClassSteelPipe, 0.0,
        circle(24.0) - circle(23.0), 0, 0},
   };
   auto rs = testing::make_run_state();
@@ -99,7 +100,7 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
 TEST(SectionGeometry, OctagonOutlineIsCloseToTheRegularOctagon) {
   // The outline's corner factor 0.2071 is tan(22.5 deg)/2 rounded to four places.
   auto rs = testing::make_run_state();
-  first_section(*rs, 9).diameter = 24.0;
+  first_section(*rs, SectionType::kOctagonalPrestressed).diameter = 24.0;
   build_section_geometry(*rs, 1);
   const double regular = 2.0 * (std::sqrt(2.0) - 1.0) * 24.0 * 24.0;
   EXPECT_NEAR(rs->section.total_concrete_area / regular, 1.0, 2.0e-5);
@@ -107,13 +108,13 @@ TEST(SectionGeometry, OctagonOutlineIsCloseToTheRegularOctagon) {
 
 TEST(SectionGeometry, UnitSquareHasHundredEqualSlicesAndCircleThinEnds) {
   auto rs = testing::make_run_state();
-  PileSection& ps = first_section(*rs, 0);
+  PileSection& ps = first_section(*rs, SectionType::kRectangularConcrete);
   ps.section_depth = 1.0;
   ps.section_width = 1.0;
   build_section_geometry(*rs, 1);
   for (int i = 1; i <= kSlices; ++i) EXPECT_DOUBLE_EQ(rs->section.concrete_area(i), 0.01);
 
-  first_section(*rs, 1).diameter = 36.0;
+  first_section(*rs, SectionType::kDrilledShaft).diameter = 36.0;
   build_section_geometry(*rs, 1);
   const SectionState& s = rs->section;
   for (int i = 2; i <= kSlices - 1; ++i) {
@@ -331,7 +332,7 @@ TEST(SectionGeometry, StrandPatternsOnTheSquarePerimeter) {
 
 TEST(SectionGeometry, AutomaticStrandsTakeTheirSizeAndSquareHalfWidth) {
   auto rs = testing::make_run_state();
-  PileSection& ps = first_section(*rs, 7);
+  PileSection& ps = first_section(*rs, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.strands.auto_position = true;
   ps.strands.strand_type = 1;  // PCI 270

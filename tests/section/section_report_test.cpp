@@ -124,7 +124,7 @@ TEST_F(SectionReport, CasedShaftColumnsWideAndNarrow) {
     SCOPED_TRACE(narrow);
     rewind_output(rs->run.report);
     PileSection& ps = testing::drilled_shaft(*rs, 36.0, 8, 1.128, 1.0, 3.0);
-    ps.type = 2;
+    ps.type = SectionType::kCasedShaft;
     ps.casing = SteelTube{36.0, 0.5, 36000.0, 29.0e6};
     rs->problem.options.narrow_report = narrow;
     set_thrusts({0.0});
@@ -164,7 +164,7 @@ TEST_F(SectionReport, StiffnessAtFactoredMoment) {
 
 // Prestressed square pile: strand details, loss of prestress and the PCI estimates.
 TEST_F(SectionReport, PrestressedPileBlocks) {
-  PileSection& ps = testing::first_section(*rs, 7);
+  PileSection& ps = testing::first_section(*rs, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.length = 360.0;
   ps.strands.auto_position = true;
@@ -196,7 +196,7 @@ TEST_F(SectionReport, PrestressedPileBlocks) {
 
 // Steel pipe: "Fy As", no cracking load, the pipe legend and the LRFD note.
 TEST_F(SectionReport, SteelPipeBlocks) {
-  PileSection& ps = testing::first_section(*rs, 4);
+  PileSection& ps = testing::first_section(*rs, SectionType::kSteelPipe);
   ps.diameter = 24.0;
   ps.pipe = SteelTube{24.0, 0.5, 36000.0, 29.0e6};
   set_thrusts({0.0});

@@ -34,7 +34,7 @@ Response head_response(PyModelCode model, double shear) {
       e->k = 90.0;          // pci
     }
   }
-  f.add_case(1, shear, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, shear, 0.0);
   f.solve(1);
   EXPECT_FALSE(failed(*f.rs)) << "V = " << shear;
   write_load_case_results(*f.rs, 1);

@@ -252,7 +252,7 @@ TEST(OtherFramework, PileInEachModelConvergesAndPrintsItsCurve) {
     p.n_print_depths = 1;
     p.print_depths(1).depth = 120.0;
     const double V = 10000.0;
-    f.add_case(1, V, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, V, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     write_load_case_results(*f.rs, 1);

@@ -27,7 +27,7 @@ struct PrintRun : PileFixture {
     p.n_print_depths = 2;
     p.print_depths(1).depth = 120.0;
     p.print_depths(2).depth = 500.0;
-    add_case(1, 1000.0, 0.0);
+    add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
     solve(1);
   }
 };

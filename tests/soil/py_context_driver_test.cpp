@@ -52,7 +52,7 @@ TEST(ContextDriver, LayeredSoilCaseBalancesTheHeadShear) {
     e->k = 90.0;
   }
   const double V = 20000.0;
-  f.add_case(1, V, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, V, 0.0);
   f.solve(1);
   ASSERT_FALSE(failed(*f.rs));
   write_load_case_results(*f.rs, 1);
@@ -83,7 +83,7 @@ TEST(ContextDriver, PrintedSoftClayCurve) {
   p.options.print_py_curves = 1;
   p.n_print_depths = 1;
   p.print_depths(1).depth = 120.0;
-  f.add_case(1, 5000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 5000.0, 0.0);
   f.solve(1);
   ASSERT_FALSE(failed(*f.rs));
   print_py_curves_first_case(*f.rs);

@@ -192,7 +192,7 @@ TEST(PyFramework, UserCurvesInterpolatedBetweenTopAndBottom) {
 TEST(PyFramework, FrozenSoilLayerKeepsTheStartModulus) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
   f.add_layer(PyModelCode::kFrzSoil, 0.0, 700.0);
-  f.add_case(1, 1000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   f.solve(1);
   EXPECT_FALSE(failed(*f.rs));
   EXPECT_EQ(f.rs->solver.es(50), 50000.0);

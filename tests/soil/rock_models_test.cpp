@@ -364,7 +364,7 @@ TEST(RockFramework, PileInEachRockModelConverges) {
       e->intact_modulus = 1.0e6;
     }
     const double V = 100000.0;
-    f.add_case(1, V, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, V, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     write_load_case_results(*f.rs, 1);
@@ -406,7 +406,7 @@ TEST(RockFramework, PrintedCurvesCarryTheirPlotRecords) {
     p.options.print_py_curves = 1;
     p.n_print_depths = 1;
     p.print_depths(1).depth = 120.0;
-    f.add_case(1, 50000.0, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, 50000.0, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     print_py_curves_first_case(*f.rs);

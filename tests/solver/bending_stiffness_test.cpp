@@ -26,7 +26,7 @@ void fill_table(MeiTable& t, double scale) {
 struct NonlinearPile : PileFixture {
   NonlinearPile() : PileFixture(600.0, 24.0, 29.0e6, 10000.0, 100) {
     ProblemData& p = rs->problem;
-    p.sections(1).type = 13;
+    p.sections(1).type = SectionType::kUserNonlinearEI;
     MeiTables& mei = rs->solver.mei;
     mei.n_thrusts = 2;
     mei.thrust(1) = 0.0;
@@ -128,9 +128,9 @@ TEST(BendingStiffness, NonlinearSectionWithALinearTableMatchesHetenyi) {
   const double beta = std::pow(k / (4.0 * EI), 0.25);
   const double length = 12.0 / beta;
   PileFixture f(length, 24.0, 29.0e6, 10000.0, 500);
-  f.rs->problem.sections(1).type = 13;
+  f.rs->problem.sections(1).type = SectionType::kUserNonlinearEI;
   f.add_subgrade(0.0, length + 10.0, 100.0);
-  f.add_case(1, V, 0.0, 30000.0);
+  f.add_case(HeadLoadType::kShearMoment, V, 0.0, 30000.0);
   MeiTables& mei = f.rs->solver.mei;
   mei.n_thrusts = 2;
   mei.thrust(1) = 0.0;

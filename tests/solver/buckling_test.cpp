@@ -98,7 +98,7 @@ TEST(BucklingFit, OnePointFitDeterminesNoBucklingLoad) {
 struct BucklingPile : PileFixture {
   explicit BucklingPile(int increments = 500) : PileFixture(12.0 / kBeta, kWidth, kE, kI, increments) {
     add_subgrade(0.0, 12.0 / kBeta + 100.0, kEsg);
-    add_case(1, 1000.0, 0.0);
+    add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
     ProblemData& p = rs->problem;
     p.options.compute_buckling = true;
     p.buckling.fixity = 1;  // shear and zero slope: fixed head
@@ -169,7 +169,7 @@ TEST(Buckling, CapacityBelowTheRequestedThrustLimitsTheTrials) {
   // thrust asked for: warning -356 and the thrusts run up to the capacity.
   BucklingPile f(100);
   ProblemData& p = f.rs->problem;
-  p.sections(1).type = 1;
+  p.sections(1).type = SectionType::kDrilledShaft;
   p.sections(1).axial_capacity_compression = 3.0e6;
   p.buckling.n_loads = 4;
   p.buckling.max_compression = 9.0e6;

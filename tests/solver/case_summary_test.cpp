@@ -18,7 +18,7 @@ TEST(CaseSummary, DepthOfMaximumShearIsTheFirstNodeOfAConstantShear) {
     SCOPED_TRACE(increments);
     PileFixture f(600.0, 24.0, 29.0e6, 10000.0, increments);
     f.add_subgrade(60.0, 700.0, 100.0);
-    f.add_case(1, 10000.0, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     write_load_case_results(*f.rs, 1);

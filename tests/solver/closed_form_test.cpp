@@ -22,7 +22,7 @@ struct HeadResult {
   double y, slope, max_moment, head_moment;
 };
 
-HeadResult run_long_pile(int type, double c1, double c2, int increments, double beta_l = 12.0, double axial = 0.0) {
+HeadResult run_long_pile(HeadLoadType type, double c1, double c2, int increments, double beta_l = 12.0, double axial = 0.0) {
   const double length = beta_l / kBeta;
   PileFixture f(length, kWidth, kE, kI, increments);
   f.add_subgrade(0.0, length + 100.0, kEsg);
@@ -48,7 +48,7 @@ TEST(ClosedForm, FreeHeadShearAndMomentMatchHetenyi) {
   } cases[] = {{V, 0.0}, {0.0, M}, {V, M}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "V=" << c.v << " M=" << c.m);
-    HeadResult r = run_long_pile(1, c.v, c.m, 500);
+    HeadResult r = run_long_pile(HeadLoadType::kShearMoment, c.v, c.m, 500);
     const double b = kBeta;
     const double y0 = 2.0 * c.v * b / kK + 2.0 * c.m * b * b / kK;
     const double s0 = -(2.0 * c.v * b * b / kK + 4.0 * c.m * b * b * b / kK);
@@ -66,7 +66,7 @@ TEST(ClosedForm, FreeHeadShearAndMomentMatchHetenyi) {
 TEST(ClosedForm, FixedHeadMatchesHetenyi) {
   // Fixed head (slope 0) with shear V: y0 = V beta / k, M0 = -V / (2 beta).
   const double V = 10000.0;
-  HeadResult r = run_long_pile(2, V, 0.0, 500);
+  HeadResult r = run_long_pile(HeadLoadType::kShearSlope, V, 0.0, 500);
   EXPECT_LT(rel(r.y, V * kBeta / kK), 0.005);
   EXPECT_LT(rel(r.max_moment, -V / (2.0 * kBeta)), 0.005);
   EXPECT_LT(rel(r.head_moment, -V / (2.0 * kBeta)), 0.005);
@@ -78,7 +78,7 @@ TEST(ClosedForm, RotationalRestraintLiesBetweenFreeAndFixedHead) {
   // solution, S0 = -(2 V beta^2 / k + 4 M0 beta^3 / k), so
   //   S0 = -2 V beta^2 / (k + 4 R beta^3), y0 = 2 V beta / k + 2 M0 beta^2 / k.
   const double V = 10000.0, R = 1.0e9;
-  HeadResult r = run_long_pile(3, V, R, 500);
+  HeadResult r = run_long_pile(HeadLoadType::kShearRotationalStiffness, V, R, 500);
   const double b = kBeta;
   const double s0 = -2.0 * V * b * b / (kK + 4.0 * R * b * b * b);
   const double m0 = R * s0;
@@ -91,9 +91,9 @@ TEST(ClosedForm, ErrorFallsWithTheSquareOfTheIncrement) {
   // Central differences of second order: halving the increment quarters the error.
   const double V = 10000.0;
   const double exact = 2.0 * V * kBeta / kK;
-  const double e1 = std::fabs(run_long_pile(1, V, 0.0, 100, 16.0).y - exact);
-  const double e2 = std::fabs(run_long_pile(1, V, 0.0, 200, 16.0).y - exact);
-  const double e3 = std::fabs(run_long_pile(1, V, 0.0, 400, 16.0).y - exact);
+  const double e1 = std::fabs(run_long_pile(HeadLoadType::kShearMoment, V, 0.0, 100, 16.0).y - exact);
+  const double e2 = std::fabs(run_long_pile(HeadLoadType::kShearMoment, V, 0.0, 200, 16.0).y - exact);
+  const double e3 = std::fabs(run_long_pile(HeadLoadType::kShearMoment, V, 0.0, 400, 16.0).y - exact);
   EXPECT_GT(e1 / e2, 3.5);
   EXPECT_LT(e1 / e2, 4.5);
   EXPECT_GT(e2 / e3, 3.5);
@@ -114,7 +114,7 @@ TEST(ClosedForm, AxialCompressionFollowsBeamColumnTheory) {
     const double d1 = -l + m * Bp;
     const double d3 = (-l * l * l + 3.0 * l * m * m) + (3.0 * l * l * m - m * m * m) * Bp;
     const double A = V / (kEI * d3 + P * d1);
-    HeadResult r = run_long_pile(1, V, 0.0, 500, 12.0, P);
+    HeadResult r = run_long_pile(HeadLoadType::kShearMoment, V, 0.0, 500, 12.0, P);
     EXPECT_LT(rel(r.y, A), 0.005);
     EXPECT_GT(r.y, previous);  // more compression, larger deflection
     previous = r.y;
@@ -128,7 +128,7 @@ TEST(ClosedForm, ShortRigidPileMatchesStatics) {
   const double L = 120.0, V = 5000.0;
   PileFixture f(L, kWidth, kE, 1.0e6, 200);  // beta L = 0.34: rigid
   f.add_subgrade(0.0, L + 10.0, kEsg);
-  f.add_case(1, V, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, V, 0.0);
   f.solve(1);
   ASSERT_FALSE(failed(*f.rs));
   write_load_case_results(*f.rs, 1);
@@ -167,7 +167,7 @@ TEST(ClosedForm, PileTranslatesWithUniformLoadOrSoilMovement) {
       p.dist_load.points(1) = {0.0, 120.0};
       p.dist_load.points(2) = {600.0, 120.0};
     }
-    f.add_case(1, 0.0, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, 0.0, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     write_load_case_results(*f.rs, 1);
@@ -196,7 +196,7 @@ TEST(ClosedForm, SoilReactionWithMovementBalancesAPartialLoad) {
   p.dist_load.n_points = 2;
   p.dist_load.points(1) = {0.0, 20.0};
   p.dist_load.points(2) = {480.0, 20.0};
-  f.add_case(1, 0.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 0.0, 0.0);
   f.solve(1);
   ASSERT_FALSE(failed(*f.rs));
   write_load_case_results(*f.rs, 1);
@@ -219,7 +219,7 @@ TEST(ClosedForm, SoilReactionWithMovementBalancesAPartialLoad) {
 TEST(ClosedForm, UnloadedPileStaysStraight) {
   PileFixture f(600.0, kWidth, kE, kI, 100);
   f.add_subgrade(0.0, 700.0, kEsg);
-  f.add_case(1, 0.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 0.0, 0.0);
   f.solve(1);
   ASSERT_FALSE(failed(*f.rs));
   write_load_case_results(*f.rs, 1);
@@ -237,11 +237,14 @@ TEST(ClosedForm, UnloadedPileStaysStraight) {
 TEST(ClosedForm, DisplacementHeadConditionsReproduceTheirValues) {
   const double length = 12.0 / kBeta;
   struct Case {
-    int type;
+    HeadLoadType type;
     double y, second;
-  } cases[] = {{4, 0.5, 1.0e6}, {4, 0.25, 0.0}, {5, 0.5, -0.002}, {5, 0.1, 0.0}};
+  } cases[] = {{HeadLoadType::kDeflectionMoment, 0.5, 1.0e6},
+               {HeadLoadType::kDeflectionMoment, 0.25, 0.0},
+               {HeadLoadType::kDeflectionSlope, 0.5, -0.002},
+               {HeadLoadType::kDeflectionSlope, 0.1, 0.0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(code(c.type));
     PileFixture f(length, kWidth, kE, kI, 400);
     f.add_subgrade(0.0, length + 10.0, kEsg);
     f.add_case(c.type, c.y, c.second);
@@ -250,7 +253,7 @@ TEST(ClosedForm, DisplacementHeadConditionsReproduceTheirValues) {
     write_load_case_results(*f.rs, 1);
     const SolverState& s = f.rs->solver;
     EXPECT_DOUBLE_EQ(s.y(1), c.y);
-    if (c.type == 4) {
+    if (c.type == HeadLoadType::kDeflectionMoment) {
       EXPECT_NEAR(s.moment(1), c.second, 1e-6 * std::max(1.0, std::fabs(c.second)));
     } else {
       EXPECT_NEAR((s.y(2) - s.y0) / (2.0 * s.h), c.second, 1e-12);  // central slope at the head

@@ -30,14 +30,14 @@ TEST(Discretise, SectionPropertiesAtBoundariesAndTapers) {
   // Two sections: a nonlinear one above (properties table only) and a tapered
   // elastic pipe below whose outside diameter falls from 24 to 12 in.
   p.n_sections = 2;
-  p.sections(1).type = 4;
+  p.sections(1).type = SectionType::kSteelPipe;
   p.properties(2).depth = 300.0;
   p.properties(2).width = 24.0;
   p.properties(2).inertia = 20000.0;
   p.properties(2).modulus = 29.0e6;
   p.properties(1).inertia = 10000.0;
   PileSection& s2 = p.sections(2);
-  s2.type = 11;
+  s2.type = SectionType::kElastic;
   s2.elastic.shape = 3;
   s2.elastic.width_top = 24.0;
   s2.elastic.width_bottom = 12.0;

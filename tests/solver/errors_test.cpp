@@ -37,7 +37,7 @@ TEST(SolverErrors, ExcessDeflectionStopsFromIterationEleven) {
   PileFixture f(240.0, 24.0, 29.0e6, 10000.0, 40);
   add_plateau_layer(f, 0.0, 300.0);
   f.rs->problem.options.max_deflection = 1.0;
-  f.add_case(1, 60000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 60000.0, 0.0);
   f.solve(1);
   EXPECT_EQ(f.rs->run.error_number, 209);
   EXPECT_EQ(f.rs->solver.iteration, 11);  // far beyond 1 in long before, tested only from 11 on
@@ -54,7 +54,7 @@ TEST(SolverErrors, NoConvergenceReportsTheLastFiveIterationsAndAdvice) {
   add_plateau_layer(f, 0.0, 300.0);
   f.rs->problem.options.max_deflection = 1e30;
   f.rs->problem.options.iteration_limit = 30;
-  f.add_case(1, 30000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 30000.0, 0.0);
   f.solve(1);
   EXPECT_EQ(f.rs->run.error_number, 210);
   auto rep = f.lines("report.txt");
@@ -150,8 +150,8 @@ TEST(SolverErrors, UnconvergedDisplacementCaseIsStillReported) {
   }
   f.rs->problem.options.iteration_limit = 30;
   f.rs->problem.options.tolerance = -1.0;  // never met
-  f.add_case(4, 0.5, 0.0);
-  f.add_case(1, 1000.0, 0.0);
+  f.add_case(HeadLoadType::kDeflectionMoment, 0.5, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   run_conventional_analysis(*f.rs);
   EXPECT_EQ(f.rs->run.error_number, 210);
   auto rep = f.lines("report.txt");
@@ -165,7 +165,7 @@ TEST(SolverErrors, UnconvergedDisplacementCaseIsStillReported) {
 TEST(SolverErrors, NotANumberDeflectionStopsWithError28) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 40);
   f.add_subgrade(0.0, 700.0, 100.0);
-  f.add_case(1, std::numeric_limits<double>::quiet_NaN(), 0.0);
+  f.add_case(HeadLoadType::kShearMoment, std::numeric_limits<double>::quiet_NaN(), 0.0);
   f.solve(1);
   EXPECT_EQ(f.rs->run.error_number, 228);
   auto rep = f.lines("report.txt");
@@ -182,7 +182,7 @@ TEST(SolverErrors, SmallPivotStopsWithError11AndDumps) {
   // unique deflection, the head system is singular.
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 40);
   f.rs->problem.ground_depth = 1.0e6;
-  f.add_case(1, 1000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   f.solve(1);
   EXPECT_EQ(f.rs->run.error_number, 211);
   auto rep = f.lines("report.txt");
@@ -211,22 +211,23 @@ TEST(SolverErrors, SmallPivotStopsWithError11AndDumps) {
 // out as a result. Each must stop with runtime error 11, as type 1 without
 // thrust always has; the supported pile still solves.
 TEST(SolverErrors, UnsupportedPileStopsWithError11ForEveryFreeHeadCondition) {
+  using enum HeadLoadType;
   struct Case {
-    int type;
+    HeadLoadType type;
     double load1, load2, axial;
     double esg;  // subgrade modulus of the layer, lb/in^3
     int error;
   } cases[] = {
-      {1, 1000.0, 0.0, 50000.0, 0.0, 211},    {2, 1000.0, 0.0, 50000.0, 0.0, 211},
-      {3, 1000.0, 1.0e9, 50000.0, 0.0, 211},  {4, 0.5, 0.0, 0.0, 0.0, 211},
-      {2, 1000.0, 0.0, 0.0, 0.0, 211},        {2, 1000.0, 0.0, 1.0e6, 0.0, 211},
+      {kShearMoment, 1000.0, 0.0, 50000.0, 0.0, 211},    {kShearSlope, 1000.0, 0.0, 50000.0, 0.0, 211},
+      {kShearRotationalStiffness, 1000.0, 1.0e9, 50000.0, 0.0, 211},  {kDeflectionMoment, 0.5, 0.0, 0.0, 0.0, 211},
+      {kShearSlope, 1000.0, 0.0, 0.0, 0.0, 211},        {kShearSlope, 1000.0, 0.0, 1.0e6, 0.0, 211},
       // The head held at a deflection and a slope fixes the pile.
-      {5, 0.5, 0.0, 50000.0, 0.0, 0},
+      {kDeflectionSlope, 0.5, 0.0, 50000.0, 0.0, 0},
       // With soil the same loads solve.
-      {2, 1000.0, 0.0, 50000.0, 100.0, 0},
+      {kShearSlope, 1000.0, 0.0, 50000.0, 100.0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "type " << c.type << " axial " << c.axial << " esg " << c.esg);
+    SCOPED_TRACE(::testing::Message() << "type " << code(c.type) << " axial " << c.axial << " esg " << c.esg);
     PileFixture f(480.0, 24.0, 29.0e6, 2549.0, 100);
     f.add_subgrade(0.0, 540.0, c.esg);
     f.add_case(c.type, c.load1, c.load2, c.axial);
@@ -247,7 +248,7 @@ TEST(SolverErrors, UnsupportedPileStopsWithError11ForEveryFreeHeadCondition) {
 // way still ends with the excess-deflection or convergence error.
 TEST(SolverErrors, NegligibleSupportIsCaughtByTheRelativePivotTest) {
   PileFixture f(480.0, 24.0, 29.0e6, 2549.0, 100);
-  f.add_case(2, 1000.0, 0.0, 50000.0);
+  f.add_case(HeadLoadType::kShearSlope, 1000.0, 0.0, 50000.0);
   f.rs->problem.ground_depth = 1.0e6;  // no layer reaches the pile
   reset_soil_state(*f.rs);
   build_layer_table(*f.rs);
@@ -277,7 +278,7 @@ TEST(SolverErrors, ThrustBeyondTheBucklingLoadWarns) {
     SCOPED_TRACE(c.axial);
     PileFixture f(1200.0, 24.0, 29.0e6, 10000.0, 200);
     f.add_subgrade(0.0, 1300.0, 100.0);
-    f.add_case(1, 10000.0, 0.0, c.axial);
+    f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0, c.axial);
     f.solve(1);
     EXPECT_EQ(f.rs->run.error_number, 0);
     EXPECT_EQ(f.rs->run.warning_counts(357), c.warns ? 1 : 0);
@@ -301,7 +302,7 @@ TEST(SolverErrors, LayerWithoutNodeStopsWithError29) {
     f.add_subgrade(0.0, c.thin_top, 100.0);
     f.add_layer(PyModelCode::kUserPy, c.thin_top, c.thin_top + 1.0);
     f.add_subgrade(c.thin_top + 1.0, 700.0, 100.0);
-    f.add_case(1, 1000.0, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
     f.solve(1);
     EXPECT_EQ(f.rs->run.error_number, c.fails ? 229 : 0);
     auto rep = f.lines("report.txt");

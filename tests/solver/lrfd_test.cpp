@@ -57,7 +57,7 @@ struct LrfdPile : PileFixture {
   // Turns the pile into a section with a bending table of constant stiffness
   // (the response stays elastic) and the given nominal moment capacity.
   void give_moment_capacity(double mn) {
-    rs->problem.sections(1).type = 13;
+    rs->problem.sections(1).type = SectionType::kUserNonlinearEI;
     MeiTables& m = rs->solver.mei;
     m.n_thrusts = 1;
     m.thrust(1) = 0.0;
@@ -93,7 +93,7 @@ TEST(Lrfd, FactoredHeadLoadsGiveHetenyiDeflections) {
     // Free head: y0 = 2 V beta / k + 2 M beta^2 / k.
     const double y0 = 2.0 * V * kBeta / kK + 2.0 * M * kBeta * kBeta / kK;
     EXPECT_NEAR(s.cases(c).head_deflection / y0, 1.0, 0.005);
-    EXPECT_EQ(s.cases(c).load_type, 1);
+    EXPECT_EQ(s.cases(c).load_type, HeadLoadType::kShearMoment);
     EXPECT_NEAR(s.cases(c).head_shear, V, 1e-6 * V);
   }
   // An elastic pile has no moment capacity: nothing is checked, nothing fails.
@@ -244,7 +244,7 @@ TEST(Lrfd, ElasticSectionWithMomentCapacity) {
     auto rs = make_run_state();
     ProblemData& p = rs->problem;
     p.n_sections = 1;
-    p.sections(1).type = 12;
+    p.sections(1).type = SectionType::kElasticWithCapacity;
     p.sections(1).elastic.shape = k.shape;
     p.n_property_points = 2;
     p.properties(1).inertia = 100.0;

@@ -37,7 +37,7 @@ TEST(PileLength, ElasticPileBetweenLongAndRigidLimits) {
   const double L0 = 6.0 / kBeta, V = 10000.0;
   PileFixture f(L0, kWidth, kE, kI, 500);
   f.add_subgrade(0.0, L0 + 100.0, kEsg);
-  const int c = f.add_case(1, V, 0.0);
+  const int c = f.add_case(HeadLoadType::kShearMoment, V, 0.0);
   f.rs->problem.load_cases(c).run_length_study = true;
   f.solve(c);
   ASSERT_FALSE(failed(*f.rs));
@@ -86,7 +86,7 @@ TEST(PileLength, LengthsAboveTheGroundMarginAreSkipped) {
   PileFixture f(L0, kWidth, kE, kI, 100);
   f.add_subgrade(120.0, L0 + 100.0, kEsg);
   f.rs->problem.ground_depth = 120.0;
-  const int c = f.add_case(2, 1000.0, 0.0);
+  const int c = f.add_case(HeadLoadType::kShearSlope, 1000.0, 0.0);
   f.solve(c);
   ASSERT_FALSE(failed(*f.rs));
   run_pile_length_study(*f.rs, c);
@@ -99,7 +99,7 @@ TEST(PileLength, LengthsAboveTheGroundMarginAreSkipped) {
 TEST(PileLength, NoRecordedTrialWritesLine11b) {
   PileFixture f(480.0, kWidth, kE, kI, 100);
   f.add_subgrade(0.0, 600.0, kEsg);
-  const int c = f.add_case(1, 1000.0, 0.0);
+  const int c = f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   f.solve(c);
   ASSERT_FALSE(failed(*f.rs));
   f.rs->problem.options.max_deflection = 1e-9;  // every trial converges beyond the limit

@@ -38,7 +38,7 @@ struct PushoverRun {
 
   PushoverRun(int fixity, int distribution, int n) {
     f.add_subgrade(0.0, kLength + 100.0, kEsg);
-    f.add_case(1, 1000.0, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
     PushoverControl& c = f.rs->problem.pushover;
     f.rs->problem.options.compute_pushover = true;
     c.fixity = fixity;
@@ -98,7 +98,7 @@ TEST(Pushover, SoftClayGivesARisingCurveOfFallingSecantStiffness) {
     sp->eps50 = 0.01;
     sp->j_factor = 0.5;
   }
-  f.add_case(1, 1000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   PushoverControl& c = f.rs->problem.pushover;
   c.fixity = 0;
   c.distribution = 1;

@@ -43,7 +43,7 @@ std::vector<double> dense_solve(Matrix a, std::vector<double> b) {
 //   EI y'''' + Q y'' + Es y = q
 // at nodes 1..N, the imaginary nodes below the tip eliminated by zero moment
 // (y_N+1 = 2 y_N - y_N-1) and zero shear, and the two head conditions.
-std::vector<double> dense_deflections(const SolverState& s, int type, double c1, double c2) {
+std::vector<double> dense_deflections(const SolverState& s, HeadLoadType type, double c1, double c2) {
   const int N = s.n_nodes;
   const double h = s.h, h2 = h * h, h3 = h2 * h, h4 = h2 * h2, Q = s.axial;
   const int n = N + 2;  // unknown k holds y_(k-2): y_-1 is column 0
@@ -85,21 +85,21 @@ std::vector<double> dense_deflections(const SolverState& s, int type, double c1,
   const auto slope = [&] { put({{2, 1.0}, {0, -1.0}}, 2.0 * h * c2); };
   const auto deflection = [&] { put({{1, 1.0}}, c1); };
   switch (type) {
-    case 1:
+    case HeadLoadType::kShearMoment:
       shear();
       moment();
       break;
-    case 2:
+    case HeadLoadType::kShearSlope:
       shear();
       slope();
       break;
-    case 3: {
+    case HeadLoadType::kShearRotationalStiffness: {
       shear();
       const double r = h * c2 / (2.0 * e1);
       put({{2, 1.0 - r}, {1, -2.0}, {0, 1.0 + r}}, 0.0);
       break;
     }
-    case 4:
+    case HeadLoadType::kDeflectionMoment:
       deflection();
       moment();
       break;
@@ -112,13 +112,14 @@ std::vector<double> dense_deflections(const SolverState& s, int type, double c1,
 }
 
 TEST(Recursion, MatchesTheDenseSystem) {
+  using enum HeadLoadType;
   struct Case {
-    int type;
+    HeadLoadType type;
     double c1, c2, axial;
-  } cases[] = {{1, 20000.0, 3.0e6, 150000.0}, {1, 20000.0, -1.0e6, -80000.0}, {2, 20000.0, 0.001, 100000.0},
-               {3, 20000.0, 5.0e9, 100000.0}, {4, 0.3, 2.0e6, 120000.0},      {5, 0.3, -0.002, 120000.0}};
+  } cases[] = {{kShearMoment, 20000.0, 3.0e6, 150000.0}, {kShearMoment, 20000.0, -1.0e6, -80000.0}, {kShearSlope, 20000.0, 0.001, 100000.0},
+               {kShearRotationalStiffness, 20000.0, 5.0e9, 100000.0}, {kDeflectionMoment, 0.3, 2.0e6, 120000.0},      {kDeflectionSlope, 0.3, -0.002, 120000.0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(code(c.type));
     PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);
     discretise_pile(*f.rs, 1);
     SolverState& s = f.rs->solver;

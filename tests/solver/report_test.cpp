@@ -29,8 +29,8 @@ double field(const std::string& rec, int k, int w = 15, int start = 0) {
 struct ConventionalRun : PileFixture {
   ConventionalRun() : PileFixture(600.0, 24.0, 29.0e6, 10000.0, 100) {
     add_subgrade(0.0, 700.0, 100.0);
-    add_case(1, 10000.0, 50000.0, 1000.0);
-    add_case(2, 5000.0, 0.0);
+    add_case(HeadLoadType::kShearMoment, 10000.0, 50000.0, 1000.0);
+    add_case(HeadLoadType::kShearSlope, 5000.0, 0.0);
     run_conventional_analysis(*rs);
     // The run sequence ends a run without pushover and buckling with their zero records.
     write_zero_line16(*rs);
@@ -150,7 +150,7 @@ TEST(LoadCaseReport, NarrowTableEveryFifthNode) {
   f.add_subgrade(0.0, 700.0, 100.0);
   f.rs->problem.options.narrow_report = true;
   f.rs->problem.options.print_increment = 5;
-  f.add_case(4, 0.5, 0.0);
+  f.add_case(HeadLoadType::kDeflectionMoment, 0.5, 0.0);
   f.solve(1);
   ASSERT_FALSE(failed(*f.rs));
   write_load_case_results(*f.rs, 1);
@@ -178,7 +178,7 @@ TEST(LoadCaseReport, SummaryOnlyWritesPlotRecordsAndWarningsOnly) {
     f.rs->run.labels = unit_labels_for(units);
     f.add_subgrade(0.0, 700.0, 100.0);
     f.rs->problem.options.summary_only = true;
-    f.add_case(1, 10000.0, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     // A disturbed deflection breaks the equilibrium of its segments.
@@ -219,8 +219,8 @@ TEST(ConventionalRun, TwoRunsInOneStateWriteTheSameFiles) {
   l.top.n_user_py = l.bottom.n_user_py = 3;
   l.top.user_py(2) = l.bottom.user_py(2) = {0.01, 100.0};
   l.top.user_py(3) = l.bottom.user_py(3) = {1.0, 150.0};
-  f.add_case(1, 30000.0, 0.0);
-  f.add_case(2, 20000.0, 0.0, 50000.0);
+  f.add_case(HeadLoadType::kShearMoment, 30000.0, 0.0);
+  f.add_case(HeadLoadType::kShearSlope, 20000.0, 0.0, 50000.0);
   run_conventional_analysis(*f.rs);
   auto rep1 = f.lines("report.txt");
   auto plot1 = read_lines(f.dir.path() / "plot.txt");
@@ -237,7 +237,7 @@ TEST(ConventionalRun, SiTexts) {
   f.rs->problem.options.units = UnitSystem::kSi;
   f.rs->run.labels = unit_labels_for(UnitSystem::kSi);
   f.add_subgrade(0.0, 20.0, 20000.0);
-  f.add_case(1, 100.0, 50.0, 10.0);
+  f.add_case(HeadLoadType::kShearMoment, 100.0, 50.0, 10.0);
   run_conventional_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
   auto rep = f.lines("report.txt");

@@ -31,7 +31,7 @@ struct PileFixture {
     p.pile_length = length;
     p.n_sections = 1;
     PileSection& s = p.sections(1);
-    s.type = 11;
+    s.type = SectionType::kElastic;
     s.length = length;
     s.bottom_depth = length;
     s.elastic.shape = 2;
@@ -76,7 +76,7 @@ struct PileFixture {
     l.top.subgrade_modulus = l.bottom.subgrade_modulus = esg;
   }
   /// Adds a load case and returns its number.
-  int add_case(int type, double c1, double c2, double axial = 0.0) {
+  int add_case(HeadLoadType type, double c1, double c2, double axial = 0.0) {
     ProblemData& p = rs->problem;
     LoadCase& lc = p.load_cases(++p.n_load_cases);
     lc.load_type = type;

@@ -40,7 +40,7 @@ struct StiffnessRun {
 
   StiffnessRun(int method, int n, int distribution, double v1 = 10000.0, double m1 = 0.0) {
     f.add_subgrade(0.0, kLength + 100.0, kEsg);
-    f.add_case(1, v1, m1);
+    f.add_case(HeadLoadType::kShearMoment, v1, m1);
     ProblemData& p = f.rs->problem;
     p.options.compute_kmatrix = true;
     p.stiffness.method = method;
@@ -122,7 +122,7 @@ TEST(StiffnessMatrix, LoadsOfNoSizeAreReplacedAndTheReportIsWritten) {
 TEST(StiffnessMatrix, IterationLimitStopsTheRunWithError45) {
   PileFixture f{kLength, kWidth, kE, kI, 100};
   f.add_subgrade(0.0, kLength + 100.0, kEsg);
-  f.add_case(1, 10000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0);
   ProblemData& p = f.rs->problem;
   p.stiffness.method = 2;
   p.stiffness.n_points = 2;
@@ -161,7 +161,7 @@ TEST(StiffnessMatrix, ZeroHeadDisplacementStopsWithError28) {
 TEST(StiffnessMatrix, ExcessDeflectionEndsTheAnalysisWithoutReportOrError) {
   PileFixture f{kLength, kWidth, kE, kI, 100};
   f.add_subgrade(0.0, kLength + 100.0, kEsg);
-  f.add_case(1, 10000.0, 0.0);
+  f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0);
   ProblemData& p = f.rs->problem;
   p.stiffness.method = 0;
   p.stiffness.n_points = 2;

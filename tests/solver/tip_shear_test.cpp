@@ -55,7 +55,7 @@ TEST(TipShear, ResistsTheTipMovementAndBalancesTheHeadShear) {
       p.tip_shear(2) = {0.001, 1500.0};
       p.tip_shear(3) = {1.0, 1500.0};
     }
-    f.add_case(1, V, 0.0);
+    f.add_case(HeadLoadType::kShearMoment, V, 0.0);
     f.solve(1);
     ASSERT_FALSE(failed(*f.rs));
     write_load_case_results(*f.rs, 1);
