@@ -42,8 +42,8 @@ void BM_DrilledShaftTenThrusts(benchmark::State& state) {
     benchmark::DoNotOptimize(rs->section.curves(kThrusts).nominal_moment);
   }
   if (rs->run.error_number != 0) state.SkipWithError("section computation failed");
-  state.counters["per_thrust"] = benchmark::Counter(
-      kThrusts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_thrust"] =
+      benchmark::Counter(kThrusts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   int points = 0;
   for (int k = 1; k <= kThrusts; ++k) points += rs->section.curves(k).n_points;
   state.counters["points"] = points;

@@ -54,7 +54,6 @@ double median(std::vector<double> v) {
   return n % 2 == 1 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
 }
 
-
 std::string scratch_dir() {
   std::string tmpl = (fs::temp_directory_path() / "varko-bench-XXXXXX").string();
   if (::mkdtemp(tmpl.data()) == nullptr) {
@@ -66,9 +65,9 @@ std::string scratch_dir() {
 
 struct Child {
   int status = -1;
-  long peak_kb = 0;    ///< peak resident set, kB
+  long peak_kb = 0;     ///< peak resident set, kB
   double cpu_ms = 0.0;  ///< user and system time
-  std::string out;   ///< standard output, when captured
+  std::string out;      ///< standard output, when captured
 };
 
 // Runs argv as a child process; standard error goes to /dev/null, standard
@@ -245,7 +244,8 @@ int main(int argc, char** argv) {
   }
   const std::string self = fs::canonical("/proc/self/exe").string();
   std::printf("Machine: %s\n", machine().c_str());
-  std::printf("Runs per figure: %d; times in ms, medians, wall clock / processor; peak resident memory in MB\n\n", runs);
+  std::printf("Runs per figure: %d; times in ms, medians, wall clock / processor; peak resident memory in MB\n\n",
+              runs);
   std::printf("| Input | varko process | peak | LGO call, repeated | first call (wall) | peak |\n");
   std::printf("|---|---:|---:|---:|---:|---:|\n");
   int status = 0;

@@ -42,7 +42,7 @@ struct CaseResult {
 
 struct Job {
   std::string input;
-  std::string name;          ///< as shown in the table
+  std::string name;               ///< as shown in the table
   std::vector<fs::path> results;  ///< the result files this input's run writes
   pid_t pid = -1;
   int err_fd = -1, status_fd = -1;
@@ -51,7 +51,7 @@ struct Job {
   fs::file_time_type started_at;
   bool timed_out = false;
   bool done = false;
-  int exit_code = 0;  ///< the worker's exit status, or kExitWorkerLost
+  int exit_code = 0;   ///< the worker's exit status, or kExitWorkerLost
   std::string status;  ///< the row's status words
   std::string units;
   std::vector<CaseResult> cases;
@@ -217,7 +217,8 @@ void print_table(const std::vector<Job>& jobs) {
     s.resize(std::max(w, s.size()), ' ');
     return s;
   };
-  std::cout << pad("Input", wname) << "  " << pad("Status", wstatus) << "  Time (s)  Case  Head deflection   Max. moment\n";
+  std::cout << pad("Input", wname) << "  " << pad("Status", wstatus)
+            << "  Time (s)  Case  Head deflection   Max. moment\n";
   std::cout << std::string(wname, '-') << "  " << std::string(wstatus, '-')
             << "  --------  ----  ---------------  ------------\n";
   for (const Job& j : jobs) {
@@ -247,7 +248,8 @@ void write_worker_summary(int fd, int exit_code, const varko::RecordedStatus& st
   out.precision(17);
   out << kSummaryTag << " " << exit_code << " " << st.result_code << " "
       << (st.unit_system.empty() ? "unset" : st.unit_system) << " " << st.cases.size();
-  for (const varko::RecordedCase& c : st.cases) out << " " << c.number << " " << c.head_deflection << " " << c.max_moment;
+  for (const varko::RecordedCase& c : st.cases)
+    out << " " << c.number << " " << c.head_deflection << " " << c.max_moment;
   out << "\n";
   const std::string s = out.str();
   std::size_t done = 0;
@@ -270,8 +272,8 @@ int run_batch(const BatchOptions& o) {
     for (const fs::path& p : j.results) {
       auto [it, fresh] = owner.emplace(p.string(), input);
       if (!fresh) {
-        std::cerr << "varko: " << input << " and " << it->second << " would write the same result file "
-                  << p.string() << "\n";
+        std::cerr << "varko: " << input << " and " << it->second << " would write the same result file " << p.string()
+                  << "\n";
         return kExitUsage;
       }
     }

@@ -61,12 +61,23 @@ std::string html_escape(std::string_view s) {
   out.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -245,8 +256,9 @@ std::vector<LrfdCheck> lrfd_checks(const std::vector<std::string>& report) {
         if (cols[k].name.find(part) != std::string::npos) return static_cast<int>(k);
       return -1;
     };
-    int c_case = col("Case"), c_sec = col("Section No."), c_mcap = col("Moment Capacity"), c_mdev = col("Moment Developed"),
-        c_mfrac = col("Fact. Mom."), c_vcap = col("Shear Capacity"), c_vdev = col("Shear Developed"), c_vfrac = col("Fac. Shear");
+    int c_case = col("Case"), c_sec = col("Section No."), c_mcap = col("Moment Capacity"),
+        c_mdev = col("Moment Developed"), c_mfrac = col("Fact. Mom."), c_vcap = col("Shear Capacity"),
+        c_vdev = col("Shear Developed"), c_vfrac = col("Fac. Shear");
     if (c_case < 0 || c_sec < 0) continue;
     auto cell = [&](const std::string& row, int k) {
       if (k < 0 || row.size() <= cols[static_cast<std::size_t>(k)].from) return std::string();
@@ -378,8 +390,9 @@ std::string page_data(const PlotFile& f, const RunHead& head, const std::string&
     const auto& c = f.cases[k];
     if (k) s += ',';
     s += "{\"number\":" + std::to_string(c.number);
-    bool same = c.nodes.size() == first->size() &&
-                std::equal(c.nodes.begin(), c.nodes.end(), first->begin(), [](const auto& a, const auto& b) { return a.depth == b.depth; });
+    bool same =
+        c.nodes.size() == first->size() && std::equal(c.nodes.begin(), c.nodes.end(), first->begin(),
+                                                      [](const auto& a, const auto& b) { return a.depth == b.depth; });
     if (!same) {
       s += ",\"depth\":";
       arr(c.nodes.begin(), c.nodes.end(), [](const auto& n) { return n.depth; });
@@ -423,8 +436,8 @@ std::string page_data(const PlotFile& f, const RunHead& head, const std::string&
     for (std::size_t k = 0; k < f.pushover_points.size(); ++k) {
       const auto& p = f.pushover_points[k];
       if (k) s += ',';
-      row({static_cast<double>(p.number), static_cast<double>(p.load_type), p.y_top, p.head_shear, p.max_moment, p.max_shear,
-           p.depth_max_moment, p.depth_max_shear});
+      row({static_cast<double>(p.number), static_cast<double>(p.load_type), p.y_top, p.head_shear, p.max_moment,
+           p.max_shear, p.depth_max_moment, p.depth_max_shear});
     }
     s += "]}";
   }
@@ -448,9 +461,15 @@ std::string page_data(const PlotFile& f, const RunHead& head, const std::string&
     const auto& r = head.lrfd[k];
     if (k) s += ',';
     s += "{\"c\":" + std::to_string(r.combination) + ",\"s\":" + std::to_string(r.section) + ",\"m\":";
-    if (r.has_moment) json_number(s, r.moment); else s += "null";
+    if (r.has_moment)
+      json_number(s, r.moment);
+    else
+      s += "null";
     s += ",\"v\":";
-    if (r.has_shear) json_number(s, r.shear); else s += "null";
+    if (r.has_shear)
+      json_number(s, r.shear);
+    else
+      s += "null";
     s += '}';
   }
   s += "]}";
@@ -471,7 +490,8 @@ std::string head_html(const PlotFile& f, const RunHead& head, const fs::path& pl
                          : f.lrfd             ? "LRFD load combinations"
                                               : "conventional load cases";
   h += "<dl class=\"facts\">\n";
-  h += "<dt>Status</dt><dd id=\"run-status\" class=\"" + head.status_class + "\">" + html_escape(head.status) + "</dd>\n";
+  h += "<dt>Status</dt><dd id=\"run-status\" class=\"" + head.status_class + "\">" + html_escape(head.status) +
+       "</dd>\n";
   h += std::string("<dt>Unit system</dt><dd id=\"unit-system\">") +
        (f.unit_system == 2 ? "SI (kN, m)" : "US customary (lb, in; depths in ft)") + "</dd>\n";
   h += "<dt>Analysis</dt><dd>" + std::string(analysis) + "</dd>\n";
@@ -501,16 +521,18 @@ std::string summary_html(const PlotFile& f) {
   }
   bool si = f.unit_system == 2;
   std::string y = si ? "m" : "in", v = si ? "kN" : "lb", m = si ? "kN-m" : "in-lb";
-  std::string h = "<section id=\"summary\"><h2>" + std::string(f.lrfd ? "LRFD combinations: pile-head summary" : "Load-case summary") +
+  std::string h = "<section id=\"summary\"><h2>" +
+                  std::string(f.lrfd ? "LRFD combinations: pile-head summary" : "Load-case summary") +
                   "</h2>\n<div class=\"table-wrap\"><table class=\"summary\" id=\"summary-table\"><thead><tr>"
-                  "<th>" + std::string(f.lrfd ? "Combination" : "Load case") + "</th><th>Pile-head shear<br>" + v +
-                  "</th><th>Pile-head deflection<br>" + y + "</th><th>Largest moment<br>" + m + "</th><th>Largest shear<br>" + v +
-                  "</th><th>Pile-head rotation<br>rad</th></tr></thead><tbody>\n";
+                  "<th>" +
+                  std::string(f.lrfd ? "Combination" : "Load case") + "</th><th>Pile-head shear<br>" + v +
+                  "</th><th>Pile-head deflection<br>" + y + "</th><th>Largest moment<br>" + m +
+                  "</th><th>Largest shear<br>" + v + "</th><th>Pile-head rotation<br>rad</th></tr></thead><tbody>\n";
   for (std::size_t k = 0; k < f.summaries.size(); ++k) {
     const auto& r = f.summaries[k];
-    h += "<tr><td>" + std::to_string(k + 1) + "</td><td>" + table_number(r.head_shear) + "</td><td>" + table_number(r.y_top) +
-         "</td><td>" + table_number(r.max_moment) + "</td><td>" + table_number(r.max_shear) + "</td><td>" +
-         table_number(r.rotation) + "</td></tr>\n";
+    h += "<tr><td>" + std::to_string(k + 1) + "</td><td>" + table_number(r.head_shear) + "</td><td>" +
+         table_number(r.y_top) + "</td><td>" + table_number(r.max_moment) + "</td><td>" + table_number(r.max_shear) +
+         "</td><td>" + table_number(r.rotation) + "</td></tr>\n";
   }
   return h + "</tbody></table></div></section>\n";
 }

@@ -99,9 +99,11 @@ std::string describe(int result) {
   if (result == 99) return "the engine refused the call code";
   if (result == 263) return "the analysis stopped on runtime error No. 63 (a result file could not be written)";
   if (result >= 101 && result <= 199) return "the analysis stopped on input error No. " + std::to_string(result - 100);
-  if (result >= 201 && result <= 299) return "the analysis stopped on runtime error No. " + std::to_string(result - 200);
+  if (result >= 201 && result <= 299)
+    return "the analysis stopped on runtime error No. " + std::to_string(result - 200);
   if (result == -300) return "the analysis ended normally with warnings of more than one kind (see the output report)";
-  if (result < 0) return "the analysis ended normally with warning " + std::to_string(result) + " (see the output report)";
+  if (result < 0)
+    return "the analysis ended normally with warning " + std::to_string(result) + " (see the output report)";
   return "the analysis stopped on internal error " + std::to_string(result);
 }
 
@@ -323,8 +325,8 @@ void print_status_texts(const std::string& input, const varko::RecordedStatus& s
     print_block(e.text);
   }
   for (const varko::RecordedWarning& w : st.warnings) {
-    std::cerr << "varko: " << input << ": warning " << w.code << " (" << w.count << (w.count == 1 ? " time)" : " times)")
-              << (w.text.empty() ? "\n" : ":\n");
+    std::cerr << "varko: " << input << ": warning " << w.code << " (" << w.count
+              << (w.count == 1 ? " time)" : " times)") << (w.text.empty() ? "\n" : ":\n");
     print_block(w.text);
   }
 }
@@ -398,8 +400,13 @@ int run_single(const std::string& input, const std::string& out_dir, bool comma,
   }
   {
     std::ofstream names(work / "NAMES.DAT");
-    names << work_input << "\n" << work_results[0] << "\n" << work_results[1] << "\n" << work_results[2] << "\n"
-          << work_stem << "\n" << "varko" << "\n";
+    names << work_input << "\n"
+          << work_results[0] << "\n"
+          << work_results[1] << "\n"
+          << work_results[2] << "\n"
+          << work_stem << "\n"
+          << "varko"
+          << "\n";
     std::ofstream list(work / "M_vs_EI_report_names.txt");
     names.close();
     list.close();
@@ -471,7 +478,8 @@ int run_single(const std::string& input, const std::string& out_dir, bool comma,
     return kExitAnalysisError;
   }
   if (html && end.result <= 0 && delivered_all) {
-    if (varko::page::write_run_page(results[1], results[0], results[2], page, std::cerr) != 0) return kExitAnalysisError;
+    if (varko::page::write_run_page(results[1], results[0], results[2], page, std::cerr) != 0)
+      return kExitAnalysisError;
     std::cout << page.string() << "\n";
   } else if (html) {
     std::cerr << "varko: no HTML page: the run stopped on an error\n";

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/table.hpp"
 #include "engine/capacities.hpp"
+#include "engine/table.hpp"
 
 namespace varko {
 
@@ -16,13 +16,13 @@ class LineTap;
 /// An open text file of the run. The decimal point applies to real numbers.
 struct Channel {
   std::FILE* fp = nullptr;
-  char point = '.';       ///< ',' on the report and message channels in "COMMA" mode
-  int line_number = 0;    ///< lines read so far (input channels)
-  bool at_eof = false;    ///< a read found the end of the file
-  bool line_cut = false;  ///< the last line read was longer than the text it was read into
-  int write_errno = 0;    ///< errno of the first failed write, flush or close; 0 while all went well
+  char point = '.';                     ///< ',' on the report and message channels in "COMMA" mode
+  int line_number = 0;                  ///< lines read so far (input channels)
+  bool at_eof = false;                  ///< a read found the end of the file
+  bool line_cut = false;                ///< the last line read was longer than the text it was read into
+  int write_errno = 0;                  ///< errno of the first failed write, flush or close; 0 while all went well
   bool write_failure_reported = false;  ///< the run has reported the failed write already
-  LineTap* tap = nullptr;  ///< keeps the lines written, when a results recorder watches
+  LineTap* tap = nullptr;               ///< keeps the lines written, when a results recorder watches
 
   bool open() const { return fp != nullptr; }
   /// A line builder that writes real numbers with this channel's separator.

@@ -10,8 +10,8 @@ using Kind = CatalogueEntry::Kind;
 #define VARKO_INPUT_ENTRY(name, number, meaning) {Kind::kInputError, number, #name, meaning},
 #define VARKO_RUNTIME_ENTRY(name, number, meaning) {Kind::kRuntimeError, number, #name, meaning},
 #define VARKO_WARNING_ENTRY(name, number, meaning) {Kind::kWarning, number, #name, meaning},
-constexpr CatalogueEntry kCatalogue[] = {
-    VARKO_INPUT_ERRORS(VARKO_INPUT_ENTRY) VARKO_RUNTIME_ERRORS(VARKO_RUNTIME_ENTRY) VARKO_WARNINGS(VARKO_WARNING_ENTRY)};
+constexpr CatalogueEntry kCatalogue[] = {VARKO_INPUT_ERRORS(VARKO_INPUT_ENTRY) VARKO_RUNTIME_ERRORS(VARKO_RUNTIME_ENTRY)
+                                             VARKO_WARNINGS(VARKO_WARNING_ENTRY)};
 #undef VARKO_INPUT_ENTRY
 #undef VARKO_RUNTIME_ENTRY
 #undef VARKO_WARNING_ENTRY

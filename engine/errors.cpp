@@ -61,9 +61,7 @@ void numbered_stop(RunState& rs, const char* prefix, int n, int base) {
 }  // namespace
 
 void input_error_stop(RunState& rs, InputError e) { numbered_stop(rs, "INP", number_of(e), kInputErrorBase); }
-void runtime_error_stop(RunState& rs, RuntimeError e) {
-  numbered_stop(rs, "RUN", number_of(e), kRuntimeErrorBase);
-}
+void runtime_error_stop(RunState& rs, RuntimeError e) { numbered_stop(rs, "RUN", number_of(e), kRuntimeErrorBase); }
 void error_stop(RunState& rs, std::string_view code, InputError e) {
   error_stop(rs, code, kInputErrorBase + number_of(e));
 }

@@ -1,9 +1,10 @@
 // The exported entry point of the shared library.
 
+#include "engine/lgo.h"
+
 #include <memory>
 #include <new>
 
-#include "engine/lgo.h"
 #include "engine/run_sequence.hpp"
 #include "engine/run_state.hpp"
 

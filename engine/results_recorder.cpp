@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
-
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/errors.hpp"
 #include "engine/run_state.hpp"
@@ -87,7 +86,8 @@ std::string describe_result(int result) {
   if (result == 0) return "the analysis ended normally";
   if (result == 99) return "the engine refused the call code";
   if (result >= 101 && result <= 199) return "the analysis stopped on input error No. " + std::to_string(result - 100);
-  if (result >= 201 && result <= 299) return "the analysis stopped on runtime error No. " + std::to_string(result - 200);
+  if (result >= 201 && result <= 299)
+    return "the analysis stopped on runtime error No. " + std::to_string(result - 200);
   if (result == -300) return "the analysis ended normally with warnings of more than one kind";
   if (result < 0) return "the analysis ended normally with warning " + std::to_string(result);
   return "the analysis stopped on internal error " + std::to_string(result);
@@ -201,7 +201,7 @@ void ResultsRecorder::load_case(const RunState& rs, int n) {
   const int type = code(c.load_type);
   json head{{"load_type", type}, {"condition", kConditions[std::clamp(type, 1, 5) - 1]}};
   const HeadLoadType t = c.load_type;
-  const char* second = gives_moment(t) ? "moment"
+  const char* second = gives_moment(t)                                ? "moment"
                        : t == HeadLoadType::kShearRotationalStiffness ? "rotational_stiffness"
                                                                       : "slope";
   head[gives_shear(t) ? "shear" : "deflection"] = doc_->number(c.load1);
@@ -323,7 +323,8 @@ void ResultsRecorder::pile_length_point(int load_case, double length, double y_t
 
 void ResultsRecorder::stiffness_point(const double (&v)[8]) {
   if (!doc_) return;
-  static constexpr const char* kKeys[8] = {"shear", "moment", "k22", "k23", "k32", "k33", "head_deflection", "head_slope"};
+  static constexpr const char* kKeys[8] = {"shear", "moment",          "k22",       "k23", "k32",
+                                           "k33",   "head_deflection", "head_slope"};
   json& m = doc_->stiffness_matrix;
   if (m.is_null())
     for (const char* key : kKeys) m[key] = json::array();
@@ -332,7 +333,7 @@ void ResultsRecorder::stiffness_point(const double (&v)[8]) {
 
 void ResultsRecorder::pushover_point(int load_type, const double (&v)[6]) {
   if (!doc_) return;
-  static constexpr const char* kKeys[6] = {"head_deflection", "head_shear", "max_moment",
+  static constexpr const char* kKeys[6] = {"head_deflection", "head_shear",       "max_moment",
                                            "max_shear",       "max_moment_depth", "max_shear_depth"};
   json& m = doc_->pushover;
   if (m.is_null()) {
@@ -368,8 +369,8 @@ void ResultsRecorder::run_end(const RunState& rs) {
   const int err = rs.run.error_number;
   if (err <= 0) return;
   const int n = err >= kRuntimeErrorBase && err < kRuntimeErrorBase + 100 ? err - kRuntimeErrorBase
-                : err >= kInputErrorBase && err < kInputErrorBase + 100 ? err - kInputErrorBase
-                                                                        : err;
+                : err >= kInputErrorBase && err < kInputErrorBase + 100   ? err - kInputErrorBase
+                                                                          : err;
   error_block_ = error_block(report_tap_.lines(), n);
   if (error_block_.empty()) error_block_ = error_block(message_tap_.lines(), n);
 }
@@ -427,8 +428,7 @@ void ResultsRecorder::finish(const RunState& rs, int result) {
     status["warnings"].push_back(json{{"code", w.code}, {"count", w.count}, {"text", w.text}});
   r["status"] = std::move(status);
 
-  r["units"] = json{{"system", st.unit_system},
-                    {"quantities", unit_table(units)}};
+  r["units"] = json{{"system", st.unit_system}, {"quantities", unit_table(units)}};
   const Options& o = rs.problem.options;
   r["analysis"] = json{{"type", o.analysis_type == kAnalysisEIOnly         ? "ei_only"
                                 : o.analysis_type == kAnalysisConventional ? "conventional"
@@ -457,16 +457,18 @@ std::string ResultsRecorder::text() const {
 }
 
 std::string status_to_text(const RecordedStatus& st) {
-  json out{{"result_code", st.result_code}, {"outcome", st.outcome}, {"words", st.words},
-           {"unit_system", st.unit_system}};
+  json out{
+      {"result_code", st.result_code}, {"outcome", st.outcome}, {"words", st.words}, {"unit_system", st.unit_system}};
   out["errors"] = json::array();
-  for (const RecordedError& e : st.errors) out["errors"].push_back(json{{"kind", e.kind}, {"number", e.number}, {"text", e.text}});
+  for (const RecordedError& e : st.errors)
+    out["errors"].push_back(json{{"kind", e.kind}, {"number", e.number}, {"text", e.text}});
   out["warnings"] = json::array();
   for (const RecordedWarning& w : st.warnings)
     out["warnings"].push_back(json{{"code", w.code}, {"count", w.count}, {"text", w.text}});
   out["cases"] = json::array();
   for (const RecordedCase& c : st.cases)
-    out["cases"].push_back(json{{"number", c.number}, {"head_deflection", c.head_deflection}, {"max_moment", c.max_moment}});
+    out["cases"].push_back(
+        json{{"number", c.number}, {"head_deflection", c.head_deflection}, {"max_moment", c.max_moment}});
   std::string text;
   write_json(out, text);
   return text + "\n";
@@ -482,10 +484,11 @@ bool status_from_text(const std::string& text, RecordedStatus& st) {
     st.words = in.at("words").get<std::string>();
     st.unit_system = in.at("unit_system").get<std::string>();
     for (const json& e : in.at("errors"))
-      st.errors.push_back({e.at("kind").get<std::string>(), e.at("number").get<int>(),
-                           e.at("text").get<std::vector<std::string>>()});
+      st.errors.push_back(
+          {e.at("kind").get<std::string>(), e.at("number").get<int>(), e.at("text").get<std::vector<std::string>>()});
     for (const json& w : in.at("warnings"))
-      st.warnings.push_back({w.at("code").get<int>(), w.at("count").get<int>(), w.at("text").get<std::vector<std::string>>()});
+      st.warnings.push_back(
+          {w.at("code").get<int>(), w.at("count").get<int>(), w.at("text").get<std::vector<std::string>>()});
     for (const json& c : in.at("cases")) {
       // A value that was not finite was written as null.
       auto number = [](const json& v) { return v.is_number() ? v.get<double>() : std::nan(""); };

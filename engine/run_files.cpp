@@ -28,20 +28,21 @@ void run_file_error(RunState& rs, RuntimeError n, std::initializer_list<std::str
 std::string path_of(const Text<kTextLength>& name) { return std::string(name.trimmed()); }
 
 // Opens one of the output run files; reports runtime error 61 when it cannot be created.
-bool open_output(RunState& rs, Channel& ch, const Text<kTextLength>& name, char point,
-                 std::string_view what) {
+bool open_output(RunState& rs, Channel& ch, const Text<kTextLength>& name, char point, std::string_view what) {
   std::string path = path_of(name);
   if (open_for_writing(ch, path.c_str(), point)) return true;
   std::string problem = "Problem:  The " + std::string(what) + " " + path + " cannot be created.";
-  run_file_error(rs, RuntimeError::kOutputFileCreate,
-                 {problem, "Solution: Check that the folder exists, that it may be written and that the name is not a folder."});
+  run_file_error(
+      rs, RuntimeError::kOutputFileCreate,
+      {problem, "Solution: Check that the folder exists, that it may be written and that the name is not a folder."});
   return false;
 }
 
 // True when two names denote one file: the same device and inode where both
 // exist (links and different spellings of one path), else the same text.
 bool same_file(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   return a == b;
@@ -78,8 +79,8 @@ void write_failure_block(std::FILE* to, const std::string& problem) {
 }
 
 std::string write_failure_problem(const ResultFile& f) {
-  return "Problem:  The " + std::string(f.what) + " " + path_of(*f.name) +
-         " could not be written (" + std::strerror(f.channel->write_errno) + ").";
+  return "Problem:  The " + std::string(f.what) + " " + path_of(*f.name) + " could not be written (" +
+         std::strerror(f.channel->write_errno) + ").";
 }
 
 }  // namespace
@@ -101,18 +102,15 @@ void open_run_files(RunState& rs) {
 
   // Lines 1 to 6: the input, report, plot and message file names and two
   // further lines; the end of the file leaves a name blank, an I/O error stops.
-  Text<kTextLength>* targets[6] = {&run.input_name,   &run.report_name,  &run.plot_name,
+  Text<kTextLength>* targets[6] = {&run.input_name,   &run.report_name, &run.plot_name,
                                    &run.message_name, &run.names_line5, &run.names_line6};
   static constexpr std::string_view kLineMessages[6] = {
-      "The name of the input data file is corrupted.",
-      "The name of the output report file is corrupted.",
-      "The name of the plot output file is corrupted.",
-      "Name of runtime message file is corrupted",
-      "Line 5 of file NAMES.DAT could not be read.",
-      "Line 6 of file NAMES.DAT could not be read."};
-  static constexpr RuntimeError kLineErrors[6] = {
-      RuntimeError::kInputNameCorrupt,   RuntimeError::kReportNameCorrupt, RuntimeError::kPlotNameCorrupt,
-      RuntimeError::kMessageNameCorrupt, RuntimeError::kNamesLine5,        RuntimeError::kNamesLine6};
+      "The name of the input data file is corrupted.",  "The name of the output report file is corrupted.",
+      "The name of the plot output file is corrupted.", "Name of runtime message file is corrupted",
+      "Line 5 of file NAMES.DAT could not be read.",    "Line 6 of file NAMES.DAT could not be read."};
+  static constexpr RuntimeError kLineErrors[6] = {RuntimeError::kInputNameCorrupt, RuntimeError::kReportNameCorrupt,
+                                                  RuntimeError::kPlotNameCorrupt,  RuntimeError::kMessageNameCorrupt,
+                                                  RuntimeError::kNamesLine5,       RuntimeError::kNamesLine6};
   bool cut[6] = {};
   for (int k = 0; k < 6; ++k) {
     bool got = read_text_line(list, *targets[k]);
@@ -148,8 +146,7 @@ void open_run_files(RunState& rs) {
   for (const NameCheck& c : checks) {
     if (c.name->blank()) {
       std::fprintf(stderr, "%s\n\n%.*s\n", error_heading(RuntimeError::kFileNameCorrupt).c_str(),
-                   static_cast<int>(c.message.size()),
-                   c.message.data());
+                   static_cast<int>(c.message.size()), c.message.data());
       runtime_error_stop(rs, RuntimeError::kFileNameCorrupt);
       return;
     }
@@ -172,10 +169,11 @@ void open_run_files(RunState& rs) {
   std::string input_path = path_of(run.input_name);
   for (const ResultFile& f : result_files(run)) {
     if (!same_file(path_of(*f.name), input_path)) continue;
-    std::string problem = "Problem:  The " + std::string(f.what) + " named in NAMES.DAT is the input data file " +
-                          input_path + ".";
-    run_file_error(rs, RuntimeError::kOutputIsInput,
-                   {problem, "Solution: Give the output report, plot output and runtime message files names of their own."});
+    std::string problem =
+        "Problem:  The " + std::string(f.what) + " named in NAMES.DAT is the input data file " + input_path + ".";
+    run_file_error(
+        rs, RuntimeError::kOutputIsInput,
+        {problem, "Solution: Give the output report, plot output and runtime message files names of their own."});
     return;
   }
 
@@ -187,8 +185,9 @@ void open_run_files(RunState& rs) {
   if (run.messages_fallback_open) run.messages_fallback_open = false;
   if (!open_for_reading(run.input, input_path.c_str())) {
     std::string problem = "Problem:  The input data file " + input_path + " does not exist or cannot be read.";
-    run_file_error(rs, RuntimeError::kInputFileOpen,
-                   {problem, "Solution: Check the name of the input data file in NAMES.DAT and that the file may be read."});
+    run_file_error(
+        rs, RuntimeError::kInputFileOpen,
+        {problem, "Solution: Check the name of the input data file in NAMES.DAT and that the file may be read."});
     return;
   }
   if (!open_output(rs, run.report, run.report_name, point, "output report file")) return;
@@ -197,9 +196,10 @@ void open_run_files(RunState& rs) {
 
   // The list of moment versus EI report names; lines beyond the table are not stored.
   if (!open_for_reading(list, kReportNamesFile)) {
-    run_file_error(rs, RuntimeError::kReportNamesOpen,
-                   {"Problem:  The file M_vs_EI_report_names.txt does not exist in the working directory or cannot be read.",
-                    "Solution: Write the list of moment versus bending stiffness report file names into the working directory."});
+    run_file_error(
+        rs, RuntimeError::kReportNamesOpen,
+        {"Problem:  The file M_vs_EI_report_names.txt does not exist in the working directory or cannot be read.",
+         "Solution: Write the list of moment versus bending stiffness report file names into the working directory."});
     return;
   }
   run.n_report_names = 0;
@@ -208,7 +208,8 @@ void open_run_files(RunState& rs) {
     if (list.line_cut && run.n_report_names < kMaxReportNames) {
       close_channel(list);
       std::string problem = "Problem:  Line " + std::to_string(list.line_number) +
-                            " of M_vs_EI_report_names.txt is longer than " + std::to_string(kTextLength) + " characters.";
+                            " of M_vs_EI_report_names.txt is longer than " + std::to_string(kTextLength) +
+                            " characters.";
       run_file_error(rs, RuntimeError::kOutputFileCreate,
                      {problem, "Solution: Give the moment versus bending stiffness report files shorter names."});
       return;

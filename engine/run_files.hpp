@@ -10,7 +10,6 @@ namespace varko {
 constexpr const char* kNamesFile = "NAMES.DAT";
 constexpr const char* kReportNamesFile = "M_vs_EI_report_names.txt";
 
-
 /// Reads NAMES.DAT and M_vs_EI_report_names.txt from the working directory and
 /// opens channels 5 to 8; sets the error number on failure.
 void open_run_files(RunState& rs);

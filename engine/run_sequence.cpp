@@ -12,15 +12,15 @@
 #include "engine/run_files.hpp"
 #include "input/echo.hpp"
 #include "input/reader.hpp"
+#include "output/fortran_format.hpp"
+#include "output/plot.hpp"
+#include "output/report.hpp"
 #include "section/bending_tables.hpp"
 #include "solver/analysis.hpp"
 #include "solver/buckling.hpp"
 #include "solver/lrfd.hpp"
 #include "solver/pushover.hpp"
 #include "solver/stiffness_matrix.hpp"
-#include "output/fortran_format.hpp"
-#include "output/plot.hpp"
-#include "output/report.hpp"
 
 namespace varko {
 namespace {
@@ -74,7 +74,6 @@ void write_section_number(RunState& rs, int i) {
   write_line(rep, Line().a("Pile Section No. ").i0(i).a(":"));
   write_line(rep, std::string(19, '-'));
 }
-
 
 void write_plot_line2(RunState& rs) {
   write_plot_record(rs.run.plot, plot_record().i(rs.problem.n_sections, 5), "Line 2 : Total number of sections");
@@ -174,7 +173,8 @@ void end_block(RunState& rs) {
   if (err >= 200 && err <= 299) both(Line().a("The analysis ended due to runtime error No. ").i0(err - 200).a("."));
   if (run.warning_recorded) {
     write_blank_lines(msg, 2);
-    write_line(msg, "The analysis ended with one or more warning messages. See the output report file for more details.");
+    write_line(msg,
+               "The analysis ended with one or more warning messages. See the output report file for more details.");
     write_blank_lines(msg, 2);
     warnings_summary(rs);
   }
@@ -188,7 +188,8 @@ void end_block(RunState& rs) {
   double now = wall_seconds();
   double section = run.section_time > 0.0 ? run.section_time - run.start_time : 0.0;
   write_line(msg, msg.line().a("Runtime in moment-curvature computations = ").f(section, 10, 3).a(" seconds"));
-  write_line(msg, msg.line().a("Total runtime for analysis               = ").f(now - run.start_time, 10, 3).a(" seconds"));
+  write_line(msg,
+             msg.line().a("Total runtime for analysis               = ").f(now - run.start_time, 10, 3).a(" seconds"));
   close_run_files(rs);
 }
 

@@ -5,7 +5,7 @@
 
 namespace varko {
 
-constexpr int kCallCode = 8001;       ///< the only call code that runs an analysis
+constexpr int kCallCode = 8001;  ///< the only call code that runs an analysis
 constexpr int kResultBadCallCode = 99;
 
 /// Runs one analysis with the run files named in NAMES.DAT of the working

@@ -41,12 +41,12 @@ struct RunControl {
   int n_report_names = 0;
   LazyTable<Text<kTextLength>, kMaxReportNames> report_names;
 
-  Channel input;     ///< channel 5
-  Channel report;    ///< channel 6
-  Channel plot;      ///< channel 7
-  Channel messages;  ///< channel 8
-  Channel scratch;   ///< channel 9
-  bool report_fallback_open = false;   ///< channel 6 sent to standard output
+  Channel input;                        ///< channel 5
+  Channel report;                       ///< channel 6
+  Channel plot;                         ///< channel 7
+  Channel messages;                     ///< channel 8
+  Channel scratch;                      ///< channel 9
+  bool report_fallback_open = false;    ///< channel 6 sent to standard output
   bool messages_fallback_open = false;  ///< channel 8 sent to the default message file
 
   UnitLabels labels;

@@ -143,9 +143,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
                                                unsigned int seed) {
   std::minstd_rand rng(seed);
   if (rng() % 2 == 0 || size == 0) return LLVMFuzzerMutate(data, size, max_size);
-  static constexpr std::string_view kValues[] = {
-      "0", "-1", "1", "2", "-0.0", "1e-300", "1e300", "-1e300", "1e308", "2147483647", "-2147483648",
-      "4294967296", "9999", "501", "500", "101", "100", "21", "20", "0.5", "-12", "3.4E38", "NaN", "inf"};
+  static constexpr std::string_view kValues[] = {"0",     "-1",     "1",     "2",          "-0.0",        "1e-300",
+                                                 "1e300", "-1e300", "1e308", "2147483647", "-2147483648", "4294967296",
+                                                 "9999",  "501",    "500",   "101",        "100",         "21",
+                                                 "20",    "0.5",    "-12",   "3.4E38",     "NaN",         "inf"};
   // Pick the n-th number token (a run of digits, signs, points and exponents).
   auto number_char = [](char c) {
     return (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'E' || c == 'e' || c == 'D';

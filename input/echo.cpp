@@ -48,11 +48,10 @@ void write_title_block(RunState& rs) {
     std::string_view message_label;
     const Text<kTextLength>* name;
   };
-  const Entry entries[4] = {
-      {"Name of input data file:      ", "Name of input data file:      ", &run.input_name},
-      {"Name of output report file:   ", "Name of output report file:  ", &run.report_name},
-      {"Name of plot output file:     ", "Name of plot output file:     ", &run.plot_name},
-      {"Name of runtime message file: ", "Name of runtime message file: ", &run.message_name}};
+  const Entry entries[4] = {{"Name of input data file:      ", "Name of input data file:      ", &run.input_name},
+                            {"Name of output report file:   ", "Name of output report file:  ", &run.report_name},
+                            {"Name of plot output file:     ", "Name of plot output file:     ", &run.plot_name},
+                            {"Name of runtime message file: ", "Name of runtime message file: ", &run.message_name}};
   for (const Entry& e : entries) {
     write_blank_lines(rep, 1);
     write_line(rep, e.report_label);
@@ -82,8 +81,9 @@ void write_title_block(RunState& rs) {
 }
 
 void write_date_and_time(RunState& rs) {
-  static constexpr std::string_view kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                                   "July",    "August",   "September", "October", "November", "December"};
+  static constexpr std::string_view kMonths[12] = {"January",   "February", "March",    "April",
+                                                   "May",       "June",     "July",     "August",
+                                                   "September", "October",  "November", "December"};
   Channel& rep = report_channel(rs);
   page_heading(rep, "Date and Time of Analysis");
   std::time_t now = std::time(nullptr);
@@ -127,7 +127,12 @@ void write_options(RunState& rs) {
     echo_integer(rep, " - Maximum number of iterations allowed", o.iteration_limit);
     {
       Line l = rep.line();
-      l.a(" - Deflection tolerance for convergence").t(kEchoValueColumn).a("= ").e(o.tolerance, 12, 4).a(" ").a(u.length);
+      l.a(" - Deflection tolerance for convergence")
+          .t(kEchoValueColumn)
+          .a("= ")
+          .e(o.tolerance, 12, 4)
+          .a(" ")
+          .a(u.length);
       write_line(rep, l);
     }
     {
@@ -174,7 +179,7 @@ void write_options(RunState& rs) {
   }
   write_line(rep, "Output Options:");
   write_line(rep, rs.run.decimal_point == ',' ? " - Output files use decimal commas to denote decimal symbols."
-                                             : " - Output files use decimal points to denote decimal symbols.");
+                                              : " - Output files use decimal points to denote decimal symbols.");
   if (!ei_only) {
     if (o.summary_only) {
       write_line(rep, " - Report only summary tables of pile-head deflection, maximum bending moment,");
@@ -261,7 +266,9 @@ void write_pushover_control(RunState& rs) {
   } else {
     echo_integer(rep, "Number of pushover points to generate", p.n_points);
     Line d = rep.line();
-    d.a("Pushover point distribution method").t(kEchoValueColumn).a(p.distribution == 0 ? "=  logarithmic" : "=   arithmetic");
+    d.a("Pushover point distribution method")
+        .t(kEchoValueColumn)
+        .a(p.distribution == 0 ? "=  logarithmic" : "=   arithmetic");
     write_line(rep, d);
     write_blank_lines(rep, 1);
     echo_value(rep, "Minimum pushover pile-head deflection", p.min_deflection, u.length);
@@ -322,7 +329,8 @@ void write_py_modifiers(RunState& rs) {
   Channel& rep = report_channel(rs);
   const ProblemData& p = rs.problem;
   page_heading(rep, "p-y Modification Factors for Group Action");
-  write_line(rep, Line().a("Distribution of p-y modifiers with depth defined using ").i0(p.n_py_modifiers).a(" points"));
+  write_line(rep,
+             Line().a("Distribution of p-y modifiers with depth defined using ").i0(p.n_py_modifiers).a(" points"));
   write_blank_lines(rep, 1);
   write_line(rep, "Point      Depth X         p-mult         y-mult");
   write_line(rep, Line().a(" No.          ").a(rs.run.labels.long_length));
@@ -350,13 +358,19 @@ void write_soil_movements(RunState& rs) {
   const ProblemData& p = rs.problem;
   if (p.options.soil_movement_one) {
     page_heading(rep, "Lateral Soil Movements Applied to All Load Cases");
-    write_line(rep, Line().a("Profile of soil movement with depth defined using ").i0(p.soil_movement.n_points).a(" points"));
+    write_line(
+        rep, Line().a("Profile of soil movement with depth defined using ").i0(p.soil_movement.n_points).a(" points"));
     write_movement_table(rs, p.soil_movement);
   } else {
     page_heading(rep, "Lateral Soil Movements Applied to Individual Load Cases");
     for (int k = 1; k <= p.n_load_cases; ++k) {
       const SoilMovementProfile& m = p.load_cases(k).soil_movement;
-      write_line(rep, Line().a("Profile of soil movement with depth for load case ").i0(k).a(" defined using ").i0(m.n_points).a(" points"));
+      write_line(rep, Line()
+                          .a("Profile of soil movement with depth for load case ")
+                          .i0(k)
+                          .a(" defined using ")
+                          .i0(m.n_points)
+                          .a(" points"));
       write_movement_table(rs, m);
     }
   }
@@ -416,7 +430,8 @@ void write_distributed_loads(RunState& rs) {
   const ProblemData& p = rs.problem;
   if (p.options.dist_load_one) {
     page_heading(rep, "Distributed Lateral Loading Used For All Load Cases");
-    write_line(rep, Line().a("Distributed lateral load intensity defined using ").i0(p.dist_load.n_points).a(" points"));
+    write_line(rep,
+               Line().a("Distributed lateral load intensity defined using ").i0(p.dist_load.n_points).a(" points"));
     write_blank_lines(rep, 1);
     write_dist_load_table(rs, p.dist_load);
     write_blank_lines(rep, 3);
@@ -424,7 +439,12 @@ void write_distributed_loads(RunState& rs) {
     page_heading(rep, "Distributed Lateral Loading for Individual Load Cases");
     for (int k = 1; k <= p.n_load_cases; ++k) {
       const DistLoadProfile& d = p.load_cases(k).dist_load;
-      write_line(rep, Line().a("Distributed lateral load intensity for Load Case ").i0(k).a(" defined using ").i0(d.n_points).a(" points"));
+      write_line(rep, Line()
+                          .a("Distributed lateral load intensity for Load Case ")
+                          .i0(k)
+                          .a(" defined using ")
+                          .i0(d.n_points)
+                          .a(" points"));
       write_blank_lines(rep, 1);
       if (d.n_points > 2) write_dist_load_table(rs, d);
     }
@@ -440,8 +460,9 @@ void write_pile_head_loading(RunState& rs) {
   write_line(rep, Line().a("Number of loads specified = ").i0(p.n_load_cases));
   write_blank_lines(rep, 1);
   std::string h1 = "Load    Load         Condition               Condition            Axial Thrust      Compute Top y ";
-  std::string h2 = uscs(rs) ? " No.    Type             1                       2                 Force, lbs      vs. Pile Length"
-                            : " No.    Type             1                       2                 Force, kN       vs. Pile Length";
+  std::string h2 =
+      uscs(rs) ? " No.    Type             1                       2                 Force, lbs      vs. Pile Length"
+               : " No.    Type             1                       2                 Force, kN       vs. Pile Length";
   std::string h3 = "-----   ----   --------------------   -----------------------   ----------------   ---------------";
   if (narrow) {
     // The narrow layout leaves out the pile-length column.
@@ -515,12 +536,19 @@ void write_tip_shear(RunState& rs) {
     write_line(*ch, error_heading(InputError::kTipShearCurve));
     write_blank_lines(*ch, 1);
     if (bad == 1) {
-      write_line(*ch, "Problem:   The input data for shear resistance at the pile tip appears to be in error at point 1.");
+      write_line(*ch,
+                 "Problem:   The input data for shear resistance at the pile tip appears to be in error at point 1.");
     } else {
-      write_line(*ch, Line().a("Problem:   The input data for shear resistance at the pile tip appears to be in error at point ").i0(bad).a("."));
+      write_line(
+          *ch, Line()
+                   .a("Problem:   The input data for shear resistance at the pile tip appears to be in error at point ")
+                   .i0(bad)
+                   .a("."));
     }
     write_blank_lines(*ch, 1);
-    write_line(*ch, "Solution:  Check that the first point is (0,0) and that the x-values sucessively increase in deflection and magnitude.");
+    write_line(*ch,
+               "Solution:  Check that the first point is (0,0) and that the x-values sucessively increase in "
+               "deflection and magnitude.");
   }
   input_error_stop(rs, InputError::kTipShearCurve);
 }
@@ -544,8 +572,14 @@ void write_py_print_depths(RunState& rs) {
         write_blank_lines(*ch, 2);
         write_line(*ch, "Solution:  Specify printing depths only for depths above the pile tip.");
         write_blank_lines(*ch, 2);
-        write_line(*ch, ch->line().a("Input Point ").i0(k).a(" at ").f(depth, 7, 2).a(" ").a(u.long_length).a(
-                            " was not printed because it is below the pile tip."));
+        write_line(*ch, ch->line()
+                            .a("Input Point ")
+                            .i0(k)
+                            .a(" at ")
+                            .f(depth, 7, 2)
+                            .a(" ")
+                            .a(u.long_length)
+                            .a(" was not printed because it is below the pile tip."));
       }
       error = InputError::kPrintDepthBelowTip;
       break;
@@ -571,7 +605,8 @@ void write_py_print_depths(RunState& rs) {
     input_error_stop(rs, *error);
     return;
   }
-  write_line(rep, Line().a("Lateral load-transfer (p-y) curves are computed and output at ").i0(accepted).a(" depths."));
+  write_line(rep,
+             Line().a("Lateral load-transfer (p-y) curves are computed and output at ").i0(accepted).a(" depths."));
   write_line(rep, "(Note that these curves are independent from the curves used at nodal point depths)");
   write_blank_lines(rep, 1);
   write_line(rep, "Depth      Depth Below Pile Head      Depth Below Ground Surface");
@@ -582,7 +617,9 @@ void write_py_print_depths(RunState& rs) {
     write_line(rep, rep.line().i(k, 3).f(depth, 22, 3).f(depth - p.ground_depth, 27, 3));
   }
   write_blank_lines(rep, 1);
-  write_line(rep, rep.line().a("Depth of ground surface below top of pile = ").f(p.ground_depth, 10, 2).a(" ").a(u.long_length));
+  write_line(
+      rep,
+      rep.line().a("Depth of ground surface below top of pile = ").f(p.ground_depth, 10, 2).a(" ").a(u.long_length));
   write_blank_lines(rep, 3);
 }
 
@@ -636,37 +673,57 @@ void final_checks(RunState& rs) {
   const ProblemData& p = rs.problem;
   int points = 2 * p.n_sections;
   if (points < 2 || points > kMaxPropertyPoints) {
-    stop_with_block(rs, InputError::kPilePropertyPoints, {"", "", error_heading(InputError::kPilePropertyPoints), "",
-                             Line().a("The number of points to define the pile properties is 2 to 40, not the input value of ").i0(points).str(),
-                             ""});
+    stop_with_block(rs, InputError::kPilePropertyPoints,
+                    {"", "", error_heading(InputError::kPilePropertyPoints), "",
+                     Line()
+                         .a("The number of points to define the pile properties is 2 to 40, not the input value of ")
+                         .i0(points)
+                         .str(),
+                     ""});
     return;
   }
   if (p.options.analysis_type == kAnalysisEIOnly) return;
   double last_bottom = p.n_layers > 0 ? p.layers(p.n_layers).bottom_depth : 0.0;
   if (p.pile_length > last_bottom) {
     char point = rs.run.decimal_point;
-    stop_with_block(rs, InputError::kSoilAbovePileTip, {error_heading(InputError::kSoilAbovePileTip), "",
-                             Line(point).a("Problem: The depth at the bottom of the lowermost soil layer is ").e(last_bottom, 12, 4).str(),
-                             Line(point).a("         This depth is higher than the tip of the pile at ").e(p.pile_length, 12, 4).a(".").str(),
-                             "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
+    stop_with_block(
+        rs, InputError::kSoilAbovePileTip,
+        {error_heading(InputError::kSoilAbovePileTip), "",
+         Line(point).a("Problem: The depth at the bottom of the lowermost soil layer is ").e(last_bottom, 12, 4).str(),
+         Line(point)
+             .a("         This depth is higher than the tip of the pile at ")
+             .e(p.pile_length, 12, 4)
+             .a(".")
+             .str(),
+         "Solution: Increase the depth of the soil profile or shorten the pile length.", ""});
     return;
   }
   if (p.n_py_modifiers > 0 && p.ground_depth > p.py_modifiers(1).depth) {
     char point = rs.run.decimal_point;
-    stop_with_block(rs, InputError::kFirstPMultiplierDepth, {error_heading(InputError::kFirstPMultiplierDepth), "",
-                             "Problem:  The depth for the first data for p-multipliers is ",
-                             Line(point).a("          located at ").e(p.py_modifiers(1).depth, 12, 4).a(" below the top of the pile.").str(),
-                             Line(point).a("          The ground surface is located at ").e(p.ground_depth, 12, 4).a(".").str(),
-                             "Solution: Correct the input data so that the first depth for ",
-                             "          the p-multiplier data is the same as the elevation as the ", "          ground surface.",
-                             ""});
+    stop_with_block(
+        rs, InputError::kFirstPMultiplierDepth,
+        {error_heading(InputError::kFirstPMultiplierDepth), "",
+         "Problem:  The depth for the first data for p-multipliers is ",
+         Line(point)
+             .a("          located at ")
+             .e(p.py_modifiers(1).depth, 12, 4)
+             .a(" below the top of the pile.")
+             .str(),
+         Line(point).a("          The ground surface is located at ").e(p.ground_depth, 12, 4).a(".").str(),
+         "Solution: Correct the input data so that the first depth for ",
+         "          the p-multiplier data is the same as the elevation as the ", "          ground surface.", ""});
     return;
   }
   if (p.options.cyclic && p.options.load_cycles < 2.0) {
-    stop_with_block(rs, InputError::kLoadCyclesFinal, {error_heading(InputError::kLoadCyclesFinal), "",
-                             "Loading was specified as cyclic, but the number of cycles of ",
-                             Line().a("loading was specified as ").i(static_cast<long long>(p.options.load_cycles), 12).a(" (must range from 2 to 5000).").str(),
-                             ""});
+    stop_with_block(rs, InputError::kLoadCyclesFinal,
+                    {error_heading(InputError::kLoadCyclesFinal), "",
+                     "Loading was specified as cyclic, but the number of cycles of ",
+                     Line()
+                         .a("loading was specified as ")
+                         .i(static_cast<long long>(p.options.load_cycles), 12)
+                         .a(" (must range from 2 to 5000).")
+                         .str(),
+                     ""});
     return;
   }
   check_something_to_analyse(rs);

@@ -35,17 +35,25 @@ void write_unfactored_groups(Channel& rep, const ProblemData& p, const LrfdFacto
   for (int g = 1; g <= f.n_groups; ++g) {
     const LrfdLoad& load = p.lrfd_loads(g);
     int t = std::clamp(load.load_type, 1, kLrfdLoadTypes);
-    write_line(rep, rep.line().i(g, 4).x(4).a(kGroupLabels[t - 1]).f(load.shear, 14, 2).f(load.moment, 14, 2)
-                        .f(load.axial, 14, 2).i(load.dist_load.n_points, 9));
+    write_line(rep, rep.line()
+                        .i(g, 4)
+                        .x(4)
+                        .a(kGroupLabels[t - 1])
+                        .f(load.shear, 14, 2)
+                        .f(load.moment, 14, 2)
+                        .f(load.axial, 14, 2)
+                        .i(load.dist_load.n_points, 9));
   }
   for (int g = 1; g <= f.n_groups; ++g) {
     const DistLoadProfile& d = p.lrfd_loads(g).dist_load;
     if (d.n_points < 1) continue;
     write_blank_lines(rep, 2);
-    write_line(rep, Line().a("Number of Distributed Loading Points Input for Load Group ").i0(g).a(" = ").i0(d.n_points));
+    write_line(rep,
+               Line().a("Number of Distributed Loading Points Input for Load Group ").i0(g).a(" = ").i0(d.n_points));
     write_blank_lines(rep, 1);
     write_line(rep, "Point           Depth          Distributed Load");
-    write_line(rep, si ? "                  m                kN/m      " : "                  ft               lb/inch   ");
+    write_line(rep,
+               si ? "                  m                kN/m      " : "                  ft               lb/inch   ");
     write_line(rep, "-----     ----------------     ----------------");
     for (int k = 1; k <= d.n_points && Table<DistLoadPoint, kMaxDistLoadPoints>::holds(k); ++k)
       write_line(rep, rep.line().i(k, 4).f(d.points(k).depth, 21, 2).f(d.points(k).intensity, 21, 2));
@@ -63,8 +71,12 @@ void write_unfactored_groups(Channel& rep, const ProblemData& p, const LrfdFacto
                      : "      Type              lbs         in-lbs         lbs           Loads   ");
   write_line(rep, "-----------------  ------------  ------------  ------------  ------------");
   for (std::size_t t = 0; t < kLrfdLoadTypes; ++t)
-    write_line(rep, rep.line().a(kTypeNames[t]).f(f.type_shear[t], 14, 2).f(f.type_moment[t], 14, 2)
-                        .f(f.type_axial[t], 14, 2).i(f.type_count[t], 10));
+    write_line(rep, rep.line()
+                        .a(kTypeNames[t])
+                        .f(f.type_shear[t], 14, 2)
+                        .f(f.type_moment[t], 14, 2)
+                        .f(f.type_axial[t], 14, 2)
+                        .i(f.type_count[t], 10));
   write_blank_lines(rep, 3);
 }
 
@@ -80,8 +92,12 @@ void write_combination_factors(Channel& rep, const ProblemData& p, const LrfdFac
   write_line(rep, "Summary of Load and Resistance Factors:");
   write_line(rep, std::string(39, '-'));
   write_blank_lines(rep, 1);
-  write_line(rep, " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M Rf   V Rf   Name");
-  write_line(rep, "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ---------------------");
+  write_line(rep,
+             " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M Rf   "
+             "V Rf   Name");
+  write_line(rep,
+             "----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   "
+             "----   ---------------------");
   for (int c = 1; c <= f.n_combinations; ++c) {
     const LrfdCombination& comb = p.lrfd_combinations(c);
     Line l = rep.line();
@@ -149,7 +165,8 @@ void write_factored_totals(Channel& rep, const ProblemData& p, const LrfdFactore
   write_blank_lines(rep, 2);
   if (!narrow) {
     write_line(rep, "      Load             Factored           Factored           Factored      ");
-    write_line(rep, "   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
+    write_line(rep,
+               "   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
     write_line(rep, si ? "     Number               kN                kN-m                kN         "
                        : "     Number               lbs              in-lbs               lbs        ");
     write_line(rep, wide_dashes());
@@ -180,19 +197,28 @@ void write_factored_totals(Channel& rep, const ProblemData& p, const LrfdFactore
   write_blank_lines(rep, 1);
   write_line(rep, "Transformation Matrix and Equations:");
   write_blank_lines(rep, 1);
-  write_line(rep, rep.line().a("   T(1,1) =  Cos(PileBatter) = ").f(cb, 8, 4).a("   T(1,2) = Sin(PileBatter) = ").f(sb, 8, 4));
+  write_line(
+      rep, rep.line().a("   T(1,1) =  Cos(PileBatter) = ").f(cb, 8, 4).a("   T(1,2) = Sin(PileBatter) = ").f(sb, 8, 4));
   write_blank_lines(rep, 1);
-  write_line(rep, rep.line().a("   T(2,1) = -Sin(PileBatter) = ").f(-sb, 8, 4).a("   T(2,2) = Cos(PileBatter) = ").f(cb, 8, 4));
+  write_line(
+      rep,
+      rep.line().a("   T(2,1) = -Sin(PileBatter) = ").f(-sb, 8, 4).a("   T(2,2) = Cos(PileBatter) = ").f(cb, 8, 4));
   write_blank_lines(rep, 2);
   write_line(rep, "   Shear Force = T(1,1) * Horiz. Force + T(1,2) * Vertical Force");
   write_line(rep, "   Axial Force = T(2,1) * Horiz. Force + T(2,2) * Vertical Force");
   write_blank_lines(rep, 2);
   write_line(rep, "      Load             Factored           Factored          Factored");
-  write_line(rep, "  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
+  write_line(rep,
+             "  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
   write_line(rep, wide_dashes());
   for (int c = 1; c <= f.n_combinations; ++c) {
     const auto i = static_cast<std::size_t>(c - 1);
-    write_line(rep, rep.line().i(c, 9).x(7).f(f.shear[i], 19, 2).f(f.moment[i], 19, 2).f(f.axial[i], 19, 2)
+    write_line(rep, rep.line()
+                        .i(c, 9)
+                        .x(7)
+                        .f(f.shear[i], 19, 2)
+                        .f(f.moment[i], 19, 2)
+                        .f(f.axial[i], 19, 2)
                         .a(p.lrfd_combinations(c).name.view()));
   }
 }

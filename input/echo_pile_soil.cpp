@@ -40,15 +40,21 @@ SectionUnits section_units(const RunState& rs) {
 }
 
 std::string_view section_type_name(SectionType type) {
-  static constexpr std::string_view kNames[15] = {
-      "Rectangular Concrete Pile",     "Drilled Shaft (Bored Pile)",
-      "Drilled Shaft with Casing",     "Drilled Shaft with Casing and Core",
-      "Steel Pipe Pile",               "Circ. Prestressed Pile",
-      "Circ. Prestressed Pile w/Void", "Sq. Prestressed Pile",
-      "Sq. Prestressed Pile w/Void",   "Oct. Prestressed Pile",
-      "Oct. Prestressed Pile w/Void",  "Elastic Pile",
-      "Elastic with Specified Moment Capacity", "Pile with User-defined Nonlinear EI",
-      "Micropile"};
+  static constexpr std::string_view kNames[15] = {"Rectangular Concrete Pile",
+                                                  "Drilled Shaft (Bored Pile)",
+                                                  "Drilled Shaft with Casing",
+                                                  "Drilled Shaft with Casing and Core",
+                                                  "Steel Pipe Pile",
+                                                  "Circ. Prestressed Pile",
+                                                  "Circ. Prestressed Pile w/Void",
+                                                  "Sq. Prestressed Pile",
+                                                  "Sq. Prestressed Pile w/Void",
+                                                  "Oct. Prestressed Pile",
+                                                  "Oct. Prestressed Pile w/Void",
+                                                  "Elastic Pile",
+                                                  "Elastic with Specified Moment Capacity",
+                                                  "Pile with User-defined Nonlinear EI",
+                                                  "Micropile"};
   const int t = code(type);
   return t >= code(kRectangularConcrete) && t <= code(kMicropile) ? kNames[t] : "Unknown section type";
 }
@@ -217,10 +223,25 @@ void write_pile_chapter(RunState& rs) {
   page_heading(rep, "Pile Structural Properties and Geometry");
   write_line(rep, Line().a("Total number of pile sections").t(kEchoValueColumn).a("= ").i(p.n_sections, 10));
   write_blank_lines(rep, 1);
-  write_line(rep, rep.line().a("Total length of pile ").t(kEchoValueColumn).a("= ").f(p.pile_length, 12, 2).a(" ").a(u.long_length));
-  write_line(rep, rep.line().a("Depth of ground surface below top of pile").t(kEchoValueColumn).a("= ").f(p.ground_depth, 12, 2).a(" ").a(u.long_length));
+  write_line(rep, rep.line()
+                      .a("Total length of pile ")
+                      .t(kEchoValueColumn)
+                      .a("= ")
+                      .f(p.pile_length, 12, 2)
+                      .a(" ")
+                      .a(u.long_length));
+  write_line(rep, rep.line()
+                      .a("Depth of ground surface below top of pile")
+                      .t(kEchoValueColumn)
+                      .a("= ")
+                      .f(p.ground_depth, 12, 2)
+                      .a(" ")
+                      .a(u.long_length));
   write_blank_lines(rep, 1);
-  write_line(rep, Line().a("Pile diameters used for p-y curve computations are defined using ").i0(p.n_property_points).a(" points."));
+  write_line(rep, Line()
+                      .a("Pile diameters used for p-y curve computations are defined using ")
+                      .i0(p.n_property_points)
+                      .a(" points."));
   write_blank_lines(rep, 1);
   write_line(rep, "p-y curves are computed using pile diameter values interpolated with depth over ");
   write_line(rep, "the length of the pile.");
@@ -273,23 +294,40 @@ bool has_subgrade_k(PyModelCode m) {
 std::string_view layer_description(PyModelCode m) {
   switch (m) {
     using enum PyModelCode;
-    case kSoftClay: return " is soft clay, p-y criteria by Matlock, 1970";
-    case kSoftClyJ: return " is soft clay with user-defined J, p-y criteria by Matlock, 1970";
-    case kStfClyBW: return " is stiff clay with water-induced erosion";
-    case kStfClyAW: return " is stiff clay without free water";
-    case kStfClyAK: return " is stiff clay without free water";
-    case kSand: return " is sand, p-y criteria by Reese et al., 1974";
-    case kApiSand: return " is sand, p-y criteria by API RP-2A, 1987";
-    case kLiqSand: return " is liquefiable sand, by Rollins et al., 2004";
-    case kWeakRock: return " is weak rock, p-y criteria by Reese, 1997";
-    case kVuggyLS: return " is strong rock (vuggy limestone)";
-    case kCemSilt: return " is cemented silt with cohesion and friction";
-    case kKSLoess: return " is loess silt";
-    case kPiedmont: return " is Piedmont residual soil";
-    case kElastSG: return " is modelled using an elastic subgrade modulus";
-    case kUserPy: return " is modelled using user-specified p-y curves";
-    case kMassRock: return " is massive rock, p-y criteria by Liang et al., 2009";
-    default: return "";
+    case kSoftClay:
+      return " is soft clay, p-y criteria by Matlock, 1970";
+    case kSoftClyJ:
+      return " is soft clay with user-defined J, p-y criteria by Matlock, 1970";
+    case kStfClyBW:
+      return " is stiff clay with water-induced erosion";
+    case kStfClyAW:
+      return " is stiff clay without free water";
+    case kStfClyAK:
+      return " is stiff clay without free water";
+    case kSand:
+      return " is sand, p-y criteria by Reese et al., 1974";
+    case kApiSand:
+      return " is sand, p-y criteria by API RP-2A, 1987";
+    case kLiqSand:
+      return " is liquefiable sand, by Rollins et al., 2004";
+    case kWeakRock:
+      return " is weak rock, p-y criteria by Reese, 1997";
+    case kVuggyLS:
+      return " is strong rock (vuggy limestone)";
+    case kCemSilt:
+      return " is cemented silt with cohesion and friction";
+    case kKSLoess:
+      return " is loess silt";
+    case kPiedmont:
+      return " is Piedmont residual soil";
+    case kElastSG:
+      return " is modelled using an elastic subgrade modulus";
+    case kUserPy:
+      return " is modelled using user-specified p-y curves";
+    case kMassRock:
+      return " is massive rock, p-y criteria by Liang et al., 2009";
+    default:
+      return "";
   }
 }
 
@@ -297,24 +335,42 @@ std::string_view layer_description(PyModelCode m) {
 std::string_view summary_name(PyModelCode m) {
   switch (m) {
     using enum PyModelCode;
-    case kSoftClay: return "Soft Clay";
-    case kSoftClyJ: return "API Soft Clay w/J";
-    case kStfClyBW: return "Stiff Clay w/Water";
-    case kStfClyAW: return "Stiff Clay w/o Wat.";
-    case kStfClyAK: return "Stiff Clay w/o W, k";
-    case kSand: return "Sand (Reese)";
-    case kApiSand: return "API Sand";
-    case kLiqSand: return "Liquefied Sand";
-    case kWeakRock: return "Weak Rock";
-    case kVuggyLS: return "Vuggy Limestone";
-    case kCemSilt: return "Cemented c-phi Soil";
-    case kKSLoess: return "Loess";
-    case kPiedmont: return "Piedmont Residual";
-    case kElastSG: return "Elastic Subgrade";
-    case kUserPy: return "User-input p-y";
-    case kMassRock: return "Massive Rock";
-    case kFrzSoil: return "Frozen Soil";
-    default: return "Undefined";
+    case kSoftClay:
+      return "Soft Clay";
+    case kSoftClyJ:
+      return "API Soft Clay w/J";
+    case kStfClyBW:
+      return "Stiff Clay w/Water";
+    case kStfClyAW:
+      return "Stiff Clay w/o Wat.";
+    case kStfClyAK:
+      return "Stiff Clay w/o W, k";
+    case kSand:
+      return "Sand (Reese)";
+    case kApiSand:
+      return "API Sand";
+    case kLiqSand:
+      return "Liquefied Sand";
+    case kWeakRock:
+      return "Weak Rock";
+    case kVuggyLS:
+      return "Vuggy Limestone";
+    case kCemSilt:
+      return "Cemented c-phi Soil";
+    case kKSLoess:
+      return "Loess";
+    case kPiedmont:
+      return "Piedmont Residual";
+    case kElastSG:
+      return "Elastic Subgrade";
+    case kUserPy:
+      return "User-input p-y";
+    case kMassRock:
+      return "Massive Rock";
+    case kFrzSoil:
+      return "Frozen Soil";
+    default:
+      return "Undefined";
   }
 }
 
@@ -325,11 +381,16 @@ std::string_view test_name(int type) {
 
 double test_value(const SoilProperties& s) {
   switch (s.test_type) {
-    case 1: return s.n60;
-    case 2: return s.qc;
-    case 3: return s.dilatometer_modulus;
-    case 4: return s.pressuremeter_modulus;
-    default: return 0.0;
+    case 1:
+      return s.n60;
+    case 2:
+      return s.qc;
+    case 3:
+      return s.dilatometer_modulus;
+    case 4:
+      return s.pressuremeter_modulus;
+    default:
+      return 0.0;
   }
 }
 
@@ -409,11 +470,10 @@ void write_layer(RunState& rs, int i) {
       pair("Cone tip resistance", t.qc, b.qc, u.stress);
       break;
     case kPiedmont: {
-      static constexpr std::string_view kTests[4] = {
-          "   The type of field test is the Standard Penetration Test (SPT)",
-          "   The type of field test is the Cone Penetration Test (CPT)",
-          "   The type of field test is the Dilatometer Test (DMT)",
-          "   The type of field test is the Pressuremeter Test (PMT)"};
+      static constexpr std::string_view kTests[4] = {"   The type of field test is the Standard Penetration Test (SPT)",
+                                                     "   The type of field test is the Cone Penetration Test (CPT)",
+                                                     "   The type of field test is the Dilatometer Test (DMT)",
+                                                     "   The type of field test is the Pressuremeter Test (PMT)"};
       static constexpr std::string_view kValues[4] = {"SPT N60", "Cone tip resistance", "Dilatometer modulus",
                                                       "Pressuremeter modulus"};
       int type = t.test_type >= 1 && t.test_type <= 4 ? t.test_type : 1;
@@ -436,8 +496,9 @@ void write_layer(RunState& rs, int i) {
       echo_value(rep, "   Option 1: Geologic Strength Index for layer ", t.gsi, "");
       echo_value(rep, "   Option 2: Rock mass modulus at top of layer", t.mass_modulus, u.stress);
       echo_value(rep, "             Rock mass modulus at bottom of layer", b.mass_modulus, u.stress);
-      write_line(rep, t.mass_modulus > 0.0 ? "   Option 2 will use the input value of rock mass modulus to compute the p-y curve "
-                                           : "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
+      write_line(rep, t.mass_modulus > 0.0
+                          ? "   Option 2 will use the input value of rock mass modulus to compute the p-y curve "
+                          : "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ");
       write_line(rep, "            in massive rock.");
       RockType rock = rock_type(t.rock_type);
       Line l = rep.line();
@@ -497,8 +558,9 @@ void check_unit_weights(RunState& rs) {
     write_line(*ch, "Values entered for effective unit weights of soil were outside");
     if (si) {
       write_line(*ch, "the limits of 3.15 kN/m3 or 22 kN/m3.");
-      write_line(*ch, ch == &rs.run.messages ? "The input data may be erroneous. Please check your data."
-                                             : "The input data for effective unit weight may be erroneous. Please check your data.");
+      write_line(*ch, ch == &rs.run.messages
+                          ? "The input data may be erroneous. Please check your data."
+                          : "The input data for effective unit weight may be erroneous. Please check your data.");
     } else {
       write_line(*ch, "the limits of 0.011574 pci (20 pcf) or 0.0810019 pci (140 pcf)");
       write_line(*ch, "This data may be erroneous.  Please check your data.");
@@ -522,7 +584,8 @@ bool any_of(PyModelCode m) {
 
 using enum PyModelCode;
 const SummaryColumn kColumns[] = {
-    {" Undrained", " Cohesion ", "    psf   ", "    kPa   ", any_of<kSoftClay, kStfClyBW, kStfClyAW, kStfClyAK, kCemSilt, kSoftClyJ>,
+    {" Undrained", " Cohesion ", "    psf   ", "    kPa   ",
+     any_of<kSoftClay, kStfClyBW, kStfClyAW, kStfClyAK, kCemSilt, kSoftClyJ>,
      [](const SoilProperties& s, PyModelCode) { return s.cohesion; }},
     {" Angle of ", " Friction ", "    deg.  ", "   deg.   ", any_of<kSand, kApiSand, kCemSilt>,
      [](const SoilProperties& s, PyModelCode) { return s.phi; }},
@@ -530,7 +593,8 @@ const SummaryColumn kColumns[] = {
      [](const SoilProperties& s, PyModelCode) { return s.cohesion; }},
     {"          ", "   RQD %  ", "          ", "          ", any_of<kWeakRock>,
      [](const SoilProperties& s, PyModelCode) { return s.rqd; }},
-    {"    E50   ", "    or    ", "    krm   ", "    krm   ", any_of<kSoftClay, kStfClyBW, kStfClyAW, kStfClyAK, kCemSilt, kWeakRock>,
+    {"    E50   ", "    or    ", "    krm   ", "    krm   ",
+     any_of<kSoftClay, kStfClyBW, kStfClyAW, kStfClyAK, kCemSilt, kWeakRock>,
      [](const SoilProperties& s, PyModelCode m) { return m == kWeakRock ? s.krm : s.eps50; }},
     {"          ", "     J    ", "  Factor  ", "  Factor  ", any_of<kSoftClyJ>,
      [](const SoilProperties& s, PyModelCode) { return s.j_factor; }},
@@ -568,7 +632,8 @@ void write_soil_summary(RunState& rs) {
   Line h1, h2, h3, dash;
   h1.a("Layer         Soil Type          Layer      Effective   ");
   h2.a("Layer           Name             Depth       Unit Wt.   ");
-  h3.a(si ? " Num.     (p-y Curve Type)         m          kN/m3     " : " Num.     (p-y Curve Type)        ft           pcf      ");
+  h3.a(si ? " Num.     (p-y Curve Type)         m          kN/m3     "
+          : " Num.     (p-y Curve Type)        ft           pcf      ");
   dash.a("-----   -------------------   ----------   ----------   ");
   for (std::size_t c = 0; c < std::size(kColumns); ++c) {
     if (!shown[c]) continue;
@@ -622,8 +687,11 @@ void write_soil_chapter(RunState& rs) {
   for (int i = 1; i <= p.n_layers && Table<SoilLayer, kMaxLayers>::holds(i); ++i) write_layer(rs, i);
   if (p.n_layers > 0) {
     Line l = rep.line();
-    l.a("   (Depth of lowest soil layer extends ").f(p.layers(p.n_layers).bottom_depth - p.pile_length, 7, 2).a(" ")
-        .a(rs.run.labels.long_length).a(" below pile tip)");
+    l.a("   (Depth of lowest soil layer extends ")
+        .f(p.layers(p.n_layers).bottom_depth - p.pile_length, 7, 2)
+        .a(" ")
+        .a(rs.run.labels.long_length)
+        .a(" below pile tip)");
     write_line(rep, l);
     write_blank_lines(rep, 1);
   }

@@ -48,8 +48,8 @@ struct Options {
   bool cyclic = false;
   double load_cycles = 0.0;
   bool use_py_modifiers = false;  ///< stored only; the modifiers apply whenever points are given
-  int py_modifiers_copy = 0;  ///< stored only: 1/0 from the option, then the count of modifier points
-  bool use_tip_shear = false;  ///< stored only; the tip curve applies whenever points are given
+  int py_modifiers_copy = 0;      ///< stored only: 1/0 from the option, then the count of modifier points
+  bool use_tip_shear = false;     ///< stored only; the tip curve applies whenever points are given
   bool dist_load_one = false;
   bool dist_load_all = false;
   bool soil_movement_one = false;
@@ -57,14 +57,14 @@ struct Options {
   bool compute_kmatrix = false;
   bool compute_pushover = false;
   bool compute_buckling = false;
-  int increments = 100;       ///< number of pile increments, 40 to 500
-  int iteration_limit = 100;  ///< 30 to 1000
-  double max_deflection = 100.0;   ///< excess deflection limit, in or m (not converted)
-  double tolerance = 1.0e-5;       ///< convergence tolerance, in or m (not converted)
-  int print_py_curves = 0;         ///< 1 when p-y curves are printed at depths
+  int increments = 100;           ///< number of pile increments, 40 to 500
+  int iteration_limit = 100;      ///< 30 to 1000
+  double max_deflection = 100.0;  ///< excess deflection limit, in or m (not converted)
+  double tolerance = 1.0e-5;      ///< convergence tolerance, in or m (not converted)
+  int print_py_curves = 0;        ///< 1 when p-y curves are printed at depths
   bool summary_only = false;
-  bool full_length = true;         ///< opposite of summary_only
-  int print_increment = 1;         ///< nodal spacing of printed output points
+  bool full_length = true;  ///< opposite of summary_only
+  int print_increment = 1;  ///< nodal spacing of printed output points
   bool narrow_report = false;
   bool compute_shear_capacity = false;
   bool compute_interaction = false;
@@ -162,22 +162,22 @@ struct ElasticInput {
   int shape = 0;  ///< 1 rectangular ... 6 embedded pole
   double modulus = 0.0;
   double width_top = 0.0, width_bottom = 0.0;
-  double depth_top = 0.0, depth_bottom = 0.0;  ///< section depth (shape 1) or wall thickness (shape 3)
+  double depth_top = 0.0, depth_bottom = 0.0;          ///< section depth (shape 1) or wall thickness (shape 3)
   double flange_thickness = 0.0, web_thickness = 0.0;  ///< shapes 4 and 5, as read
   double area_top = 0.0, area_bottom = 0.0;
   double inertia_top = 0.0, inertia_bottom = 0.0;
-  double hole_diameter = 0.0;  ///< shape 6
+  double hole_diameter = 0.0;            ///< shape 6
   double mp_top = 0.0, mp_bottom = 0.0;  ///< plastic moment capacity (kElasticWithCapacity)
 };
 
 /// One pile section: the section type and everything read for it.
 struct PileSection {
   SectionType type = SectionType::kRectangularConcrete;  ///< -3 and -13 folded in with the flags below
-  bool core_filled = true;      ///< kCasedShaftWithCore only
-  bool mei_as_stiffness = false;  ///< kUserNonlinearEI (13): points given as moment and EI
-  bool mei_as_curvature = false;  ///< kUserNonlinearEI (-13): points given as moment and curvature
-  double length = 0.0;            ///< ft or m (in after conversion)
-  double shear_capacity = 0.0;    ///< top, lb or kN
+  bool core_filled = true;                               ///< kCasedShaftWithCore only
+  bool mei_as_stiffness = false;                         ///< kUserNonlinearEI (13): points given as moment and EI
+  bool mei_as_curvature = false;       ///< kUserNonlinearEI (-13): points given as moment and curvature
+  double length = 0.0;                 ///< ft or m (in after conversion)
+  double shear_capacity = 0.0;         ///< top, lb or kN
   double shear_capacity_bottom = 0.0;  ///< kElasticWithCapacity only
   bool has_shear_capacity = false;
   double diameter = 0.0;       ///< diameter or pile width, in or m (cased shafts: casing outer diameter)
@@ -194,7 +194,7 @@ struct PileSection {
   ElasticInput elastic;
   int n_mei_curves = 0;  ///< kUserNonlinearEI: number of axial thrusts of the user table
   LazyTable<MeiInputCurve, kMaxThrusts> mei_curves;
-  double top_depth = 0.0;     ///< below the pile head, ft or m (derived)
+  double top_depth = 0.0;  ///< below the pile head, ft or m (derived)
   double bottom_depth = 0.0;
   double axial_capacity_compression = 0.0;  ///< nominal, lb or kN (set by the section model)
   double axial_capacity_tension = 0.0;
@@ -203,8 +203,8 @@ struct PileSection {
 /// Pile properties at a depth: two points per section (top and bottom).
 struct PilePropertyPoint {
   double depth = 0.0;
-  double width = 0.0;    ///< pile width for p-y curves
-  double area = 0.0;     ///< elastic sections and steel pipe
+  double width = 0.0;  ///< pile width for p-y curves
+  double area = 0.0;   ///< elastic sections and steel pipe
   double inertia = 0.0;
   double modulus = 0.0;
   double second_width = 0.0;  ///< pole width of an embedded pole (bending stress)
@@ -218,21 +218,21 @@ struct PyPoint {
 
 /// Soil properties at one boundary (top or bottom) of a layer.
 struct SoilProperties {
-  double gamma = 0.0;      ///< effective unit weight, pcf/pci or kN/m3
-  double cohesion = 0.0;   ///< undrained cohesion or uniaxial compressive strength
+  double gamma = 0.0;     ///< effective unit weight, pcf/pci or kN/m3
+  double cohesion = 0.0;  ///< undrained cohesion or uniaxial compressive strength
   double eps50 = 0.0;
-  double phi = 0.0;        ///< friction angle, degrees as read
-  double k = 0.0;          ///< subgrade modulus or initial modulus of rock
+  double phi = 0.0;  ///< friction angle, degrees as read
+  double k = 0.0;    ///< subgrade modulus or initial modulus of rock
   double j_factor = 0.0;
-  double rqd = 0.0;        ///< percent
+  double rqd = 0.0;  ///< percent
   double krm = 0.0;
-  int test_type = 0;       ///< Piedmont field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT
+  int test_type = 0;  ///< Piedmont field test: 1 SPT, 2 CPT, 3 DMT, 4 PMT
   double n60 = 0.0;
-  double qc = 0.0;         ///< cone tip resistance
+  double qc = 0.0;  ///< cone tip resistance
   double dilatometer_modulus = 0.0;
   double pressuremeter_modulus = 0.0;
   double subgrade_modulus = 0.0;  ///< elastic subgrade modulus
-  int rock_type = 0;       ///< 1 to 71
+  int rock_type = 0;              ///< 1 to 71
   double poisson = 0.0;
   double gsi = 0.0;
   double intact_modulus = 0.0;
@@ -247,7 +247,7 @@ struct SoilProperties {
 /// (2L - 1 and 2L) of the property profiles that the p-y framework interpolates.
 struct SoilLayer {
   PyModelCode model = PyModelCode::kNone;
-  double top_depth = 0.0;     ///< below the pile head, ft or m (in after conversion)
+  double top_depth = 0.0;  ///< below the pile head, ft or m (in after conversion)
   double bottom_depth = 0.0;
   SoilProperties top;
   SoilProperties bottom;
@@ -281,8 +281,8 @@ struct LoadCase {
   HeadLoadType load_type = HeadLoadType::kShearMoment;
   double condition1 = 0.0;
   double condition2 = 0.0;
-  double axial = 0.0;       ///< axial thrust force, lb or kN
-  int length_flag = 1;      ///< as read: 1 means no pile-length study
+  double axial = 0.0;   ///< axial thrust force, lb or kN
+  int length_flag = 1;  ///< as read: 1 means no pile-length study
   bool run_length_study = false;
   DistLoadProfile dist_load;          ///< per-case profile ("UseDistributedLoading ALL")
   SoilMovementProfile soil_movement;  ///< per-case profile ("UseSoilMovement ALL")
@@ -303,7 +303,7 @@ struct LrfdCombination {
   double phi_moment = 0.75;
   double phi_shear = 0.75;
   Text<kTextLength> name;
-  double factored_shear = 0.0;   ///< derived by the LRFD echo
+  double factored_shear = 0.0;  ///< derived by the LRFD echo
   double factored_moment = 0.0;
   double factored_axial = 0.0;
   int thrust_index = 0;
@@ -330,7 +330,7 @@ struct PrintDepth {
 };
 
 struct StiffnessControl {
-  int method = 0;        ///< 0 load case 1 loads, 1 its displacements, 2 user maxima
+  int method = 0;  ///< 0 load case 1 loads, 1 its displacements, 2 user maxima
   int n_points = 0;
   int distribution = 0;  ///< 0 logarithmic, 1 arithmetic
   double max_displacement = 0.0;
@@ -360,7 +360,8 @@ struct BucklingControl {
 /// The whole problem of one run. The large tables build only the entries a
 /// run reaches, so the constructor writes none of their room.
 struct ProblemData {
-  ProblemData() {}  // NOLINT(modernize-use-equals-default): not an aggregate, so that value-initialising it writes no room
+  ProblemData() {
+  }  // NOLINT(modernize-use-equals-default): not an aggregate, so that value-initialising it writes no room
   Table<Text<kTextLength>, 5> title;
   Options options;
 

@@ -83,8 +83,8 @@ void read_loading(InputReader& in) {
   for (int k = 1; k <= n; ++k) {
     LoadCase& lc = p.load_cases(k);
     int number = 0, type = 0;
-    if (!in.values("a load case line (number, load type, condition 1, condition 2, axial thrust, flag)", number,
-                   type, lc.condition1, lc.condition2, lc.axial, lc.length_flag))
+    if (!in.values("a load case line (number, load type, condition 1, condition 2, axial thrust, flag)", number, type,
+                   lc.condition1, lc.condition2, lc.axial, lc.length_flag))
       return;
     if (type < code(HeadLoadType::kShearMoment) || type > code(HeadLoadType::kDeflectionSlope)) {
       in.reject_last_line("INPUT ERROR - The load type of a pile-head load case must be 1 to 5");

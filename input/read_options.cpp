@@ -86,18 +86,22 @@ void check_tolerance(InputReader& in, double tol) {
   UnitSystem units = rs.problem.options.units;
   if (units == UnitSystem::kUscs) {
     if (tol < kMinToleranceUscs) {
-      tolerance_error(rs, InputError::kToleranceTooSmallUscs, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+      tolerance_error(rs, InputError::kToleranceTooSmallUscs,
+                      "Input value for convergence tolerance is too small (less than 1E-10 inches).",
                       "The recommended value for convergence tolerance is 0.00001 inches.");
     } else if (tol > kMaxToleranceUscs) {
-      tolerance_error(rs, InputError::kToleranceTooLargeUscs, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+      tolerance_error(rs, InputError::kToleranceTooLargeUscs,
+                      "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                       "The recommended value for convergence tolerance is 0.00001 inches.");
     }
   } else if (units == UnitSystem::kSi) {
     if (tol < kMinToleranceSi) {
-      tolerance_error(rs, InputError::kToleranceTooSmallSi, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+      tolerance_error(rs, InputError::kToleranceTooSmallSi,
+                      "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                       "The recommended value for convergence tolerance is 2.54E-7 meters.");
     } else if (tol > kMaxToleranceSi) {
-      tolerance_error(rs, InputError::kToleranceTooLargeSi, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+      tolerance_error(rs, InputError::kToleranceTooLargeSi,
+                      "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
                       "The recommended value for convergence tolerance is 2.54E-7 meters.");
     }
   }

@@ -416,7 +416,8 @@ bool read_length_and_shear(SectionRead& r) {
   if (!r.in.values("the section length", r.sec.length)) return false;
   if (r.sec.type == kElastic) return true;
   if (!r.in.values("the shear capacity", r.sec.shear_capacity)) return false;
-  if (r.sec.type == kElasticWithCapacity && !r.in.values("the shear capacity at the bottom", r.sec.shear_capacity_bottom))
+  if (r.sec.type == kElasticWithCapacity &&
+      !r.in.values("the shear capacity at the bottom", r.sec.shear_capacity_bottom))
     return false;
   r.sec.has_shear_capacity = r.sec.shear_capacity > 0.0 || r.sec.shear_capacity_bottom > 0.0;
   return true;

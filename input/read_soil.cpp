@@ -161,8 +161,7 @@ void read_soil_layers(InputReader& in) {
       in.reject_last_line("INPUT ERROR - The rock type code of massive rock must be 1 to 71");
       return;
     }
-    if (!read_parameters(in, layer.model, layer.bottom) || !check_parameters(in, l, layer.model, layer.bottom))
-      return;
+    if (!read_parameters(in, layer.model, layer.bottom) || !check_parameters(in, l, layer.model, layer.bottom)) return;
     if (layer.model == PyModelCode::kUserPy) {
       layer.top.user_py_depth = layer.top_depth;
       layer.bottom.user_py_depth = layer.bottom_depth;

@@ -9,21 +9,21 @@ namespace varko {
 /// the pile. A type line of -3 is read as kCasedShaftWithCore with the core void,
 /// and -13 as kUserNonlinearEI with points of moment and curvature.
 enum class SectionType : int {
-  kRectangularConcrete = 0,      ///< rectangular concrete pile
-  kDrilledShaft = 1,             ///< drilled shaft (bored pile)
-  kCasedShaft = 2,               ///< drilled shaft with permanent steel casing
-  kCasedShaftWithCore = 3,       ///< drilled shaft with casing and a steel core, filled or hollow
-  kSteelPipe = 4,                ///< steel pipe pile
-  kCircularPrestressed = 5,      ///< circular prestressed concrete pile
-  kCircularPrestressedVoid = 6,  ///< circular prestressed pile with a hollow core
-  kSquarePrestressed = 7,        ///< square prestressed pile, corners plain or chamfered
-  kSquarePrestressedVoid = 8,    ///< square prestressed pile with a hollow core
-  kOctagonalPrestressed = 9,     ///< octagonal prestressed pile
+  kRectangularConcrete = 0,        ///< rectangular concrete pile
+  kDrilledShaft = 1,               ///< drilled shaft (bored pile)
+  kCasedShaft = 2,                 ///< drilled shaft with permanent steel casing
+  kCasedShaftWithCore = 3,         ///< drilled shaft with casing and a steel core, filled or hollow
+  kSteelPipe = 4,                  ///< steel pipe pile
+  kCircularPrestressed = 5,        ///< circular prestressed concrete pile
+  kCircularPrestressedVoid = 6,    ///< circular prestressed pile with a hollow core
+  kSquarePrestressed = 7,          ///< square prestressed pile, corners plain or chamfered
+  kSquarePrestressedVoid = 8,      ///< square prestressed pile with a hollow core
+  kOctagonalPrestressed = 9,       ///< octagonal prestressed pile
   kOctagonalPrestressedVoid = 10,  ///< octagonal prestressed pile with a hollow core
-  kElastic = 11,                 ///< elastic pile of given E, A and I
-  kElasticWithCapacity = 12,     ///< elastic pile with a specified plastic moment capacity
-  kUserNonlinearEI = 13,         ///< pile with a user-defined moment versus bending stiffness table
-  kMicropile = 14,               ///< micropile
+  kElastic = 11,                   ///< elastic pile of given E, A and I
+  kElasticWithCapacity = 12,       ///< elastic pile with a specified plastic moment capacity
+  kUserNonlinearEI = 13,           ///< pile with a user-defined moment versus bending stiffness table
+  kMicropile = 14,                 ///< micropile
 };
 
 /// The number written in the input file and the reports for a section type.
@@ -65,11 +65,11 @@ constexpr bool is_computed_section(SectionType t) {
 /// Pile-head load type: which two conditions a load case gives at the pile head
 /// (the integer of the load-case line).
 enum class HeadLoadType : int {
-  kShearMoment = 1,                ///< shear force V and bending moment M
-  kShearSlope = 2,                 ///< shear force V and pile-head slope S
-  kShearRotationalStiffness = 3,   ///< shear force V and rotational restraint R (moment per radian)
-  kDeflectionMoment = 4,           ///< lateral deflection y and bending moment M
-  kDeflectionSlope = 5,            ///< lateral deflection y and pile-head slope S
+  kShearMoment = 1,               ///< shear force V and bending moment M
+  kShearSlope = 2,                ///< shear force V and pile-head slope S
+  kShearRotationalStiffness = 3,  ///< shear force V and rotational restraint R (moment per radian)
+  kDeflectionMoment = 4,          ///< lateral deflection y and bending moment M
+  kDeflectionSlope = 5,           ///< lateral deflection y and pile-head slope S
 };
 
 /// The number written in the input file and the reports for a pile-head load type.

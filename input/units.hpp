@@ -4,12 +4,12 @@
 
 namespace varko {
 
-constexpr double kInchesPerFoot = 12.0;          ///< ft to in
-constexpr double kMetresPerInch = 0.0254;        ///< in to m (exact)
+constexpr double kInchesPerFoot = 12.0;               ///< ft to in
+constexpr double kMetresPerInch = 0.0254;             ///< in to m (exact)
 constexpr double kSquareInchesPerSquareFoot = 144.0;  ///< psf to psi
 constexpr double kCubicInchesPerCubicFoot = 1728.0;   ///< pcf to pci
-constexpr double kPoundsPerKip = 1000.0;         ///< lb to kip
-constexpr double kMillimetresPerMetre = 1000.0;  ///< SI section dimensions read in mm
+constexpr double kPoundsPerKip = 1000.0;              ///< lb to kip
+constexpr double kMillimetresPerMetre = 1000.0;       ///< SI section dimensions read in mm
 constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
 constexpr double kMm4PerM4 = 1.0e12;
 constexpr double kPi = 3.14159265358979323846;

@@ -142,7 +142,8 @@ class Reader {
     if (failed()) return false;
     std::size_t end = cursor_ + static_cast<std::size_t>(columns);
     std::string_view gap = numbers_.substr(std::min(cursor_, numbers_.size()), end - cursor_);
-    if (!trim(gap).empty()) return fail("expected blanks in columns " + std::to_string(cursor_ + 1) + " to " + std::to_string(end));
+    if (!trim(gap).empty())
+      return fail("expected blanks in columns " + std::to_string(cursor_ + 1) + " to " + std::to_string(end));
     cursor_ = end;
     return true;
   }
@@ -185,8 +186,8 @@ class Reader {
   bool end_record() {
     if (failed()) return false;
     if (cursor_ < numbers_.size() && !trim(numbers_.substr(cursor_)).empty())
-      return fail("unexpected text \"" + std::string(trim(numbers_.substr(cursor_))) + "\" after the numbers in column " +
-                  std::to_string(cursor_ + 1) + " and beyond");
+      return fail("unexpected text \"" + std::string(trim(numbers_.substr(cursor_))) +
+                  "\" after the numbers in column " + std::to_string(cursor_ + 1) + " and beyond");
     ++index_;
     return true;
   }
@@ -258,20 +259,23 @@ bool read_section_curves(Reader& r, PlotFile& out) {
       return false;
     if (n < 0) return r.fail_back("the number of points of the table is negative");
     curve.points.resize(static_cast<std::size_t>(n));
-    const std::string point = "point 1 to " + std::to_string(n) + " of the table (\"Line " + std::string(kind->point) + "\")";
+    const std::string point =
+        "point 1 to " + std::to_string(n) + " of the table (\"Line " + std::string(kind->point) + "\")";
     for (int k = 1; k <= n; ++k) {
       CurvePoint& pt = curve.points[static_cast<std::size_t>(k - 1)];
       if (!r.begin(kind->point, point)) return false;
       long section = tag_int_after(r.current_tag(), "Sect#=");
       long thrust = tag_int_after(r.current_tag(), "AxLd#=");
       long number = tag_int_after(r.current_tag(), kind->point_marker);
-      if (number != k) return r.fail("expected point " + std::to_string(k) + " of the table, the tag gives point " + std::to_string(number));
+      if (number != k)
+        return r.fail("expected point " + std::to_string(k) + " of the table, the tag gives point " +
+                      std::to_string(number));
       if (k == 1) {
         curve.section = static_cast<int>(section);
         curve.thrust_index = static_cast<int>(thrust);
       } else if (section != curve.section || thrust != curve.thrust_index) {
-        return r.fail("expected section " + std::to_string(curve.section) + ", thrust " + std::to_string(curve.thrust_index) +
-                      " in the tag, as in the table's first point");
+        return r.fail("expected section " + std::to_string(curve.section) + ", thrust " +
+                      std::to_string(curve.thrust_index) + " in the tag, as in the table's first point");
       }
       if (!r.real(pt.moment, "the moment") || !r.real(pt.ei, "the bending stiffness") ||
           !r.real(pt.curvature, "the curvature") || !r.end_record())
@@ -280,7 +284,7 @@ bool read_section_curves(Reader& r, PlotFile& out) {
     if (section_tag > 0) {
       if (n > 0 && curve.section != section_tag)
         return r.fail_back("the points of the table name section " + std::to_string(curve.section) +
-                      ", its header section " + std::to_string(section_tag));
+                           ", its header section " + std::to_string(section_tag));
       curve.section = static_cast<int>(section_tag);
     }
     if (curve.section <= 0) curve.section = previous_section > 0 ? previous_section : 1;
@@ -301,7 +305,8 @@ bool read_py_curves(Reader& r, PlotFile& out) {
   for (int c = 1; c <= count; ++c) {
     PyCurve curve;
     int n = 0;
-    if (!r.begin("7", "the header of printed p-y curve " + std::to_string(c) + " of " + std::to_string(count) + " (\"Line 7\")"))
+    if (!r.begin("7", "the header of printed p-y curve " + std::to_string(c) + " of " + std::to_string(count) +
+                          " (\"Line 7\")"))
       return false;
     std::string_view tag = r.current_tag();
     constexpr std::string_view lead = "Line 7:  ";
@@ -314,7 +319,8 @@ bool read_py_curves(Reader& r, PlotFile& out) {
       }
     } else {
       std::size_t at = body.find(" p-y curve depth");
-      if (at == std::string_view::npos) return r.fail("expected a p-y model name before \"p-y curve depth\" in the tag");
+      if (at == std::string_view::npos)
+        return r.fail("expected a p-y model name before \"p-y curve depth\" in the tag");
       curve.model = std::string(body.substr(0, at));
     }
     curve.number = curve.above_ground ? 0 : static_cast<int>(tag_trailing_int(tag));
@@ -324,8 +330,8 @@ bool read_py_curves(Reader& r, PlotFile& out) {
     if (curve.above_ground && n != 0) return r.fail_back("a curve above the ground surface has no points");
     curve.points.resize(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k) {
-      if (!r.begin("8", "point " + std::to_string(k) + " of " + std::to_string(n) + " of p-y curve " + std::to_string(c) +
-                            " (\"Line 8\")"))
+      if (!r.begin("8", "point " + std::to_string(k) + " of " + std::to_string(n) + " of p-y curve " +
+                            std::to_string(c) + " (\"Line 8\")"))
         return false;
       if (tag_int_after(r.current_tag(), "Line 8(") != k)
         return r.fail("expected point " + std::to_string(k) + " of the p-y curve in the tag");
@@ -343,7 +349,8 @@ bool read_load_case(Reader& r, PlotFile& out, int c) {
   const std::string of_case = " of load case " + std::to_string(c);
   lc.nodes.resize(static_cast<std::size_t>(out.node_count));
   for (int j = 1; j <= out.node_count; ++j) {
-    if (!r.begin("10", "node " + std::to_string(j) + " of " + std::to_string(out.node_count) + of_case + " (\"Line 10\")"))
+    if (!r.begin("10",
+                 "node " + std::to_string(j) + " of " + std::to_string(out.node_count) + of_case + " (\"Line 10\")"))
       return false;
     if (tag_int_after(r.current_tag(), "Line 10(") != j)
       return r.fail("expected node " + std::to_string(j) + of_case + " in the tag");
@@ -361,19 +368,22 @@ bool read_load_case(Reader& r, PlotFile& out, int c) {
     bool lrfd = r.current_tag().find("LRFD") != std::string_view::npos;
     if (c > 1 && lrfd != out.lrfd) return r.fail("expected the same kind of load case (LRFD or not) as load case 1");
     out.lrfd = lrfd;
-    if (tag_trailing_int(r.current_tag()) != c) return r.fail("expected load case " + std::to_string(c) + " in the tag");
+    if (tag_trailing_int(r.current_tag()) != c)
+      return r.fail("expected load case " + std::to_string(c) + " in the tag");
     if (!r.integer(zero, "zero") || !r.end_record()) return false;
     if (zero != 0) return r.fail_back("expected 0 in \"Line 11\"");
   } else if (name == "11a" || name == "11b") {
     int k = 0;
     if (!r.begin(name, closing)) return false;
-    if (tag_trailing_int(r.current_tag()) != c) return r.fail("expected load case " + std::to_string(c) + " in the tag");
+    if (tag_trailing_int(r.current_tag()) != c)
+      return r.fail("expected load case " + std::to_string(c) + " in the tag");
     if (!r.integer(k, "the number of pile-length trials") || !r.end_record()) return false;
     if (k < 0 || (name == "11b" && k != 0)) return r.fail_back("the number of pile-length trials is out of range");
     lc.length_study = true;
     for (int t = 1; t <= k; ++t) {
       LengthTrial tr;
-      if (!r.begin("12", "pile-length trial " + std::to_string(t) + " of " + std::to_string(k) + of_case + " (\"Line 12\")") ||
+      if (!r.begin("12", "pile-length trial " + std::to_string(t) + " of " + std::to_string(k) + of_case +
+                             " (\"Line 12\")") ||
           !r.real(tr.length, "the pile length") || !r.real(tr.y_top, "the pile-head deflection") ||
           !r.real(tr.max_moment, "the largest moment") || !r.real(tr.max_shear, "the largest shear") || !r.end_record())
         return false;
@@ -389,8 +399,8 @@ bool read_load_case(Reader& r, PlotFile& out, int c) {
 bool read_closing_analyses(Reader& r, PlotFile& out) {
   if (out.stiffness_requested) {
     int n = 0;
-    if (!r.begin("14", "the number of stiffness steps (\"Line 14\")") || !r.integer(n, "the number of stiffness steps") ||
-        !r.end_record())
+    if (!r.begin("14", "the number of stiffness steps (\"Line 14\")") ||
+        !r.integer(n, "the number of stiffness steps") || !r.end_record())
       return false;
     if (n < 0) return r.fail_back("the number of stiffness steps is negative");
     for (int i = 0; i < n; ++i) {
@@ -427,7 +437,8 @@ bool read_closing_analyses(Reader& r, PlotFile& out) {
     // One row per reported point, free-head points first.
     int expected_type = code(i <= out.pushover_free ? HeadLoadType::kDeflectionMoment : HeadLoadType::kDeflectionSlope);
     if (p.load_type != expected_type)
-      return r.fail_back("expected load type " + std::to_string(expected_type) + " for pushover point " + std::to_string(i) + "");
+      return r.fail_back("expected load type " + std::to_string(expected_type) + " for pushover point " +
+                         std::to_string(i) + "");
     out.pushover_points.push_back(p);
   }
 
@@ -457,7 +468,8 @@ bool read_closing_analyses(Reader& r, PlotFile& out) {
   } else {
     int zero = 0;
     double v = 0, m = 0;
-    if (!r.begin("18", buckling) || !r.integer(zero, "zero") || !r.real(v, "zero") || !r.real(m, "zero") || !r.end_record())
+    if (!r.begin("18", buckling) || !r.integer(zero, "zero") || !r.real(v, "zero") || !r.real(m, "zero") ||
+        !r.end_record())
       return false;
     if (zero != 0 || v != 0 || m != 0) return r.fail_back("expected 0, 0.0, 0.0 in \"Line 18\" (no buckling analysis)");
   }
@@ -504,19 +516,22 @@ ReadResult read_plot_text(std::string_view text, PlotFile& out) {
 
   // An EI-only run ends after its section tables.
   if (out.analysis_type == 2) {
-    if (!r.at_end()) r.fail("expected the end of the file after the section tables of an EI-only run, found " + r.describe_current());
+    if (!r.at_end())
+      r.fail("expected the end of the file after the section tables of an EI-only run, found " + r.describe_current());
     return r.result();
   }
   out.has_load_cases = true;
   if (!read_py_curves(r, out)) return r.result();
 
   int case_count = 0, units = 0;
-  if (!r.begin("9", "the number of load cases and nodes (\"Line 9\")") || !r.integer(case_count, "the number of load cases") ||
-      !r.integer(out.node_count, "the number of nodes") || !r.integer(units, "the unit system") || !r.end_record())
+  if (!r.begin("9", "the number of load cases and nodes (\"Line 9\")") ||
+      !r.integer(case_count, "the number of load cases") || !r.integer(out.node_count, "the number of nodes") ||
+      !r.integer(units, "the unit system") || !r.end_record())
     return r.result();
   if (case_count < 1 || out.node_count < 2 || units != out.unit_system) {
     r.fail_back("\"Line 9\" gives " + std::to_string(case_count) + " load cases, " + std::to_string(out.node_count) +
-           " nodes and unit system " + std::to_string(units) + "; expected at least one case, two nodes and the unit system of line 1");
+                " nodes and unit system " + std::to_string(units) +
+                "; expected at least one case, two nodes and the unit system of line 1");
     return r.result();
   }
   for (int c = 1; c <= case_count; ++c)

@@ -35,9 +35,9 @@ struct PyPoint {
 
 /// One printed p-y curve ("Line 7" and its "Line 8").
 struct PyCurve {
-  int number = 0;          // the curve number of the tag, 0 above the ground surface
-  double depth = 0;        // as specified in the input (inches or metres)
-  std::string model;       // the model named in the tag ("Soft clay", ...)
+  int number = 0;     // the curve number of the tag, 0 above the ground surface
+  double depth = 0;   // as specified in the input (inches or metres)
+  std::string model;  // the model named in the tag ("Soft clay", ...)
   bool above_ground = false;
   std::vector<PyPoint> points;
 };
@@ -73,8 +73,7 @@ struct StiffnessStep {
 /// One pushover point ("Line 17"); load_type 4 is free head, 5 fixed head.
 struct PushoverPoint {
   int number = 0, load_type = 0;
-  double y_top = 0, head_shear = 0, max_moment = 0, max_shear = 0, depth_max_moment = 0,
-         depth_max_shear = 0;
+  double y_top = 0, head_shear = 0, max_moment = 0, max_shear = 0, depth_max_moment = 0, depth_max_shear = 0;
 };
 
 /// One buckling trial ("Line 18").
@@ -100,7 +99,7 @@ struct PlotFile {
   std::vector<LoadCase> cases;
   std::vector<CaseSummary> summaries;  // one per case
   std::vector<StiffnessStep> stiffness;
-  bool pushover = false;  // "Line 16" with the long text
+  bool pushover = false;       // "Line 16" with the long text
   int pushover_condition = 0;  // 0 free head, 1 fixed head, 2 both
   int pushover_free = 0, pushover_fixed = 0;
   std::vector<PushoverPoint> pushover_points;

@@ -206,11 +206,13 @@ void check_thrust_list(RunState& rs, int section, const AxialCapacities& cap) {
     for (int k = 1; k <= n; ++k) {
       const double t = p.thrusts(k);
       if (t > cap.compression) {
-        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverCompression : RuntimeError::kThrustOverCompression, k, t, cap.compression);
+        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverCompression : RuntimeError::kThrustOverCompression,
+                           k, t, cap.compression);
         return;
       }
       if (t < cap.tension) {
-        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverTension : RuntimeError::kThrustOverTension, k, t, cap.tension);
+        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverTension : RuntimeError::kThrustOverTension, k, t,
+                           cap.tension);
         return;
       }
     }
@@ -451,10 +453,16 @@ void check_table_stiffness(RunState& rs, int section) {
                           .a(" for axial thrust no. ")
                           .i0(k)
                           .a(" has a bending stiffness that is not positive."));
-      write_line(rep, rep.line().a("          Point ").i0(j).a(": moment = ").e(t.moment(j), 12, 4).a(", EI = ").e(
-                          t.stiffness(j), 12, 4));
+      write_line(rep, rep.line()
+                          .a("          Point ")
+                          .i0(j)
+                          .a(": moment = ")
+                          .e(t.moment(j), 12, 4)
+                          .a(", EI = ")
+                          .e(t.stiffness(j), 12, 4));
       write_blank_lines(rep, 1);
-      write_line(rep, "SOLUTION: Check the dimensions, reinforcement and materials of the section and the axial thrust.");
+      write_line(rep,
+                 "SOLUTION: Check the dimensions, reinforcement and materials of the section and the axial thrust.");
       runtime_error_stop(rs, RuntimeError::kStiffnessTable);
       return;
     }

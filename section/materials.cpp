@@ -16,13 +16,13 @@ struct StrandSize {
 };
 
 // Strand and bar sizes of the PCI Design Handbook tables by strand type.
-constexpr StrandSize kPci250[] = {{0.34, 0.058}, {0.25, 0.036},   {0.3125, 0.058}, {0.375, 0.08},
-                                  {0.4375, 0.108}, {0.5, 0.144}, {0.6, 0.216}};
-constexpr StrandSize kPci270[] = {{0.34, 0.058},  {0.375, 0.085},   {0.4375, 0.115}, {0.5, 0.153},
-                                  {0.5, 0.167},   {0.5625, 0.192},  {0.6, 0.217},    {0.7, 0.294}};
+constexpr StrandSize kPci250[] = {{0.34, 0.058},   {0.25, 0.036}, {0.3125, 0.058}, {0.375, 0.08},
+                                  {0.4375, 0.108}, {0.5, 0.144},  {0.6, 0.216}};
+constexpr StrandSize kPci270[] = {{0.34, 0.058}, {0.375, 0.085},  {0.4375, 0.115}, {0.5, 0.153},
+                                  {0.5, 0.167},  {0.5625, 0.192}, {0.6, 0.217},    {0.7, 0.294}};
 constexpr StrandSize kPci300[] = {{0.375, 0.085}, {0.438, 0.115}, {0.5, 0.153}, {0.5, 0.167}, {0.6, 0.217}};
-constexpr StrandSize kSmoothBars[] = {{0.75, 0.442}, {0.875, 0.601}, {1.0, 0.785},
-                                      {1.125, 0.994}, {1.25, 1.227}, {1.375, 1.485}};
+constexpr StrandSize kSmoothBars[] = {{0.75, 0.442},  {0.875, 0.601}, {1.0, 0.785},
+                                      {1.125, 0.994}, {1.25, 1.227},  {1.375, 1.485}};
 constexpr StrandSize kDeformedBars[] = {{0.625, 0.28}, {1.0, 0.85},  {1.0, 0.85},
                                         {1.25, 1.25},  {1.25, 1.25}, {1.375, 1.58}};
 constexpr double kDeformedFpu[] = {157000.0, 150000.0, 160000.0, 150000.0, 160000.0, 150000.0};
@@ -42,8 +42,7 @@ double sign_of(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 // Seven-wire strand beyond its elastic part (PCI Design Handbook power formula
 // in the form fps = fpu - k / (eps - e1)), capped at fpu.
-double strand_curve(double strain, double elastic_modulus, double elastic_limit, double fpu,
-                    double k, double e1) {
+double strand_curve(double strain, double elastic_modulus, double elastic_limit, double fpu, double k, double e1) {
   double a = std::fabs(strain);
   if (a <= elastic_limit) return elastic_modulus * strain;
   return sign_of(strain) * std::min(fpu - k / (a - e1), fpu);
@@ -58,15 +57,21 @@ double bilinear(double strain, double modulus, double limit, double plateau) {
 
 StrandProperties strand_properties(int strand_type, int size_code) {
   switch (strand_type) {
-    case 0: return lookup(kPci250, size_code, 250000.0);
-    case 1: return lookup(kPci270, size_code, 270000.0);
-    case 2: return lookup(kPci300, size_code, 300000.0);
-    case 3: return lookup(kSmoothBars, size_code, 145000.0);
-    case 4: return lookup(kSmoothBars, size_code, 160000.0);
+    case 0:
+      return lookup(kPci250, size_code, 250000.0);
+    case 1:
+      return lookup(kPci270, size_code, 270000.0);
+    case 2:
+      return lookup(kPci300, size_code, 300000.0);
+    case 3:
+      return lookup(kSmoothBars, size_code, 145000.0);
+    case 4:
+      return lookup(kSmoothBars, size_code, 160000.0);
     case 5:
       if (size_code < 0 || size_code > 5) return {};
       return lookup(kDeformedBars, size_code, kDeformedFpu[size_code]);
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -77,13 +82,20 @@ double strand_section_modulus(int strand_type, bool si) {
 
 const char* strand_type_name(int strand_type) {
   switch (strand_type) {
-    case 0: return "PCI 250";
-    case 1: return "PCI 270";
-    case 2: return "PCI 300";
-    case 3: return "Smooth 145 ksi bars";
-    case 4: return "Smooth 160 ksi bars";
-    case 5: return "Deformed bars (150-160 ksi)";
-    default: return "";
+    case 0:
+      return "PCI 250";
+    case 1:
+      return "PCI 270";
+    case 2:
+      return "PCI 300";
+    case 3:
+      return "Smooth 145 ksi bars";
+    case 4:
+      return "Smooth 160 ksi bars";
+    case 5:
+      return "Deformed bars (150-160 ksi)";
+    default:
+      return "";
   }
 }
 
@@ -177,15 +189,15 @@ double strand_stress_ksi(int steel_model, double strain, double fpy_ksi) {
     case 5:  // PCI 270 seven-wire low-relaxation strand
       return strand_curve(strain, 28500.0, single(0.0086f), 270.0, single(0.04f), single(0.007f));
     case 6:  // grade 300 strand
-      return strand_curve(strain, 28500.0, single(0.0088846f), 300.0, single(0.0835f),
-                          single(0.0071f));
+      return strand_curve(strain, 28500.0, single(0.0088846f), 300.0, single(0.0835f), single(0.0071f));
     case 7:  // smooth 145 ksi bars
       return bilinear(strain, 29000.0, kStrainTension, 145.0);
     case 8:  // smooth 160 ksi bars
       return bilinear(strain, 29000.0, single(160.0f / 29000.0f), 160.0);
     case 9:  // deformed bars, 150 to 160 ksi by size
       return bilinear(strain, 29000.0, fpy_ksi / 29000.0, fpy_ksi);
-    default: return 0.0;
+    default:
+      return 0.0;
   }
 }
 
@@ -231,16 +243,14 @@ void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs) {
   // The force is held in pounds in USCS while stresses are in ksi.
   const double k = s.si ? 1.0 : 1000.0;
   s.prestrain_concrete = s.ec > 0.0 ? s.effective_prestress / (ac * k * s.ec) : 0.0;
-  s.prestrain_strands =
-      s.strand_modulus > 0.0 ? -s.effective_prestress / (as * k * s.strand_modulus) : 0.0;
+  s.prestrain_strands = s.strand_modulus > 0.0 ? -s.effective_prestress / (as * k * s.strand_modulus) : 0.0;
   s.prestress_concrete_stress = s.prestrain_concrete * s.ec;
 }
 
 double tensile_cracking_load(const SectionState& s) {
   if (s.section_class == kClassSteelPipe) return 0.0;
   if (s.has_strands) {
-    return s.total_concrete_area * s.ec * s.ecr +
-           (s.ecr + s.prestrain_strands) * s.total_steel_area * s.strand_modulus;
+    return s.total_concrete_area * s.ec * s.ecr + (s.ecr + s.prestrain_strands) * s.total_steel_area * s.strand_modulus;
   }
   const double ac = s.total_concrete_area + s.total_core_concrete_area;
   return s.ecr * (s.es * s.total_steel_area + s.ec * ac + s.casing_e * s.total_casing_area +

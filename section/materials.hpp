@@ -14,15 +14,15 @@ namespace varko {
 /// is 0.003800000064074993. Every such constant is written through this.
 constexpr double single(float v) { return static_cast<double>(v); }
 
-constexpr double kStrainNominal = single(0.003f);    ///< strain at the nominal capacity (ACI 318)
-constexpr double kStrainCrushing = single(0.0038f);  ///< end of the descending line, crushing
-constexpr double kStrainTension = single(0.005f);    ///< tension-controlled limit (ACI 318)
-constexpr double kKpaPerKsi = single(6894.7573f);    ///< 6894.75732421875 kPa per ksi
-constexpr double kPeakStrainFactor = single(1.7f);   ///< e0 = 1.7 f'c / Ec
-constexpr double kDescendingDrop = single(0.15f);    ///< drop to 0.85 f'c at 0.0038 (Hognestad)
-constexpr double kRuptureRebar = single(0.0075f);    ///< 7.5 sqrt(f'c psi), ksi per sqrt(psi)
+constexpr double kStrainNominal = single(0.003f);       ///< strain at the nominal capacity (ACI 318)
+constexpr double kStrainCrushing = single(0.0038f);     ///< end of the descending line, crushing
+constexpr double kStrainTension = single(0.005f);       ///< tension-controlled limit (ACI 318)
+constexpr double kKpaPerKsi = single(6894.7573f);       ///< 6894.75732421875 kPa per ksi
+constexpr double kPeakStrainFactor = single(1.7f);      ///< e0 = 1.7 f'c / Ec
+constexpr double kDescendingDrop = single(0.15f);       ///< drop to 0.85 f'c at 0.0038 (Hognestad)
+constexpr double kRuptureRebar = single(0.0075f);       ///< 7.5 sqrt(f'c psi), ksi per sqrt(psi)
 constexpr double kRupturePrestressed = single(0.004f);  ///< 4 sqrt(f'c psi) for strands and pipes
-constexpr double kCrushedStress = single(0.001f);    ///< token stress of a crushed slice
+constexpr double kCrushedStress = single(0.001f);       ///< token stress of a crushed slice
 
 /// Properties of a strand by type and size (in, in^2, psi); valid false for an unknown size.
 struct StrandProperties {

@@ -13,14 +13,14 @@ namespace varko {
 
 namespace {
 
-constexpr double kIncrementUscs = 1.25e-6;               // rad/in per 24 in of section
-constexpr double kIncrementSi = 4.921259901994065e-5;    // the same per metre
+constexpr double kIncrementUscs = 1.25e-6;             // rad/in per 24 in of section
+constexpr double kIncrementSi = 4.921259901994065e-5;  // the same per metre
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kPipeYieldFactor = single(1.7f);        // pipe increment: 1.7 fy / E over 80 steps
-constexpr double kPipeStopFactor = 5.0;                  // pipe curve ends at 5 fy / E
-constexpr double kZoneFraction = single(0.1f);           // "Z": tensile zone above 90 percent of D
-constexpr double kNewtonStepUscs = single(1.0e-7f);      // in, central-difference step
-constexpr double kNewtonStepSi = single(2.54e-9f);       // m
+constexpr double kPipeYieldFactor = single(1.7f);         // pipe increment: 1.7 fy / E over 80 steps
+constexpr double kPipeStopFactor = 5.0;                   // pipe curve ends at 5 fy / E
+constexpr double kZoneFraction = single(0.1f);            // "Z": tensile zone above 90 percent of D
+constexpr double kNewtonStepUscs = single(1.0e-7f);       // in, central-difference step
+constexpr double kNewtonStepSi = single(2.54e-9f);        // m
 constexpr double kNewtonToleranceUscs = single(1.0e-6f);  // in
 constexpr double kNewtonToleranceSi = single(2.54e-8f);   // m
 constexpr double kFlatSlopeStep = single(1.0e-8f);
@@ -32,8 +32,8 @@ bool has_casing(const SectionState& s) {
          s.section_class == kClassSteelPipe;
 }
 bool has_core_steel(const SectionState& s) {
-  return (s.section_class == kClassSquareWithCore && s.core_diameter > 0.0) ||
-         s.section_class == kClassPipeInsert || s.section_class == kClassCasingAndCore;
+  return (s.section_class == kClassSquareWithCore && s.core_diameter > 0.0) || s.section_class == kClassPipeInsert ||
+         s.section_class == kClassCasingAndCore;
 }
 
 double pipe_area(const SectionState& s) {
@@ -131,8 +131,7 @@ void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double
   if (has_casing(s)) p.max_casing_stress = signed_extreme(s.casing_stress);
   if (has_core_steel(s)) p.max_core_stress = signed_extreme(s.core_stress);
   if (s.steel_model == kSteelRebar &&
-      (s.section_class == kClassSquare || s.section_class == kClassRound ||
-       s.section_class == kClassCasing)) {
+      (s.section_class == kClassSquare || s.section_class == kClassRound || s.section_class == kClassCasing)) {
     double most = 0.0;
     const int n = std::min(s.n_bars, kMaxBars);
     for (int b = 1; b <= n; ++b) {
@@ -153,8 +152,7 @@ void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double
     // strain: for a prestressed pile a margin below crushing of the concrete.
     s.stop = p.max_compressive_strain + s.prestrain_concrete >= kStrainCrushing || shallow;
   } else {
-    const double limit = kPipeStopFactor * s.casing_fy / s.casing_e -
-                         curve.thrust / (pipe_area(s) * s.casing_e);
+    const double limit = kPipeStopFactor * s.casing_fy / s.casing_e - curve.thrust / (pipe_area(s) * s.casing_e);
     s.stop = std::max(std::fabs(p.max_compressive_strain), std::fabs(p.max_tensile_strain)) >= limit;
   }
   if (moment <= 0.0) s.stop = true;
@@ -203,7 +201,8 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
     }
   };
   if (b.max_compressive_strain > kStrainNominal && b.moment > 0.0) {
-    const double f = (kStrainNominal - a.max_compressive_strain) / (b.max_compressive_strain - a.max_compressive_strain);
+    const double f =
+        (kStrainNominal - a.max_compressive_strain) / (b.max_compressive_strain - a.max_compressive_strain);
     limit_to_section(a.moment + (b.moment - a.moment) * f,
                      a.section_moment + (b.section_moment - a.section_moment) * f);
     curve.nominal_strain = kStrainNominal;
@@ -306,8 +305,7 @@ double section_moment(const SectionState& s) {
     double force = 0.0;
     if (has_concrete(s)) {
       force += s.concrete_stress(i) * s.concrete_area(i) + s.steel_stress(i) * s.steel_area(i);
-      if (s.core_concrete_model == kCoreConcreteParabola)
-        force += s.core_concrete_stress(i) * s.core_concrete_area(i);
+      if (s.core_concrete_model == kCoreConcreteParabola) force += s.core_concrete_stress(i) * s.core_concrete_area(i);
     }
     if (has_casing(s)) force += s.casing_stress(i) * s.casing_area(i);
     if (has_core_steel(s)) force += s.core_stress(i) * s.core_steel_area(i);
@@ -346,8 +344,7 @@ double Find_Neutral_Axis(RunState& rs, double phi, double thrust) {
   }
 }
 
-void start_section_moment_curvature(RunState& rs, int section, int n_thrusts,
-                                    const double* thrusts) {
+void start_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts) {
   SectionState& s = rs.section;
   s.section = section;
   s.n_thrusts = std::clamp(n_thrusts, 0, kMaxThrusts);
@@ -373,8 +370,7 @@ void compute_thrust_moment_curvature(RunState& rs, int k) {
   }
   // Elastic, elastic-plastic and input bending tables have no section to cut.
   if (s.section_class == kClassNone) return;
-  if (k == 1 || s.section_class == kClassSteelPipe)
-    s.curvature_increment = base_curvature_increment(s, thrust);
+  if (k == 1 || s.section_class == kClassSteelPipe) s.curvature_increment = base_curvature_increment(s, thrust);
   start_thrust(s, thrust);
 
   const double delta = s.curvature_increment;
@@ -404,8 +400,7 @@ void compute_thrust_moment_curvature(RunState& rs, int k) {
   }
 }
 
-void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts,
-                                      const double* thrusts) {
+void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts) {
   start_section_moment_curvature(rs, section, n_thrusts, thrusts);
   for (int k = 1; k <= rs.section.n_thrusts; ++k) {
     compute_thrust_moment_curvature(rs, k);

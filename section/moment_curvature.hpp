@@ -34,13 +34,11 @@ double section_moment(const SectionState& s);
 double Find_Neutral_Axis(RunState& rs, double phi, double thrust);
 
 /// Prepares the curves of a section for the thrusts (kips or kN, at most 100).
-void start_section_moment_curvature(RunState& rs, int section, int n_thrusts,
-                                    const double* thrusts);
+void start_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts);
 /// Computes the curve and nominal capacity of thrust k of the prepared section.
 void compute_thrust_moment_curvature(RunState& rs, int k);
 /// Computes the curves of one section for a list of thrusts.
-void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts,
-                                      const double* thrusts);
+void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts);
 
 /// Writes the report lines of the 150-point warning of thrust k.
 void write_point_limit_warning(RunState& rs, int k);

@@ -76,9 +76,8 @@ void reset_geometry(SectionState& s) {
   s.core_filled = false;
   s.first_core_slice = s.last_core_slice = 0;
   for (Table<double, kSlices>* t :
-       {&s.concrete_area, &s.steel_area, &s.casing_area, &s.core_steel_area, &s.core_concrete_area,
-        &s.strain, &s.concrete_stress, &s.steel_stress, &s.casing_stress, &s.core_stress,
-        &s.core_concrete_stress}) {
+       {&s.concrete_area, &s.steel_area, &s.casing_area, &s.core_steel_area, &s.core_concrete_area, &s.strain,
+        &s.concrete_stress, &s.steel_stress, &s.casing_stress, &s.core_stress, &s.core_concrete_stress}) {
     t->fill(0.0);
   }
   s.n_bars = 0;
@@ -101,8 +100,8 @@ void build_bars(RunState& rs, const PileSection& ps) {
   // The product is taken in 64 bits: the counts come straight from the input.
   if (r.circular_cage && std::int64_t{r.n_positions} * r.bars_per_position > 0) {
     const double d = (ps.type == kCasedShaft || ps.type == kCasedShaftWithCore) ? s.casing_diameter : s.depth;
-    if (!compute_bar_positions_on_circle(rs, d, r.cover, r.bar_diameter, r.bar_area,
-                                         r.n_positions, r.bars_per_position))
+    if (!compute_bar_positions_on_circle(rs, d, r.cover, r.bar_diameter, r.bar_area, r.n_positions,
+                                         r.bars_per_position))
       return;
     if (failed(rs)) return;
     // The cage of a drilled shaft may be off the centre of the shaft.
@@ -166,18 +165,30 @@ void build_strands(RunState& rs, const PileSection& ps) {
 
 int section_class_of(const PileSection& ps) {
   switch (ps.type) {
-    case kRectangularConcrete: return kClassSquare;
-    case kDrilledShaft: return kClassRound;
-    case kCasedShaft: return kClassCasing;
-    case kCasedShaftWithCore: return kClassCasingAndCore;
-    case kSteelPipe: return kClassSteelPipe;
-    case kCircularPrestressed: return kClassRound;
-    case kCircularPrestressedVoid: return kClassPipeInsert;
-    case kSquarePrestressed: return ps.chamfer == 0.0 ? kClassSquare : kClassNoncircular;
-    case kSquarePrestressedVoid: return ps.chamfer == 0.0 ? kClassSquareWithCore : kClassComposite;
-    case kOctagonalPrestressed: return kClassNoncircular;
-    case kOctagonalPrestressedVoid: return kClassComposite;
-    default: return kClassNone;
+    case kRectangularConcrete:
+      return kClassSquare;
+    case kDrilledShaft:
+      return kClassRound;
+    case kCasedShaft:
+      return kClassCasing;
+    case kCasedShaftWithCore:
+      return kClassCasingAndCore;
+    case kSteelPipe:
+      return kClassSteelPipe;
+    case kCircularPrestressed:
+      return kClassRound;
+    case kCircularPrestressedVoid:
+      return kClassPipeInsert;
+    case kSquarePrestressed:
+      return ps.chamfer == 0.0 ? kClassSquare : kClassNoncircular;
+    case kSquarePrestressedVoid:
+      return ps.chamfer == 0.0 ? kClassSquareWithCore : kClassComposite;
+    case kOctagonalPrestressed:
+      return kClassNoncircular;
+    case kOctagonalPrestressedVoid:
+      return kClassComposite;
+    default:
+      return kClassNone;
   }
 }
 
@@ -263,8 +274,8 @@ void compute_concrete_slice_areas(SectionState& s) {
       const double* vy = s.vertex_y.data();
       for (int i = 1; i <= kSlices; ++i) {
         const double top = y_max - (i - 1) * h;
-        s.concrete_area(i) = polygon_area_below(vx, vy, s.n_vertices, top) -
-                             polygon_area_below(vx, vy, s.n_vertices, top - h);
+        s.concrete_area(i) =
+            polygon_area_below(vx, vy, s.n_vertices, top) - polygon_area_below(vx, vy, s.n_vertices, top - h);
       }
       break;
     }
@@ -274,14 +285,14 @@ void compute_concrete_slice_areas(SectionState& s) {
     case kClassCasingAndCore: {
       double above = 0.0;
       for (int i = 1; i <= kSlices; ++i) {
-        const double cumulative =
-            i == kSlices ? circle_area(s.depth) : circular_segment_area(s.depth, i * h);
+        const double cumulative = i == kSlices ? circle_area(s.depth) : circular_segment_area(s.depth, i * h);
         s.concrete_area(i) = cumulative - above;
         above = cumulative;
       }
       break;
     }
-    default: break;  // steel pipe: no concrete
+    default:
+      break;  // steel pipe: no concrete
   }
 }
 
@@ -329,17 +340,14 @@ void Compute_Casing_Slice_Areas(RunState& rs) {
   for (int i = 1; i <= kSlices; ++i) {
     double area = 0.0;
     if (t > 0.0) {
-      const double outer_area =
-          circular_segment_area(d, i * h) - circular_segment_area(d, (i - 1) * h);
+      const double outer_area = circular_segment_area(d, i * h) - circular_segment_area(d, (i - 1) * h);
       // The inner circle's top lies one wall thickness below the top.
-      const double inner_area =
-          circular_segment_area(inner, i * h - t) - circular_segment_area(inner, (i - 1) * h - t);
+      const double inner_area = circular_segment_area(inner, i * h - t) - circular_segment_area(inner, (i - 1) * h - t);
       area = outer_area - inner_area;
     }
     s.casing_area(i) = area;
     // Net area of concrete = area of concrete - area of casing.
-    if (s.section_class == kClassCasing || s.section_class == kClassCasingAndCore)
-      s.concrete_area(i) -= area;
+    if (s.section_class == kClassCasing || s.section_class == kClassCasingAndCore) s.concrete_area(i) -= area;
   }
 }
 
@@ -359,8 +367,7 @@ void Compute_Core_Slice_Areas(RunState& rs) {
     double above = 0.0;
     const int first = s.first_core_slice, last = s.last_core_slice;
     for (int i = first; i < last; ++i) {
-      const double cumulative =
-          circular_segment_area(d_in, top - s.core_wall - slice_top(s, i + 1));
+      const double cumulative = circular_segment_area(d_in, top - s.core_wall - slice_top(s, i + 1));
       inner(i) += cumulative - above;
       above = cumulative;
     }
@@ -374,8 +381,7 @@ void Compute_Core_Slice_Areas(RunState& rs) {
   }
 }
 
-bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, double d_b, double a_b,
-                                     int n, int m) {
+bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, double d_b, double a_b, int n, int m) {
   SectionState& s = rs.section;
   s.bars.fill(SectionBar{});
   s.n_bars = 0;
@@ -385,7 +391,8 @@ bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, doubl
     return false;
   }
   if (d <= 0.0) {
-    write_placement_error(rs, RuntimeError::kPileDiameterZero, kInputProblem, "          Pile diameter is less than zero.");
+    write_placement_error(rs, RuntimeError::kPileDiameterZero, kInputProblem,
+                          "          Pile diameter is less than zero.");
     return false;
   }
   if (cover <= 0.0)
@@ -401,9 +408,8 @@ bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, doubl
   if (std::fabs(d_b) > 100.0) d_b = 0.0;
   const double r = (d - d_b) / 2.0 - cover;
   if (r <= 0.0)
-    write_placement_error(
-        rs, RuntimeError::kBarCircle, "PROBLEM:  Calculation error for rebar positions.",
-        "          Computed diameter of rebar circle is less than or equal to zero.");
+    write_placement_error(rs, RuntimeError::kBarCircle, "PROBLEM:  Calculation error for rebar positions.",
+                          "          Computed diameter of rebar circle is less than or equal to zero.");
   if (n < 1 || n > kMaxBars || m < 1 || m > 3) return true;
   s.n_bars = n * m;
   s.bars_per_bundle = m;
@@ -439,8 +445,7 @@ bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, doubl
   return true;
 }
 
-void place_strands_on_square(SectionState& s, int n, int pattern, double a, double d_s,
-                             double area) {
+void place_strands_on_square(SectionState& s, int n, int pattern, double a, double d_s, double area) {
   s.bars.fill(SectionBar{});
   s.n_bars = n;
   if (n < 1) return;
@@ -456,8 +461,8 @@ void place_strands_on_square(SectionState& s, int n, int pattern, double a, doub
   if (k - 1 > 0) {
     const double spacing = 2.0 * a / (k - 1);
     for (int j = 1; j <= k; ++j) {
-      put(j, -a + (j - 1) * spacing, -a);      // bottom row, left to right
-      put(h + j, a - (j - 1) * spacing, a);    // top row, right to left
+      put(j, -a + (j - 1) * spacing, -a);    // bottom row, left to right
+      put(h + j, a - (j - 1) * spacing, a);  // top row, right to left
     }
   }
   const int right = h - k;
@@ -560,8 +565,7 @@ void build_section_geometry(RunState& rs, int section) {
   }
 
   s.concrete_model = s.section_class == kClassSteelPipe ? kConcreteNone : kConcreteParabola;
-  s.core_concrete_model =
-      s.section_class == kClassCasingAndCore ? kCoreConcreteParabola : kCoreConcreteNone;
+  s.core_concrete_model = s.section_class == kClassCasingAndCore ? kCoreConcreteParabola : kCoreConcreteNone;
   s.fc = ps.concrete.fc * stress;
   if (ps.type == kSteelPipe) {
     s.steel_model = kSteelPipeModel;
@@ -581,8 +585,7 @@ void build_section_geometry(RunState& rs, int section) {
   if (failed(rs)) return;
 
   compute_concrete_slice_areas(s);
-  if (s.section_class == kClassCasing || s.section_class == kClassCasingAndCore ||
-      s.section_class == kClassSteelPipe)
+  if (s.section_class == kClassCasing || s.section_class == kClassCasingAndCore || s.section_class == kClassSteelPipe)
     Compute_Casing_Slice_Areas(rs);
   if (s.core_diameter > 0.0) Compute_Core_Slice_Areas(rs);
   Compute_Rebar_Slice_Areas(rs);

@@ -38,11 +38,9 @@ void Compute_Core_Slice_Areas(RunState& rs);
 /// a circle of diameter d with clear cover c (into rs.section.bars). Runtime
 /// Errors 39 and 40 end the placement and return false; 41 to 44 are recorded
 /// and the placement goes on where it can.
-bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, double d_b, double a_b,
-                                     int n, int m);
+bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, double d_b, double a_b, int n, int m);
 /// Places n strands on the perimeter of a square of half-width a (pattern 1 or 2).
-void place_strands_on_square(SectionState& s, int n, int pattern, double a, double d_s,
-                             double area);
+void place_strands_on_square(SectionState& s, int n, int pattern, double a, double d_s, double area);
 
 /// Clear spacing of the neighbouring bundles of a computed cage.
 double edge_to_edge_bar_spacing(const SectionState& s);

@@ -330,8 +330,8 @@ void write_capacity_block(RunState& rs, SectionType type, const AxialCapacities&
   const std::string force = force_unit(rs);
   write_blank_lines(rep, 1);
   underlined(rep, "Axial Structural Capacities:");
-  const char* label =
-      type == kSteelPipe ? "Nom. Axial Structural Capacity = Fy As" : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
+  const char* label = type == kSteelPipe ? "Nom. Axial Structural Capacity = Fy As"
+                                         : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
   fixed_property(rep, label, to_report(rs, cap.compression), 12, 3, force);
   if (type != kSteelPipe)
     fixed_property(rep, "Tensile Load for Cracking of Concrete", to_report(rs, rs.section.cracking_tension_load), 12, 3,

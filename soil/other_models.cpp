@@ -14,8 +14,8 @@ namespace {
 constexpr double kLoessUltimateRatio = 0.409;
 constexpr double kLoessCycleReduction = 0.24;
 constexpr double kLoessCurveCoefficient = 0.1;
-constexpr double kLoessReferenceUscs = 0.117;      // in
-constexpr double kLoessReferenceSi = 0.0029718;    // m
+constexpr double kLoessReferenceUscs = 0.117;    // in
+constexpr double kLoessReferenceSi = 0.0029718;  // m
 
 // Simpson and Brown (2006), Piedmont residual soil.
 constexpr double kPiedmontY1 = 0.001;
@@ -54,8 +54,7 @@ double cemented_silt_default_k(double c, double phi_degrees, double gamma, bool 
 CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in) {
   CementedSiltCurve cv;
   const double b = in.b, x = in.x;
-  cv.k = in.k_default ? cemented_silt_default_k(in.c, in.phi / kDegreesToRadians, in.gamma, in.cyclic, in.units)
-                      : in.k;
+  cv.k = in.k_default ? cemented_silt_default_k(in.c, in.phi / kDegreesToRadians, in.gamma, in.cyclic, in.units) : in.k;
   cv.kx = cv.k * x;
 
   // Friction part: the wedge and flow-around resistances of Reese, Cox and Koop (1974).
@@ -216,7 +215,7 @@ double loess_secant(const LoessCurve& cv, double y, double pm, double ym) {
 }
 
 void loess_print_deflections(const LoessCurve& cv, PyPrintList& y) {
-  static constexpr double kMultiples[17] = {0.0, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0,
+  static constexpr double kMultiples[17] = {0.0, 0.25, 0.5,  0.75, 1.0,  1.5,  2.0,  3.0, 4.0,
                                             6.0, 8.0,  12.0, 16.0, 23.0, 30.0, 40.0, 50.0};
   for (int k = 1; k <= kPyPrintPoints; ++k) y(k) = kMultiples[k - 1] * cv.yref;
 }

@@ -20,18 +20,18 @@ namespace varko {
 /// Values at one node that the cemented c-phi criteria need.
 struct CementedSiltInput {
   UnitSystem units = UnitSystem::kUscs;
-  double b = 0.0;            ///< pile width
-  double x = 0.0;            ///< depth used by the equations (equivalent depth or z)
-  double z = 0.0;            ///< depth below the ground surface
-  double c = 0.0;            ///< cohesion, psi or kPa
-  double phi = 0.0;          ///< friction angle, radians
-  double gamma = 0.0;        ///< average effective unit weight
-  double k = 0.0;            ///< modulus of subgrade reaction from the input
-  bool k_default = false;    ///< true: k from the default by c, φ and γ'
-  double j = 0.5;            ///< J of the cohesion term
-  double slope_factor = 1.0; ///< sloping-ground factor on Np (1 on flat ground)
-  double theta = 0.0;        ///< effective slope, radians
-  double deflection = 0.0;   ///< pile deflection at the node (sloping-ground sign)
+  double b = 0.0;             ///< pile width
+  double x = 0.0;             ///< depth used by the equations (equivalent depth or z)
+  double z = 0.0;             ///< depth below the ground surface
+  double c = 0.0;             ///< cohesion, psi or kPa
+  double phi = 0.0;           ///< friction angle, radians
+  double gamma = 0.0;         ///< average effective unit weight
+  double k = 0.0;             ///< modulus of subgrade reaction from the input
+  bool k_default = false;     ///< true: k from the default by c, φ and γ'
+  double j = 0.5;             ///< J of the cohesion term
+  double slope_factor = 1.0;  ///< sloping-ground factor on Np (1 on flat ground)
+  double theta = 0.0;         ///< effective slope, radians
+  double deflection = 0.0;    ///< pile deflection at the node (sloping-ground sign)
   bool cyclic = false;
 };
 
@@ -69,11 +69,11 @@ double cemented_silt_equivalent_depth(double b, double phi, double gamma, double
 double loess_reference_deflection(UnitSystem units);
 
 struct LoessCurve {
-  double qc = 0.0;     ///< cone tip resistance after the depth adjustment
+  double qc = 0.0;  ///< cone tip resistance after the depth adjustment
   bool adjusted = false;
-  double pu0 = 0.0;    ///< 0.409·q_c
-  double pu = 0.0;     ///< b·p_u0/(1 + 0.24·ln N)
-  double ei = 0.0;     ///< p_u/y_ref
+  double pu0 = 0.0;  ///< 0.409·q_c
+  double pu = 0.0;   ///< b·p_u0/(1 + 0.24·ln N)
+  double ei = 0.0;   ///< p_u/y_ref
   double yref = 0.0;
   double cycles = 1.0;
 };

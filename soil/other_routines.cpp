@@ -269,8 +269,8 @@ bool loess_cycles(RunState& rs, const PyNodeContext& ctx, double& n) {
 
 LoessCurve loess_at(RunState& rs, const PyNodeContext& ctx, double n) {
   const SoilLayer& L = rs.problem.layers(ctx.layer);
-  const double qc = interpolate(L.top.qc, L.bottom.qc, rs.soil.layer_top(ctx.layer),
-                                rs.soil.layer_bottom(ctx.layer), ctx.vertical_depth);
+  const double qc = interpolate(L.top.qc, L.bottom.qc, rs.soil.layer_top(ctx.layer), rs.soil.layer_bottom(ctx.layer),
+                                ctx.vertical_depth);
   return loess_curve(qc, ctx.b, ctx.depth_below_head, n, ctx.units);
 }
 
@@ -343,8 +343,7 @@ PiedmontNode piedmont_at(RunState& rs, const PyNodeContext& ctx) {
     default:
       break;
   }
-  n.value = interpolate(top, bottom, rs.soil.layer_top(ctx.layer), rs.soil.layer_bottom(ctx.layer),
-                        ctx.vertical_depth);
+  n.value = interpolate(top, bottom, rs.soil.layer_top(ctx.layer), rs.soil.layer_bottom(ctx.layer), ctx.vertical_depth);
   n.cv = piedmont_curve(piedmont_modulus(n.test_type, n.value, ctx.units), ctx.b);
   return n;
 }

@@ -9,9 +9,9 @@
 #include "engine/errors.hpp"
 #include "input/units.hpp"
 #include "soil/clay_routines.hpp"
+#include "soil/other_routines.hpp"
 #include "soil/py_curve_common.hpp"
 #include "soil/py_framework.hpp"
-#include "soil/other_routines.hpp"
 #include "soil/py_models.hpp"
 #include "soil/rock_routines.hpp"
 #include "soil/sand_routines.hpp"
@@ -205,8 +205,8 @@ void clay_sand_py(RunState& rs, int layer) {
       const bool unset = soil.eq_depth_top(layer) == kEquivalentDepthUnset;
       if (model != PyModelCode::kSand || unset) {
         const double F = layering_integral_above(rs, layer);
-        const EquivalentDepthInputs in{model, ctx.b, ctx.c, ctx.phi, ctx.gamma, ctx.j, ctx.z,
-                                       ctx.top_below_ground, F, ctx.cyclic, true};
+        const EquivalentDepthInputs in{model, ctx.b,      ctx.c, ctx.phi, ctx.gamma, ctx.j, ctx.z, ctx.top_below_ground,
+                                       F,     ctx.cyclic, true};
         // The same inputs give the same depth: it is computed again only
         // when one of them has changed (or was never seen in this run).
         if (unset || !(soil.eq_depth_inputs(layer) == in)) {

@@ -149,7 +149,6 @@ int interface_soil_class(PyModelCode model, double strength_at_interface) {
   }
 }
 
-
 std::string_view py_model_code_text(PyModelCode code) {
   const int i = static_cast<int>(code);
   return i >= 0 && i <= kPyModelCodes ? kCodeTexts[i] : kCodeTexts[0];

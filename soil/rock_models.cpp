@@ -29,8 +29,8 @@ constexpr double kVuggyY2 = 0.0024;
 // τ_max = 0.20·√(p_a·q_u) in psi form (5.4194·√q_u, q_u in psi) or kPa form.
 constexpr double kTauMaxUscs = 5.4194;
 constexpr double kTauMaxSi = 14.23025;
-constexpr double kReferenceWidthUscs = 12.0;    // in
-constexpr double kReferenceWidthSi = 0.3048;    // m
+constexpr double kReferenceWidthUscs = 12.0;  // in
+constexpr double kReferenceWidthSi = 0.3048;  // m
 constexpr double kInitialModulusExponent = 0.284;
 
 }  // namespace
@@ -64,8 +64,7 @@ double weak_rock_secant(const WeakRockCurve& cv, double y, double pm, double ym)
 }
 
 void weak_rock_print_deflections(const WeakRockCurve& cv, PyPrintList& y) {
-  static constexpr double kFractions[14] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3,
-                                            0.4,  0.5,  0.6,  0.7,  0.8, 0.9, 1.0};
+  static constexpr double kFractions[14] = {0.02, 0.04, 0.06, 0.08, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0};
   y(1) = 0.0;
   y(2) = cv.ya;
   for (int k = 0; k < 14; ++k) y(k + 3) = cv.ya + kFractions[k] * (16.0 * cv.yrm - cv.ya);
@@ -149,8 +148,7 @@ MassiveRockCurve massive_rock_curve(const MassiveRockInput& in) {
   // which C4 carries the normal force K0·σ_m).
   cv.c1 = (c + k0 * sigma_m * tf) * H * tb / ca;
   const double T = (2.0 * H * tb * ta + b) * c;
-  cv.c2 = (((sig3 + g * H) * b + (2.0 * sig3 + g * H) * H * tb * ta) * tb + 2.0 * cv.c1 * ca * cb + T) /
-          (sb - tf * cb);
+  cv.c2 = (((sig3 + g * H) * b + (2.0 * sig3 + g * H) * H * tb * ta) * tb + 2.0 * cv.c1 * ca * cb + T) / (sb - tf * cb);
   cv.c3 = T / cb + tf * cv.c2;
   cv.c4 = H * tb * k0 * sigma_m / ca;
   // K0·b·γ'·(H − 2c'/(|t|γ') + σ3/γ') written without the division by γ'.
@@ -175,8 +173,8 @@ MassiveRockCurve massive_rock_curve(const MassiveRockInput& in) {
   cv.em_from_input = in.em_input > 0.0;
   cv.em = cv.em_from_input ? in.em_input : (in.ei_rock / 100.0) * std::exp(in.gsi / 21.7);
   const double bref = si ? kReferenceWidthSi : kReferenceWidthUscs;
-  cv.ki = (b / bref) * cv.em * std::exp(-2.0 * in.nu) *
-          std::pow(in.ei / (cv.em * b * b * b * b), kInitialModulusExponent);
+  cv.ki =
+      (b / bref) * cv.em * std::exp(-2.0 * in.nu) * std::pow(in.ei / (cv.em * b * b * b * b), kInitialModulusExponent);
   return cv;
 }
 
@@ -192,9 +190,9 @@ double massive_rock_secant(const MassiveRockCurve& cv, double y, double pm, doub
 
 void massive_rock_print_deflections(const MassiveRockCurve& cv, PyPrintList& y) {
   // Deflections at which p/p_u = 0, 0.1, ..., 0.8, 0.85, 0.9, 0.94, 0.965, 0.98, 0.9875, 0.99, then beyond.
-  static constexpr double kRatios[17] = {0.0,       1.0 / 9.0, 0.25, 3.0 / 7.0, 2.0 / 3.0,       1.0,
-                                         1.5,       7.0 / 3.0, 4.0,  17.0 / 3.0, 9.0,            47.0 / 3.0,
-                                         1.0 / 0.0362694, 49.0, 79.0, 99.0,     1.2 * 99.0};
+  static constexpr double kRatios[17] = {
+      0.0,        1.0 / 9.0, 0.25,       3.0 / 7.0,       2.0 / 3.0, 1.0,  1.5,  7.0 / 3.0, 4.0,
+      17.0 / 3.0, 9.0,       47.0 / 3.0, 1.0 / 0.0362694, 49.0,      79.0, 99.0, 1.2 * 99.0};
   const double yref = cv.pu / cv.ki;
   for (int k = 1; k <= kPyPrintPoints; ++k) y(k) = kRatios[k - 1] * yref;
 }

@@ -85,19 +85,19 @@ EquivalentMohrCoulomb equivalent_mohr_coulomb(const HoekBrownConstants& hb, doub
 /// Values at one node that the massive rock criteria need.
 struct MassiveRockInput {
   UnitSystem units = UnitSystem::kUscs;
-  double b = 0.0;             ///< pile width, in or m
-  double ei = 0.0;            ///< pile bending stiffness at the node, lb-in² or kN-m²
-  double qu = 0.0;            ///< uniaxial compressive strength of the intact rock, psi or kPa
-  double mi = 0.0;            ///< Hoek-Brown material index
-  double gsi = 0.0;           ///< geological strength index
-  double nu = 0.0;            ///< Poisson's ratio
-  double ei_rock = 0.0;       ///< intact rock modulus, psi or kPa
-  double em_input = 0.0;      ///< rock mass modulus from the input (0 or less: computed)
-  double h = 0.0;             ///< depth of the node below the layer top (H_socket)
-  double z = 0.0;             ///< depth below the ground surface
-  double gamma = 0.0;         ///< average effective unit weight at the node
-  double gamma_third = 0.0;   ///< average effective unit weight at the layer top + H/3
-  double depth_third = 0.0;   ///< layer top + H/3, below the pile head
+  double b = 0.0;            ///< pile width, in or m
+  double ei = 0.0;           ///< pile bending stiffness at the node, lb-in² or kN-m²
+  double qu = 0.0;           ///< uniaxial compressive strength of the intact rock, psi or kPa
+  double mi = 0.0;           ///< Hoek-Brown material index
+  double gsi = 0.0;          ///< geological strength index
+  double nu = 0.0;           ///< Poisson's ratio
+  double ei_rock = 0.0;      ///< intact rock modulus, psi or kPa
+  double em_input = 0.0;     ///< rock mass modulus from the input (0 or less: computed)
+  double h = 0.0;            ///< depth of the node below the layer top (H_socket)
+  double z = 0.0;            ///< depth below the ground surface
+  double gamma = 0.0;        ///< average effective unit weight at the node
+  double gamma_third = 0.0;  ///< average effective unit weight at the layer top + H/3
+  double depth_third = 0.0;  ///< layer top + H/3, below the pile head
 };
 
 /// Parameters of a massive rock curve at a node (every printed quantity).

@@ -337,11 +337,9 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
     write_line(rep, error_heading(InputError::kNodeBelowStrengthCurve));
     write_line(rep, rep.line().a("Problem:  The value for a pile station depth is ").e(x, 12, 4).a(" ").a(unit));
     write_line(rep, "This depth is below the deepest extent of the input curve for ");
-    write_line(rep, rep.line()
-                        .a("uniaxial compressive strength of rock versus depth at ")
-                        .f(pr.depth(n), 10, 3)
-                        .a(" ")
-                        .a(unit));
+    write_line(
+        rep,
+        rep.line().a("uniaxial compressive strength of rock versus depth at ").f(pr.depth(n), 10, 3).a(" ").a(unit));
     write_line(rep, "Solution: Extend the input data for rock strength to below the pile tip or shorten the pile.");
     input_error_stop(rs, InputError::kNodeBelowStrengthCurve);
     return 0.0;
@@ -386,9 +384,11 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
     write_line(rep, Line().a(" Soil type below        = ").i(cb, 12));
     write_line(rep, Line().a(" JBOT index             = ").i(2 * l, 12));
     write_line(rep, Line().a(" At tip condition       = ").a("F"));
-    write_line(rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(rs.problem.layers(l).model), 12));
-    write_line(rep,
-               Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(rs.problem.layers(l + 1).model), 12));
+    write_line(
+        rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(rs.problem.layers(l).model), 12));
+    write_line(
+        rep,
+        Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(rs.problem.layers(l + 1).model), 12));
     error_stop(rs, "RUN00024", RuntimeError::kLayerStrengthLookup);
     return 0.0;
   }
@@ -398,7 +398,8 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
   write_line(rep, rep.line().a("Elevation = ").e(x, 15, 7));
   write_line(rep, "b_XElevAtLayerInterface = T");
   write_line(rep, "b_XElevInPileMiddle = F");
-  write_line(rep, Line().a("b_XElevAtPileTip = ").a(std::fabs(x - rs.solver.length) <= kInterfaceTolerance ? "T" : "F"));
+  write_line(rep,
+             Line().a("b_XElevAtPileTip = ").a(std::fabs(x - rs.solver.length) <= kInterfaceTolerance ? "T" : "F"));
   internal_error_stop(rs);
   return 0.0;
 }

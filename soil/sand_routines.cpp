@@ -102,7 +102,8 @@ bool reese_sand_checks(RunState& rs, const PyNodeContext& ctx) {
 
 // Input errors 1 and 2 and warning 303 of the API sand; false when the routine must return.
 bool api_sand_checks(RunState& rs, const PyNodeContext& ctx) {
-  if (sand_friction_warning(PyModelCode::kApiSand, ctx.phi) != Warning::kNone) record_warning(rs, Warning::kApiSandFrictionAngle);
+  if (sand_friction_warning(PyModelCode::kApiSand, ctx.phi) != Warning::kNone)
+    record_warning(rs, Warning::kApiSandFrictionAngle);
   if (!ctx.first_node && sand_friction_missing(ctx.phi)) {
     Channel& rep = report_channel(rs);
     write_line(rep, error_heading(InputError::kApiSandFrictionZero));

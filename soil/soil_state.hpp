@@ -53,8 +53,8 @@ struct SoilState {
   /// analysis pass asks again, mostly with the same inputs, and the search
   /// integrates the resistance of the layer over thousands of steps.
   Table<EquivalentDepthInputs, kMaxLayers> eq_depth_inputs;
-  Table<bool, kMaxLayers> below_rock;       ///< layer lies below a correction-stopping layer
-  int n_stop_layers = 0;                    ///< correction-stopping layers met in this pass
+  Table<bool, kMaxLayers> below_rock;  ///< layer lies below a correction-stopping layer
+  int n_stop_layers = 0;               ///< correction-stopping layers met in this pass
 
   // Current call of a model routine.
   int range_first = 0, range_last = 0;  ///< nodes (analysis) or print depths (print mode)
@@ -63,9 +63,9 @@ struct SoilState {
   double soft_clay_j = 0.5;      ///< J of Matlock soft clay
 
   // Print procedure.
-  int n_print = 0;  ///< print depths of the run (stored only)
-  Table<double, kMaxPrintDepths> print_depth;       ///< along the pile, in or m
-  Table<double, kMaxPrintDepths> print_deflection;  ///< pile deflection of load case 1 at the print depth
+  int n_print = 0;                                      ///< print depths of the run (stored only)
+  Table<double, kMaxPrintDepths> print_depth;           ///< along the pile, in or m
+  Table<double, kMaxPrintDepths> print_deflection;      ///< pile deflection of load case 1 at the print depth
   Table<double, kPrintedCurvePoints> curve_y, curve_p;  ///< base curve before the multipliers
 };
 

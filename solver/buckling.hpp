@@ -13,12 +13,12 @@ constexpr int kMaxBucklingPoints = 100;
 
 /// Result of the hyperbolic fit P = x / (b + a x), x = y - y(1).
 struct BucklingFit {
-  double a = 0.0;           ///< slope, 1/force
-  double b = 0.0;           ///< intercept, length/force
-  double fitted = 0.0;      ///< 1/a, force (0 when no fit was made)
+  double a = 0.0;       ///< slope, 1/force
+  double b = 0.0;       ///< intercept, length/force
+  double fitted = 0.0;  ///< 1/a, force (0 when no fit was made)
   double r_squared = 0.0;
-  double capacity = 0.0;    ///< buckling capacity after the structural and peak-thrust limits
-  bool determined = true;   ///< false when the deflection changed sign too early for a fit
+  double capacity = 0.0;   ///< buckling capacity after the structural and peak-thrust limits
+  bool determined = true;  ///< false when the deflection changed sign too early for a fit
 };
 
 /// Fits the hyperbola to n points (thrust p(i), head deflection y(i); point 1

@@ -114,11 +114,11 @@ double integrate_profile(const Points& pts, int n, double a, double b) {
 }
 
 void write_assign_diagnostic(RunState& rs, bool nodes, int n, int k, int m, int last, int n_layers) {
-  static constexpr std::string_view kNodeLabels[5] = {"Num_Nodes_To_Assign = ", "i_layer             = ",
-                                                      "k_layer             = ", "JLastLayer          = ",
-                                                      "i_Number_of_Layers  = "};
-  static constexpr std::string_view kDepthLabels[5] = {"Num_Nodes_To_Assign = ", "ilayer = ", "klayer = ",
-                                                       "jlayer = ", "i_Number_of_Layers = "};
+  static constexpr std::string_view kNodeLabels[5] = {
+      "Num_Nodes_To_Assign = ", "i_layer             = ", "k_layer             = ", "JLastLayer          = ",
+      "i_Number_of_Layers  = "};
+  static constexpr std::string_view kDepthLabels[5] = {
+      "Num_Nodes_To_Assign = ", "ilayer = ", "klayer = ", "jlayer = ", "i_Number_of_Layers = "};
   Channel& rep = report_channel(rs);
   write_line(rep, nodes ? "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers"
                         : "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");

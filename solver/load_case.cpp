@@ -64,7 +64,10 @@ void report_excess_deflection(RunState& rs) {
 void report_thrust_beyond_buckling(RunState& rs) {
   Channel& rep = report_channel(rs);
   write_blank_lines(rep, 1);
-  write_line(rep, Line().a("Warning: The axial thrust of load case ").i0(rs.solver.load_case).a(" exceeds the buckling load of the pile."));
+  write_line(rep, Line()
+                      .a("Warning: The axial thrust of load case ")
+                      .i0(rs.solver.load_case)
+                      .a(" exceeds the buckling load of the pile."));
   write_line(rep, "         The solution lies past the point of instability and is not a response of the pile.");
   write_blank_lines(rep, 1);
   record_warning(rs, Warning::kThrustOverBucklingLoad);
@@ -284,7 +287,8 @@ void update_bending_stiffness(RunState& rs) {
     s.moment(j) = m;
     double phi = j == N ? 0.0 : std::fabs((s.y(j + 1) - 2.0 * s.y(j) + y_above) / h2);
     double phi_used = phi;
-    if (j == 1 && s.load_type == HeadLoadType::kDeflectionSlope) phi_used = std::fabs((2.0 * s.y(1) - 5.0 * s.y(2) + 4.0 * s.y(3) - s.y(4)) / h2);
+    if (j == 1 && s.load_type == HeadLoadType::kDeflectionSlope)
+      phi_used = std::fabs((2.0 * s.y(1) - 5.0 * s.y(2) + 4.0 * s.y(3) - s.y(4)) / h2);
     if (p.sections(k).type == SectionType::kElasticWithCapacity) {
       const double mc = s.moment_capacity(j) / scale;
       const MeiTable& t = s.mei.table(k)(i);

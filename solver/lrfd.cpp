@@ -150,7 +150,8 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
   const LrfdCombination& comb = p.lrfd_combinations(c);
   const LoadCaseSummary& cs = st.cases(c);
   const PileSection& ps = p.sections(s);
-  if (ps.type == SectionType::kElastic) return LrfdCheck{false, 0.0, cs.section_moment(s), 0.0, cs.section_moment_node(s)};
+  if (ps.type == SectionType::kElastic)
+    return LrfdCheck{false, 0.0, cs.section_moment(s), 0.0, cs.section_moment_node(s)};
   const int t = std::clamp(comb.thrust_index, 1, kMaxThrusts);
   const double phi = comb.phi_moment;
   const double table_capacity = phi * st.mei.table(s)(t).nominal_moment;
@@ -178,7 +179,8 @@ LrfdCheck lrfd_shear_check(const RunState& rs, int c, int s) {
   const LrfdCombination& comb = p.lrfd_combinations(c);
   const LoadCaseSummary& cs = st.cases(c);
   const PileSection& ps = p.sections(s);
-  if (ps.type == SectionType::kElastic) return LrfdCheck{false, 0.0, cs.section_shear(s), 0.0, cs.section_shear_node(s)};
+  if (ps.type == SectionType::kElastic)
+    return LrfdCheck{false, 0.0, cs.section_shear(s), 0.0, cs.section_shear_node(s)};
   const double phi = comb.phi_shear;
   if (tapered(rs, s)) {
     return governing_node(rs, st.case_shear(c), s, [&](int j) { return phi * shear_capacity_at(rs, s, st.depth(j)); });
@@ -518,7 +520,8 @@ void write_lrfd_summaries(RunState& rs) {
     write_line(rep, Line().i0(n_failed).a(" LRFD load combinations have failed."));
   }
   if (n_unknown > 0) {
-    write_line(rep, Line().i0(n_unknown).a(" LRFD moment checks could not be made: the moment capacity of the section"));
+    write_line(rep,
+               Line().i0(n_unknown).a(" LRFD moment checks could not be made: the moment capacity of the section"));
     write_line(rep, "is not known at the axial thrust of the load combination (No Check).");
   }
   if (gm.combination > 0) write_greatest(rs, gm, true);

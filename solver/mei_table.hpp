@@ -23,9 +23,9 @@ struct MeiTable {
 
 /// The tables of every section and thrust of the run.
 struct MeiTables {
-  MeiTables() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the tables
-  int n_thrusts = 0;                                        ///< thrusts with a table
-  Table<double, kMaxThrusts> thrust;                        ///< kips or kN, increasing
+  MeiTables() {}      // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the tables
+  int n_thrusts = 0;  ///< thrusts with a table
+  Table<double, kMaxThrusts> thrust;                                ///< kips or kN, increasing
   LazyTable<LazyTable<MeiTable, kMaxThrusts>, kMaxSections> table;  ///< table(section)(thrust)
 };
 

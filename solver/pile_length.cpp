@@ -125,8 +125,8 @@ void write_length_records(RunState& rs, int load_case, const Table<LengthPoint, 
   if (n == 0) {
     Line rec = plot_record();
     rec.i(0, 5);
-    write_plot_record(plot, rec,
-                      Line().a("Line 11b: Num. points on Ytop vs. pile length curve for load case ").i0(load_case).str());
+    write_plot_record(
+        plot, rec, Line().a("Line 11b: Num. points on Ytop vs. pile length curve for load case ").i0(load_case).str());
     return;
   }
   Line head = plot_record();
@@ -231,8 +231,9 @@ void run_pile_length_study(RunState& rs, int load_case) {
     discretise_pile(rs, load_case);
     if (failed(rs)) break;
     for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
-    write_line(msg,
-               Line().a("Computing lateral response of pile for load case number ").i0(load_case).a(", trial length ").i0(k));
+    write_line(
+        msg,
+        Line().a("Computing lateral response of pile for load case number ").i0(load_case).a(", trial length ").i0(k));
     set_load_case_values(rs, load_case);
     const detail::TrialOutcome outcome = detail::iterate_trial(rs);
     if (failed(rs)) break;

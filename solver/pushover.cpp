@@ -148,9 +148,12 @@ void write_pushover_table(RunState& rs, const PushoverResults& r) {
     l.x(2).i(i, 5).x(3);
     blanks(l, gap);
     l.a(pt.load_type == kFreeHead ? " Free-head" : "Fixed-head");
-    const double values[6] = {pt.deflection,          pt.shear,
-                              pt.max_moment,          pt.max_shear,
-                              pt.max_moment_depth * dscale, pt.max_shear_depth * dscale};
+    const double values[6] = {pt.deflection,
+                              pt.shear,
+                              pt.max_moment,
+                              pt.max_shear,
+                              pt.max_moment_depth * dscale,
+                              pt.max_shear_depth * dscale};
     for (int c = 2; c < n_cols; ++c) {
       blanks(l, gap);
       real_field(l, values[c - 2], 10);
@@ -168,8 +171,9 @@ void write_pushover_table(RunState& rs, const PushoverResults& r) {
     write_plot_record(plot, rec,
                       us ? "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), Vmax(lb), X Mmax(ft), X Vmax(ft"
                          : "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), Vmax(kN), X Mmax(m), X Vmax(m)");
-    record_pushover_point(rs, code(pt.load_type), {pt.deflection, pt.shear, pt.max_moment, pt.max_shear, pt.max_moment_depth,
-                                             pt.max_shear_depth});
+    record_pushover_point(
+        rs, code(pt.load_type),
+        {pt.deflection, pt.shear, pt.max_moment, pt.max_shear, pt.max_moment_depth, pt.max_shear_depth});
   }
   write_blank_lines(rep, 1);
 }
@@ -221,8 +225,9 @@ void run_pushover(RunState& rs) {
   }
   Line rec = plot_record();
   rec.i(r.n_free, 5).i(r.n_fixed, 5).i(c.fixity, 5);
-  write_plot_record(rs.run.plot, rec,
-                    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
+  write_plot_record(
+      rs.run.plot, rec,
+      "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type");
   write_pushover_report_head(rs);
   write_pushover_table(rs, r);
 }

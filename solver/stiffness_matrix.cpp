@@ -290,7 +290,8 @@ void compute_stiffness_matrix(RunState& rs) {
       case StepOutcome::kFailed:
         return;
       case StepOutcome::kNotANumber:
-        write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing pile-head stiffness matrix"));
+        write_line(
+            rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing pile-head stiffness matrix"));
         write_line(rep, "Either top deflection or maximum change in deflection is not a number ");
         write_line(rep, Line().a("after iteration ").i0(s.iteration).a(" in the pile-head stiffness computation."));
         store_runtime_error(rs, RuntimeError::kNotANumber);
@@ -329,7 +330,8 @@ void compute_stiffness_matrix(RunState& rs) {
       // A step with no pile-head deflection (or rotation) gives no stiffness:
       // a ratio that is not a number must not reach the report or the plot.
       Channel& rep = report_channel(rs);
-      write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing pile-head stiffness matrix"));
+      write_line(rep,
+                 error_heading(RuntimeError::kNotANumber, 4, " has occured when computing pile-head stiffness matrix"));
       write_line(rep, Line()
                           .a("The pile-head stiffness of loading step ")
                           .i0(i)

@@ -61,8 +61,8 @@ TEST(ResultsPage, HeadShowsTitleStatusAndWarningsWithTheRunsTextEscaped) {
 
 TEST(ResultsPage, LrfdFractionsComeFromThePerformanceTable) {
   testing::ScratchDir dir;
-  ASSERT_EQ(run("'" + std::string(VARKO_SOURCE_DIR) + "/examples/all_keywords_uscs.lp8' --out-dir '" + dir.path().string() +
-                "' --html"),
+  ASSERT_EQ(run("'" + std::string(VARKO_SOURCE_DIR) + "/examples/all_keywords_uscs.lp8' --out-dir '" +
+                dir.path().string() + "' --html"),
             0);
   std::string page = testing::read_file(dir.path() / "all_keywords_uscs.html");
   // The rows of the report's table, read by their column headings.
@@ -72,7 +72,8 @@ TEST(ResultsPage, LrfdFractionsComeFromThePerformanceTable) {
     std::smatch m;
     if (!std::regex_search(line, m, row)) continue;
     ++rows;
-    std::string expected = "{\"c\":" + m[1].str() + ",\"s\":1,\"m\":" + std::to_string(std::stod(m[2].str())).substr(0, 6) +
+    std::string expected = "{\"c\":" + m[1].str() +
+                           ",\"s\":1,\"m\":" + std::to_string(std::stod(m[2].str())).substr(0, 6) +
                            ",\"v\":" + std::to_string(std::stod(m[3].str())).substr(0, 6) + "}";
     EXPECT_NE(page.find(expected), std::string::npos) << expected;
   }
@@ -81,7 +82,9 @@ TEST(ResultsPage, LrfdFractionsComeFromThePerformanceTable) {
 
 TEST(ResultsPage, PlotCommandExitStatusAndNoPageFromADamagedFile) {
   testing::ScratchDir dir;
-  ASSERT_EQ(run("'" + std::string(VARKO_SOURCE_DIR) + "/examples/steel_pipe_si.lp8' --out-dir '" + dir.path().string() + "'"), 0);
+  ASSERT_EQ(
+      run("'" + std::string(VARKO_SOURCE_DIR) + "/examples/steel_pipe_si.lp8' --out-dir '" + dir.path().string() + "'"),
+      0);
   fs::path plt = dir.path() / "steel_pipe_si.plt";
   EXPECT_EQ(run("plot '" + plt.string() + "' -o '" + (dir.path() / "ok.html").string() + "'"), 0);
   EXPECT_TRUE(fs::exists(dir.path() / "ok.html"));

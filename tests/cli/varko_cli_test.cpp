@@ -72,7 +72,8 @@ TEST(VarkoCommand, ErrorRunExitsWith1AndNamesTheError) {
   fs::create_directory(dir.path() / "results");
   Outcome o = run("empty.lp8 --out-dir results --comma");
   EXPECT_EQ(o.status, 1);
-  EXPECT_NE(o.out.find("Status: the analysis stopped on input error No. 25 (result code 125)"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("Status: the analysis stopped on input error No. 25 (result code 125)"), std::string::npos)
+      << o.out;
   EXPECT_TRUE(fs::exists(dir.path() / "results" / "empty.out"));
 }
 
@@ -181,7 +182,8 @@ TEST(VarkoCommand, WorkingFolderIsRemovedAfterAnyEnding) {
   }
   // Stopped from outside while the engine works.
   dir.write("long.lp8", read_file(fs::path(VARKO_SOURCE_DIR) / "examples" / "drilled_shaft_uscs.lp8"));
-  std::string cmd = "sh -c '" + env + " " + VARKO_CLI + " long.lp8 >/dev/null 2>&1 & p=$!; sleep 0.2; kill -TERM $p; wait $p; exit $?' 2>/dev/null";
+  std::string cmd = "sh -c '" + env + " " + VARKO_CLI +
+                    " long.lp8 >/dev/null 2>&1 & p=$!; sleep 0.2; kill -TERM $p; wait $p; exit $?' 2>/dev/null";
   int rc = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(rc));
   EXPECT_TRUE(WEXITSTATUS(rc) == 128 + SIGTERM || WEXITSTATUS(rc) == 0) << WEXITSTATUS(rc);

@@ -65,8 +65,7 @@ TEST(InputReference, EveryKeywordTheReaderAcceptsIsDocumented) {
   std::vector<std::string> words = matches(table, std::regex("\\{\"([^\"]+)\", detail::"));
   EXPECT_GE(words.size(), 17u);
   words.push_back("END");
-  const std::vector<std::string> options =
-      matches(source("input/read_options.cpp"), std::regex("s == \"([^\"]+)\""));
+  const std::vector<std::string> options = matches(source("input/read_options.cpp"), std::regex("s == \"([^\"]+)\""));
   EXPECT_GE(options.size(), 35u);
   words.insert(words.end(), options.begin(), options.end());
   for (const char* file : {"input/read_sections.cpp", "input/read_soil.cpp", "input/read_loading.cpp",

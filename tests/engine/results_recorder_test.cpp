@@ -3,16 +3,16 @@
 
 #include "engine/results_recorder.hpp"
 
-#include <cstdio>
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/errors.hpp"
 #include "engine/warning_texts.hpp"
@@ -42,16 +42,34 @@ std::string significand(std::string_view s) {
 // table holds hand-checked shortest forms, among them 1e23, which a
 // Grisu-style writer gets wrong.
 TEST(JsonNumbers, DoublesAreWrittenInShortestRoundTripForm) {
-  const std::pair<double, const char*> known[] = {
-      {0.1, "0.1"},         {1.0 / 3.0, "0.3333333333333333"}, {1e23, "1e+23"},
-      {5e-324, "5e-324"},   {100.0, "100.0"},                  {-2.5e-7, "-2.5e-07"},
-      {0.30000000000000004, "0.30000000000000004"},           {1.7976931348623157e308, "1.7976931348623157e+308"},
-      {-0.0, "-0.0"},       {std::numeric_limits<double>::quiet_NaN(), "null"}};
+  const std::pair<double, const char*> known[] = {{0.1, "0.1"},
+                                                  {1.0 / 3.0, "0.3333333333333333"},
+                                                  {1e23, "1e+23"},
+                                                  {5e-324, "5e-324"},
+                                                  {100.0, "100.0"},
+                                                  {-2.5e-7, "-2.5e-07"},
+                                                  {0.30000000000000004, "0.30000000000000004"},
+                                                  {1.7976931348623157e308, "1.7976931348623157e+308"},
+                                                  {-0.0, "-0.0"},
+                                                  {std::numeric_limits<double>::quiet_NaN(), "null"}};
   for (const auto& [v, text] : known) EXPECT_EQ(json_number(v), text);
 
-  std::vector<double> values = {0.1,     1.0 / 3.0, 2.0 / 3.0, 1e-300, 5e-324, std::numeric_limits<double>::max(),
-                                1e22,    1e23,      -2.5e-7,   0.0,    -0.0,   123456789.123456789,
-                                9007199254740993.0, 0.30000000000000004, 2.2250738585072014e-308, 100.0};
+  std::vector<double> values = {0.1,
+                                1.0 / 3.0,
+                                2.0 / 3.0,
+                                1e-300,
+                                5e-324,
+                                std::numeric_limits<double>::max(),
+                                1e22,
+                                1e23,
+                                -2.5e-7,
+                                0.0,
+                                -0.0,
+                                123456789.123456789,
+                                9007199254740993.0,
+                                0.30000000000000004,
+                                2.2250738585072014e-308,
+                                100.0};
   std::mt19937_64 gen(20261214);
   while (values.size() < 20000) {
     std::uint64_t bits = gen();
@@ -122,9 +140,8 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   ASSERT_EQ(st.errors.size(), 1u);
   EXPECT_EQ(st.errors[0].kind, "input");
   EXPECT_EQ(st.errors[0].number, 85);
-  EXPECT_EQ(st.errors[0].text,
-            (std::vector<std::string>{"**** Input Data Error No. 85 ****", "",
-                                      "Problem:  The value \"2x0\" in line 22 cannot be read."}));
+  EXPECT_EQ(st.errors[0].text, (std::vector<std::string>{"**** Input Data Error No. 85 ****", "",
+                                                         "Problem:  The value \"2x0\" in line 22 cannot be read."}));
   ASSERT_EQ(st.warnings.size(), 1u);
   EXPECT_EQ(st.warnings[0].code, -302);
   EXPECT_EQ(st.warnings[0].count, 2);

@@ -1,6 +1,8 @@
 // Whole calls of the run sequence in a scratch working directory: the run
 // files, the early errors and the end block.
 
+#include "engine/run_files.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "engine/errors.hpp"
-#include "engine/run_files.hpp"
 #include "engine/run_sequence.hpp"
 #include "tests/test_support.hpp"
 
@@ -151,13 +152,16 @@ TEST(RunFiles, EmptyInputFileIsInputError25) {
   EXPECT_EQ(rs->run.n_report_names, 2);
   auto msg = read_lines(dir.path() / "msg.txt");
   std::string all = read_file(dir.path() / "msg.txt");
-  EXPECT_NE(all.find("\n\n**** Input Data Error No. 25 ****\n\n\nSize of input data file is 0 bytes.  No analysis performed.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      all.find(
+          "\n\n**** Input Data Error No. 25 ****\n\n\nSize of input data file is 0 bytes.  No analysis performed.\n"),
+      std::string::npos);
   EXPECT_EQ(final_status(msg), "The analysis ended due to input error No. 25.");
   std::string report = read_file(dir.path() / "out.txt");
-  EXPECT_NE(report.find("VARKO ended prematurely due to input error number INP00025\n\n**** Input Data Error No. 25 ****\n\n"
-                        "Length of input file is 0 bytes.  No analysis can be performed.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      report.find("VARKO ended prematurely due to input error number INP00025\n\n**** Input Data Error No. 25 ****\n\n"
+                  "Length of input file is 0 bytes.  No analysis can be performed.\n"),
+      std::string::npos);
   EXPECT_NE(report.find("\nThe analysis ended due to input error No. 25.\n"), std::string::npos);
 }
 

@@ -1,11 +1,11 @@
 // The table that builds its entries on first use: what it reads before and
 // after a write, what it builds, copies and destroys.
 
+#include "engine/table.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "engine/table.hpp"
 
 namespace varko {
 namespace {
@@ -36,7 +36,7 @@ TEST(LazyTable, ReadsInitialValuesBuildsOnlyWhatIsReachedAndDestroysThat) {
     const LazyTable<Entry, 1000>& ct = *t;
     EXPECT_EQ(ct(2).load_type, 1);  // a read gives the initial value ...
     EXPECT_EQ(ct(2).value, 0.75);
-    EXPECT_EQ(t->built(), 2);       // ... and builds the entries up to it
+    EXPECT_EQ(t->built(), 2);  // ... and builds the entries up to it
     t->operator()(5).value = 3.5;
     EXPECT_EQ(t->built(), 5);
     EXPECT_EQ(live, 5);

@@ -76,17 +76,18 @@ TEST_F(EchoFixture, ValidProblemEchoesWithoutError) {
   write_input_echo(*rs);
   EXPECT_EQ(rs->run.error_number, 0);
   std::string r = report();
-  for (const char* heading : {"Files Used for Analysis", "Date and Time of Analysis", "Problem Title",
-                              "Program Options and Settings", "Pile Structural Properties and Geometry",
-                              "Soil and Rock Layering Information", "Static Loading Type",
-                              "Pile-head Loading and Pile-head Fixity Conditions", "Summary of Input Soil Properties"})
+  for (const char* heading :
+       {"Files Used for Analysis", "Date and Time of Analysis", "Problem Title", "Program Options and Settings",
+        "Pile Structural Properties and Geometry", "Soil and Rock Layering Information", "Static Loading Type",
+        "Pile-head Loading and Pile-head Fixity Conditions", "Summary of Input Soil Properties"})
     EXPECT_TRUE(contains(r, heading)) << heading;
   EXPECT_TRUE(contains(r, "Layer 1 is soft clay, p-y criteria by Matlock, 1970"));
   EXPECT_TRUE(contains(messages(), "Output of input data completed"));
   // Values after "= " start at column 56.
   auto lines = read_lines(dir.path() / "report.txt");
-  auto it = std::find_if(lines.begin(), lines.end(),
-                         [](const std::string& l) { return l.rfind(" - Maximum number of iterations allowed", 0) == 0; });
+  auto it = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind(" - Maximum number of iterations allowed", 0) == 0;
+  });
   ASSERT_NE(it, lines.end());
   EXPECT_EQ(it->find("= "), 55u);
 }
@@ -140,7 +141,8 @@ TEST_F(EchoFixture, WholeInputChecks) {
   rs->problem.n_property_points = 0;
   write_input_echo(*rs);
   EXPECT_EQ(rs->run.error_number, 117);
-  EXPECT_TRUE(contains(messages(), "The number of points to define the pile properties is 2 to 40, not the input value of 0"));
+  EXPECT_TRUE(
+      contains(messages(), "The number of points to define the pile properties is 2 to 40, not the input value of 0"));
 
   // A 60 ft pile in a profile that ends at 55 ft.
   SetUp();
@@ -191,7 +193,8 @@ TEST_F(EchoFixture, ZeroToleranceIsResetInSinglePrecision) {
   write_input_echo(*rs);
   EXPECT_EQ(rs->problem.options.tolerance, static_cast<double>(1.0e-6f));
   std::string r = report();
-  EXPECT_LT(r.find(" - Deflection tolerance for convergence"), r.find("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"));
+  EXPECT_LT(r.find(" - Deflection tolerance for convergence"),
+            r.find("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"));
   EXPECT_TRUE(contains(r, "=   0.0000E+00 in"));
 }
 

@@ -68,7 +68,8 @@ std::vector<std::string> numbers_written_back(const PlotFile& f) {
   } else {
     out.push_back(i5(static_cast<long long>(f.buckling_points.size())) + e15(f.buckling_capacity) +
                   e15(f.buckling_slope) + e15(f.buckling_intercept));
-    for (const auto& b : f.buckling_points) out.push_back(e15(b.thrust) + e15(b.y_top) + e15(b.max_moment) + e15(b.max_shear));
+    for (const auto& b : f.buckling_points)
+      out.push_back(e15(b.thrust) + e15(b.y_top) + e15(b.max_moment) + e15(b.max_shear));
   }
   return out;
 }
@@ -98,8 +99,8 @@ std::vector<fs::path> bundled_plot_files(const fs::path& dir) {
   std::vector<fs::path> out;
   for (const auto& e : fs::directory_iterator(fs::path(VARKO_SOURCE_DIR) / "examples")) {
     if (e.path().extension() != ".lp8") continue;
-    std::string cmd = std::string("'") + VARKO_CLI + "' '" + e.path().string() + "' --out-dir '" + dir.string() +
-                      "' >/dev/null 2>&1";
+    std::string cmd =
+        std::string("'") + VARKO_CLI + "' '" + e.path().string() + "' --out-dir '" + dir.string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     out.push_back(dir / (e.path().stem().string() + ".plt"));
   }
@@ -117,8 +118,8 @@ TEST(PlotReader, EveryBundledRunReadsBackToTheNumbersWritten) {
 
 TEST(PlotReader, GroupsRecordsIntoSeries) {
   testing::ScratchDir dir;
-  std::string cmd = std::string("'") + VARKO_CLI + "' '" + VARKO_SOURCE_DIR + "/examples/all_keywords_uscs.lp8' --out-dir '" +
-                    dir.path().string() + "' >/dev/null 2>&1";
+  std::string cmd = std::string("'") + VARKO_CLI + "' '" + VARKO_SOURCE_DIR +
+                    "/examples/all_keywords_uscs.lp8' --out-dir '" + dir.path().string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   PlotFile f;
   auto r = plotfile::read_plot_file((dir.path() / "all_keywords_uscs.plt").string(), f);
@@ -165,8 +166,8 @@ std::string ei_only_file() {
                 "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1");
     for (int p = 1; p <= 2; ++p)
       s += tagged(e15(1000.0 * p) + e15(2.0e9) + e15(1.0e-5 * p),
-                  "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=" + std::to_string(k) +
-                      ", CurvPnt#=" + std::to_string(p));
+                  "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=" +
+                      std::to_string(k) + ", CurvPnt#=" + std::to_string(p));
   }
   return s;
 }
@@ -184,8 +185,8 @@ TEST(PlotReader, EiOnlyRunEndsAfterItsSectionTables) {
 // Damaged files: each is refused at the line named, with what was expected there.
 TEST(PlotReader, RefusesDamagedFilesWithLineAndExpectation) {
   testing::ScratchDir dir;
-  std::string cmd = std::string("'") + VARKO_CLI + "' '" + VARKO_SOURCE_DIR + "/examples/steel_pipe_si.lp8' --out-dir '" +
-                    dir.path().string() + "' >/dev/null 2>&1";
+  std::string cmd = std::string("'") + VARKO_CLI + "' '" + VARKO_SOURCE_DIR +
+                    "/examples/steel_pipe_si.lp8' --out-dir '" + dir.path().string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const std::vector<std::string> good = testing::read_lines(dir.path() / "steel_pipe_si.plt");
   auto join = [](const std::vector<std::string>& lines) {
@@ -226,7 +227,8 @@ TEST(PlotReader, RefusesDamagedFilesWithLineAndExpectation) {
     auto l = good;
     std::size_t i = find("Line 10(");
     l[i + 5].replace(15, 15, "       fourteen");
-    cases.push_back({"number replaced by text", l, static_cast<int>(i) + 6, "the deflection as a real number (E15.7) in columns 16 to 30"});
+    cases.push_back({"number replaced by text", l, static_cast<int>(i) + 6,
+                     "the deflection as a real number (E15.7) in columns 16 to 30"});
   }
   {
     auto l = good;

@@ -20,18 +20,15 @@ TEST(RealField, ChoosesFormByMagnitude) {
     const char* text;
   };
   const Case cases[] = {
-      {1.0e-13, 12, "      0.0000"},         // below 1e-12: zero, fixed with n-8 decimals
-      {0.0, 12, "      0.0000"},
-      {123456.7, 12, " 123456.7000"},         // above 1000: F11.4
-      {1.5e10, 12, "  0.1500E+11"},           // above 10^(n-3)-1: E11.4
-      {999999999.0, 12, "  0.1000E+10"},      // fixed form would overflow: exponent form instead
-      {29.0e6, 12, "  0.2900E+08"},
-      {-123456.0, 12, " -0.1235E+06"},
-      {2.5, 12, "      2.5000"},             // 10^(9-n) < |x| <= 1000: F11.4
-      {-0.0005, 12, "  -0.0005000"},          // 10^(7-n) <= |x| <= 10^(9-n): F11.7
-      {1.0e-6, 12, "  0.1000E-05"},          // smaller: E11.4
-      {1000.0, 14, "   1000.000000"},
-      {0.001, 12, "   0.0010000"},            // 10^-3 in single precision lies above 0.001
+      {1.0e-13, 12, "      0.0000"},                                      // below 1e-12: zero, fixed with n-8 decimals
+      {0.0, 12, "      0.0000"},         {123456.7, 12, " 123456.7000"},  // above 1000: F11.4
+      {1.5e10, 12, "  0.1500E+11"},                                       // above 10^(n-3)-1: E11.4
+      {999999999.0, 12, "  0.1000E+10"},  // fixed form would overflow: exponent form instead
+      {29.0e6, 12, "  0.2900E+08"},      {-123456.0, 12, " -0.1235E+06"},
+      {2.5, 12, "      2.5000"},                                       // 10^(9-n) < |x| <= 1000: F11.4
+      {-0.0005, 12, "  -0.0005000"},                                   // 10^(7-n) <= |x| <= 10^(9-n): F11.7
+      {1.0e-6, 12, "  0.1000E-05"},                                    // smaller: E11.4
+      {1000.0, 14, "   1000.000000"},    {0.001, 12, "   0.0010000"},  // 10^-3 in single precision lies above 0.001
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -73,7 +70,7 @@ TEST(PageHeading, TitleStartsAtColumn41MinusHalfItsLength) {
   EXPECT_EQ(lines[2].find('S'), 27u);  // column 28
   EXPECT_EQ(lines[3], std::string(80, '-'));
   EXPECT_EQ(lines[4], "");
-  EXPECT_EQ(lines[7].find('T'), 5u);   // column 6
+  EXPECT_EQ(lines[7].find('T'), 5u);  // column 6
 }
 
 TEST(ReportFields, CentredCellAndIntegerField) {

@@ -350,7 +350,8 @@ TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
   set_thrusts({0.0});
   compute_section_tables(*rs, 1);
   EXPECT_EQ(rs->run.error_number, 228);
-  EXPECT_TRUE(contains(lines("report.txt"), "**** Runtime Error No. 28 has occured when computing bending stiffness ****"));
+  EXPECT_TRUE(
+      contains(lines("report.txt"), "**** Runtime Error No. 28 has occured when computing bending stiffness ****"));
 }
 
 // Input curves: the thrusts become the run's list; a curve that starts above

@@ -48,8 +48,7 @@ TEST(SectionMomentCurvature, CurvatureIncrementAndSchedule) {
     double diameter;
     double delta;
   };
-  for (const Case c : {Case{24.0, 1.25e-6}, Case{36.0, 6.25e-7}, Case{12.0, 1.25e-6},
-                       Case{60.0, 1.25e-6 / 3.0}}) {
+  for (const Case c : {Case{24.0, 1.25e-6}, Case{36.0, 6.25e-7}, Case{12.0, 1.25e-6}, Case{60.0, 1.25e-6 / 3.0}}) {
     SCOPED_TRACE(c.diameter);
     testing::first_section(*rs, SectionType::kDrilledShaft).diameter = c.diameter;
     Initialize_EI_Vars(*rs, 1);
@@ -120,8 +119,8 @@ TEST(SectionMomentCurvature, RectangleAgainstTransformedSectionAndWhitneyBlock) 
   const double n = kEs / kEc0;
   const double area = b * h + (n - 1.0) * as;
   const double ybar = (b * h * h / 2.0 + (n - 1.0) * as * d) / area;  // from the top
-  const double i_tr = b * h * h * h / 12.0 + b * h * std::pow(ybar - h / 2.0, 2) +
-                      (n - 1.0) * as * std::pow(d - ybar, 2);
+  const double i_tr =
+      b * h * h * h / 12.0 + b * h * std::pow(ybar - h / 2.0, 2) + (n - 1.0) * as * std::pow(d - ybar, 2);
   EXPECT_NEAR(c.points(1).stiffness / (kEc0 * i_tr), 1.0, 0.01);
   EXPECT_NEAR(c.points(1).neutral_axis / ybar, 1.0, 0.01);
 
@@ -189,9 +188,8 @@ double circular_whitney_capacity(double diameter, int n_bars, double cover, doub
     const double cos_t = (r - a) / r;
     const double theta = std::acos(std::clamp(cos_t, -1.0, 1.0));
     const double seg = r * r * (theta - std::sin(theta) * std::cos(theta));
-    const double arm = seg > 0.0 ? 2.0 * r * std::pow(std::sin(theta), 3) / 3.0 /
-                                       (theta - std::sin(theta) * std::cos(theta))
-                                 : 0.0;
+    const double arm =
+        seg > 0.0 ? 2.0 * r * std::pow(std::sin(theta), 3) / 3.0 / (theta - std::sin(theta) * std::cos(theta)) : 0.0;
     double force = 0.85 * kFc * seg;
     moment = force * arm;
     for (int k = 0; k < n_bars; ++k) {
@@ -208,7 +206,10 @@ double circular_whitney_capacity(double diameter, int n_bars, double cover, doub
   double lo = 0.01, hi = 3.0 * diameter, moment = 0.0;
   for (int it = 0; it < 200; ++it) {
     const double mid = 0.5 * (lo + hi);
-    if (forces(mid, moment) > thrust) hi = mid; else lo = mid;
+    if (forces(mid, moment) > thrust)
+      hi = mid;
+    else
+      lo = mid;
   }
   forces(0.5 * (lo + hi), moment);
   return moment;
@@ -391,9 +392,7 @@ TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
 
 // Cased shafts: every component adds its own E I to the uncracked stiffness.
 TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
-  auto i_ring = [](double outer, double inner) {
-    return kPi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
-  };
+  auto i_ring = [](double outer, double inner) { return kPi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4)); };
   const double e = 29000.0;
   struct Case {
     const char* name;
@@ -436,8 +435,7 @@ TEST(SectionMomentCurvature, SiUnitsGiveTheSameShaft) {
 
   // The same shaft in m, kN and kPa (1 kip = 4.448222 kN, 1 ksi = 6894.757 kPa).
   const double m = 0.0254, kn = 4.4482216, kpa = 6.894757;
-  PileSection& ps = testing::drilled_shaft(*rs, 36.0 * m, 12, kBar9Diameter * m,
-                                           kBar9Area * m * m, 3.0 * m);
+  PileSection& ps = testing::drilled_shaft(*rs, 36.0 * m, 12, kBar9Diameter * m, kBar9Area * m * m, 3.0 * m);
   rs->problem.options.units = UnitSystem::kSi;
   ps.concrete.fc = 4000.0 * kpa;
   ps.rebar.fy = 60000.0 * kpa;

@@ -26,8 +26,8 @@ inline PileSection& first_section(RunState& rs, SectionType type) {
 }
 
 /// A drilled shaft of diameter d with n bars of the given size on a circle (60 ksi bars).
-inline PileSection& drilled_shaft(RunState& rs, double d, int n_bars, double bar_diameter,
-                                  double bar_area, double cover) {
+inline PileSection& drilled_shaft(RunState& rs, double d, int n_bars, double bar_diameter, double bar_area,
+                                  double cover) {
   PileSection& ps = first_section(rs, SectionType::kDrilledShaft);
   ps.diameter = d;
   RebarInput& r = ps.rebar;

@@ -30,11 +30,11 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
   struct Case {
     const char* name;
     SectionType type;
-    double d;        // diameter, pile width or depth
-    double width;    // rectangle width (type 0)
+    double d;      // diameter, pile width or depth
+    double width;  // rectangle width (type 0)
     double chamfer;
     double void_d;
-    double wall;     // casing or pipe wall
+    double wall;  // casing or pipe wall
     double core_d, core_wall;
     bool core_filled;
     int expected_class;
@@ -60,8 +60,7 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
       {"shaft 36 cased 0.5", kCasedShaft, 36.0, 0, 0, 0, 0.5, 0, 0, false, kClassCasing, circle(35.0),
        circle(36.0) - circle(35.0), 0, 0},
       {"cased shaft with filled core", kCasedShaftWithCore, 36.0, 0, 0, 0, 0.5, 12.0, 0.5, true, kClassCasingAndCore,
-       circle(35.0) - circle(12.0), circle(36.0) - circle(35.0), circle(12.0) - circle(11.0),
-       circle(11.0)},
+       circle(35.0) - circle(12.0), circle(36.0) - circle(35.0), circle(12.0) - circle(11.0), circle(11.0)},
       {"cased shaft with hollow core", kCasedShaftWithCore, 36.0, 0, 0, 0, 0.5, 12.0, 0.5, false, kClassCasingAndCore,
        circle(35.0) - circle(12.0), circle(36.0) - circle(35.0), circle(12.0) - circle(11.0), 0.0},
       {"steel pipe 24 x 0.5", kSteelPipe, 24.0, 0, 0, 0, 0.5, 0, 0, false, kClassSteelPipe, 0.0,
@@ -127,15 +126,13 @@ TEST(SectionGeometry, UnitSquareHasHundredEqualSlicesAndCircleThinEnds) {
 }
 
 // Area of a circular segment of height t in a circle of radius r (textbook form).
-double segment(double r, double t) {
-  return r * r * std::acos((r - t) / r) - (r - t) * std::sqrt(2.0 * r * t - t * t);
-}
+double segment(double r, double t) { return r * r * std::acos((r - t) / r) - (r - t) * std::sqrt(2.0 * r * t - t * t); }
 
 TEST(SectionGeometry, BarAreaIsSpreadOverTheSlicesItCrossesAndKept) {
   auto rs = testing::make_run_state();
   // Depth 100 gives slices of 1 in: slice 50 spans y = 1 to 0, slice 51 y = 0 to -1.
   PileSection& ps = testing::rectangular_pile(*rs, 10.0, 100.0);
-  testing::add_bar(ps, 0.5, 0.2, 0.0, 0.5);        // wholly inside slice 50
+  testing::add_bar(ps, 0.5, 0.2, 0.0, 0.5);          // wholly inside slice 50
   testing::add_bar(ps, 2.5, circle(2.5), 3.0, 0.0);  // crosses three boundaries
   build_section_geometry(*rs, 1);
   ASSERT_FALSE(failed(*rs));
@@ -234,9 +231,7 @@ TEST(SectionGeometry, BundlesOfTwoAndThreeTouch) {
   const SectionState& s = rs->section;
   EXPECT_EQ(s.n_bars, 18);
   const double r = (36.0 - db) / 2.0 - 3.0;
-  auto dist = [&](int i, int j) {
-    return std::hypot(s.bars(i).x - s.bars(j).x, s.bars(i).y - s.bars(j).y);
-  };
+  auto dist = [&](int i, int j) { return std::hypot(s.bars(i).x - s.bars(j).x, s.bars(i).y - s.bars(j).y); };
   for (int k = 0; k < 6; ++k) {
     const int b = 3 * k + 1;
     // The pair sits on the circle an arc of one diameter apart; the third bar
@@ -262,8 +257,7 @@ TEST(SectionGeometry, BarPlacementErrors) {
     const char* detail;
   };
   const Case cases[] = {
-      {"bar wider than pile", 10.0, 2.0, 11.0, 4, 1, 239,
-       "          Rebar diameter is greater than pile diameter."},
+      {"bar wider than pile", 10.0, 2.0, 11.0, 4, 1, 239, "          Rebar diameter is greater than pile diameter."},
       {"no diameter", 0.0, 2.0, 0.0, 4, 1, 240, "          Pile diameter is less than zero."},
       {"no cover", 36.0, 0.0, 1.0, 4, 1, 241, "          Clear cover over rebar is less than zero."},
       {"no bundles", 36.0, 3.0, 1.0, 0, 1, 242,
@@ -312,8 +306,20 @@ TEST(SectionGeometry, StrandPatternsOnTheSquarePerimeter) {
       {6, 1, {{-1, -1}, {0, -1}, {1, -1}, {1, 1}, {0, 1}, {-1, 1}}},
       {6, 2, {{-1, -1}, {1, -1}, {1, 0}, {1, 1}, {-1, 1}, {-1, 0}}},
       {5, 1, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {0, 0}}},
-      {12, 1, {{-1, -1}, {-1.0 / 3, -1}, {1.0 / 3, -1}, {1, -1}, {1, -1.0 / 3}, {1, 1.0 / 3},
-               {1, 1}, {1.0 / 3, 1}, {-1.0 / 3, 1}, {-1, 1}, {-1, 1.0 / 3}, {-1, -1.0 / 3}}},
+      {12,
+       1,
+       {{-1, -1},
+        {-1.0 / 3, -1},
+        {1.0 / 3, -1},
+        {1, -1},
+        {1, -1.0 / 3},
+        {1, 1.0 / 3},
+        {1, 1},
+        {1.0 / 3, 1},
+        {-1.0 / 3, 1},
+        {-1, 1},
+        {-1, 1.0 / 3},
+        {-1, -1.0 / 3}}},
   };
   auto rs = testing::make_run_state();
   SectionState& s = rs->section;
@@ -379,10 +385,14 @@ TEST(SectionGeometry, PolygonClipMatchesTrapezoidAreas) {
   for (double line : {-r - 0.1, -1.0, -0.3, 0.0, 0.7, r, r + 1.0}) {
     SCOPED_TRACE(line);
     double expected;
-    if (line <= -r) expected = 0.0;
-    else if (line >= r) expected = 4.0;
-    else if (line <= 0.0) expected = (line + r) * (line + r);
-    else expected = 4.0 - (r - line) * (r - line);
+    if (line <= -r)
+      expected = 0.0;
+    else if (line >= r)
+      expected = 4.0;
+    else if (line <= 0.0)
+      expected = (line + r) * (line + r);
+    else
+      expected = 4.0 - (r - line) * (r - line);
     EXPECT_NEAR(polygon_area_below(x, y, 4, line), expected, 1.0e-12);
   }
 }

@@ -29,9 +29,9 @@ Response head_response(PyModelCode model, double shear) {
       e->gamma = 0.0203;    // 35 pcf, submerged
       e->eps50 = 0.02;
     } else {
-      e->phi = 35.0;        // degrees
-      e->gamma = 0.0376;    // 65 pcf
-      e->k = 90.0;          // pci
+      e->phi = 35.0;      // degrees
+      e->gamma = 0.0376;  // 65 pcf
+      e->k = 90.0;        // pci
     }
   }
   f.add_case(HeadLoadType::kShearMoment, shear, 0.0);

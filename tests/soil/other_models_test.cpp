@@ -2,12 +2,13 @@
 // against hand calculations of the published criteria, at curve level and
 // driven by the framework over a pile.
 
+#include "soil/other_models.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "soil/other_models.hpp"
 #include "soil/other_routines.hpp"
 #include "soil/sand_models.hpp"
 #include "tests/solver/solver_fixture.hpp"
@@ -140,7 +141,8 @@ TEST(Piedmont, CorrelationsAndCurve) {
   EXPECT_DOUBLE_EQ(piedmont_modulus(4, 2000.0, UnitSystem::kUscs), 470.0);
   EXPECT_EQ(piedmont_modulus(5, 2000.0, UnitSystem::kUscs), 0.0);
   // SI forms: the USCS correlation converted (1 lb/in³ = 271.447 kN/m³).
-  EXPECT_NEAR(piedmont_modulus(1, 20.0, UnitSystem::kSi) / 271.447, 440.0 * (151.68466 / 0.0254) / (22.0 * 271.447), 1e-9);
+  EXPECT_NEAR(piedmont_modulus(1, 20.0, UnitSystem::kSi) / 271.447, 440.0 * (151.68466 / 0.0254) / (22.0 * 271.447),
+              1e-9);
   EXPECT_NEAR(piedmont_modulus(4, 2000.0 * 6.894757, UnitSystem::kSi), 2000.0 * 1.620268 / 0.0254, 1e-6);
 
   const double b = 30.0, e = 400.0;

@@ -3,12 +3,13 @@
 // massive rock (Liang, Yang and Nusairat 2009 with the Hoek-Brown criterion),
 // at curve level and driven by the framework over a pile.
 
+#include "soil/rock_models.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "soil/rock_models.hpp"
 #include "soil/rock_routines.hpp"
 #include "soil/rock_types.hpp"
 #include "tests/solver/solver_fixture.hpp"
@@ -26,10 +27,10 @@ TEST(WeakRock, UltimateResistanceAndInitialSlopeByDepthIntoRock) {
   // alpha_r = 1 - (2/3) RQD/100; x_r <= 3b: p_ur = alpha qu b (1 + 1.4 x_r/b),
   // K_ir = E_ir (100 + 400 x_r/(3b)); deeper: 5.2 alpha qu b and 500 E_ir.
   const Case cases[] = {
-      {100.0, 1e-8, 1.0 / 3.0, qu * b / 3.0, 100.0 * eir},                       // top of rock, RQD 100
+      {100.0, 1e-8, 1.0 / 3.0, qu * b / 3.0, 100.0 * eir},  // top of rock, RQD 100
       {50.0, 24.0, 2.0 / 3.0, (2.0 / 3.0) * qu * b * 2.4, eir * (100.0 + 400.0 / 3.0)},
-      {0.0, 72.0, 1.0, 5.2 * qu * b, 500.0 * eir},                              // x_r = 3b, shallow side
-      {0.0, 72.0 + 1e-9, 1.0, 5.2 * qu * b, 500.0 * eir},                       // just below 3b
+      {0.0, 72.0, 1.0, 5.2 * qu * b, 500.0 * eir},         // x_r = 3b, shallow side
+      {0.0, 72.0 + 1e-9, 1.0, 5.2 * qu * b, 500.0 * eir},  // just below 3b
       {25.0, 500.0, 1.0 - 1.0 / 6.0, 5.2 * (5.0 / 6.0) * qu * b, 500.0 * eir},
   };
   for (const Case& c : cases) {
@@ -202,7 +203,7 @@ TEST(MassiveRock, WedgeResistanceNearTheRockSurface) {
   const Tangent t = hand_tangent(hb.mb, hb.s, 3000.0, s3);
   const double al = t.phi / 2.0, be = kPi / 4.0 + t.phi / 2.0, k0 = 1.0 - std::sin(t.phi);
   const double sm = s3 + 0.5 * g * H, tt = std::tan(kPi / 4.0 - t.phi / 2.0);
-  const double side = H * std::tan(be) / std::cos(al);                // width of a side face
+  const double side = H * std::tan(be) / std::cos(al);                 // width of a side face
   const double c1 = (t.c + k0 * sm * std::tan(t.phi)) * side;          // side shear per unit depth
   const double T = (2.0 * H * std::tan(be) * std::tan(al) + b) * t.c;  // cohesion on the front face
   const double c2 = (((s3 + g * H) * b + (2.0 * s3 + g * H) * H * std::tan(be) * std::tan(al)) * std::tan(be) +

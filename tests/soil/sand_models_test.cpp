@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "input/units.hpp"
-#include "tests/soil/numeric_support.hpp"
 #include "soil/clay_models.hpp"
+#include "tests/soil/numeric_support.hpp"
 
 namespace varko {
 namespace {

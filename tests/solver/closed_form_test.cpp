@@ -22,7 +22,8 @@ struct HeadResult {
   double y, slope, max_moment, head_moment;
 };
 
-HeadResult run_long_pile(HeadLoadType type, double c1, double c2, int increments, double beta_l = 12.0, double axial = 0.0) {
+HeadResult run_long_pile(HeadLoadType type, double c1, double c2, int increments, double beta_l = 12.0,
+                         double axial = 0.0) {
   const double length = beta_l / kBeta;
   PileFixture f(length, kWidth, kE, kI, increments);
   f.add_subgrade(0.0, length + 100.0, kEsg);

@@ -218,9 +218,12 @@ TEST(SolverErrors, UnsupportedPileStopsWithError11ForEveryFreeHeadCondition) {
     double esg;  // subgrade modulus of the layer, lb/in^3
     int error;
   } cases[] = {
-      {kShearMoment, 1000.0, 0.0, 50000.0, 0.0, 211},    {kShearSlope, 1000.0, 0.0, 50000.0, 0.0, 211},
-      {kShearRotationalStiffness, 1000.0, 1.0e9, 50000.0, 0.0, 211},  {kDeflectionMoment, 0.5, 0.0, 0.0, 0.0, 211},
-      {kShearSlope, 1000.0, 0.0, 0.0, 0.0, 211},        {kShearSlope, 1000.0, 0.0, 1.0e6, 0.0, 211},
+      {kShearMoment, 1000.0, 0.0, 50000.0, 0.0, 211},
+      {kShearSlope, 1000.0, 0.0, 50000.0, 0.0, 211},
+      {kShearRotationalStiffness, 1000.0, 1.0e9, 50000.0, 0.0, 211},
+      {kDeflectionMoment, 0.5, 0.0, 0.0, 0.0, 211},
+      {kShearSlope, 1000.0, 0.0, 0.0, 0.0, 211},
+      {kShearSlope, 1000.0, 0.0, 1.0e6, 0.0, 211},
       // The head held at a deflection and a slope fixes the pile.
       {kDeflectionSlope, 0.5, 0.0, 50000.0, 0.0, 0},
       // With soil the same loads solve.
@@ -283,7 +286,8 @@ TEST(SolverErrors, ThrustBeyondTheBucklingLoadWarns) {
     EXPECT_EQ(f.rs->run.error_number, 0);
     EXPECT_EQ(f.rs->run.warning_counts(357), c.warns ? 1 : 0);
     auto rep = f.lines("report.txt");
-    EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."), c.warns);
+    EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."),
+              c.warns);
     if (!c.warns) {
       EXPECT_GT(f.rs->solver.y(1), 0.0);  // the head moves with the shear
     }

@@ -62,7 +62,7 @@ TEST(PileLength, ElasticPileBetweenLongAndRigidLimits) {
     if (kBeta * L >= 4.0) {
       EXPECT_NEAR(y, y_long, 0.01 * y_long);  // length no longer matters
     }
-    EXPECT_GE(y, previous);                                          // shorter pile, larger deflection
+    EXPECT_GE(y, previous);  // shorter pile, larger deflection
     previous = y;
   }
   // Shortest pile (beta L = 0.3) is rigid: y0 = 4 V / (k L).

@@ -140,9 +140,11 @@ TEST(Pushover, DeflectionsOfThePoints) {
     int distribution, n, i;
     double y;
   } cases[] = {
-      {0, 2, 1, 0.1}, {0, 2, 2, 0.5},                              // logarithmic, n = 2: the two limits
-      {0, 3, 2, 0.1 + 0.4 * std::log(2.0) / std::log(3.0)},        // ln(i)/ln(n)
-      {1, 5, 3, 0.3}, {1, 1, 1, 0.1},                              // arithmetic; one point is the minimum
+      {0, 2, 1, 0.1},
+      {0, 2, 2, 0.5},                                        // logarithmic, n = 2: the two limits
+      {0, 3, 2, 0.1 + 0.4 * std::log(2.0) / std::log(3.0)},  // ln(i)/ln(n)
+      {1, 5, 3, 0.3},
+      {1, 1, 1, 0.1},  // arithmetic; one point is the minimum
   };
   for (const Case& k : cases) {
     c.distribution = k.distribution;

@@ -116,8 +116,9 @@ TEST(Recursion, MatchesTheDenseSystem) {
   struct Case {
     HeadLoadType type;
     double c1, c2, axial;
-  } cases[] = {{kShearMoment, 20000.0, 3.0e6, 150000.0}, {kShearMoment, 20000.0, -1.0e6, -80000.0}, {kShearSlope, 20000.0, 0.001, 100000.0},
-               {kShearRotationalStiffness, 20000.0, 5.0e9, 100000.0}, {kDeflectionMoment, 0.3, 2.0e6, 120000.0},      {kDeflectionSlope, 0.3, -0.002, 120000.0}};
+  } cases[] = {{kShearMoment, 20000.0, 3.0e6, 150000.0},  {kShearMoment, 20000.0, -1.0e6, -80000.0},
+               {kShearSlope, 20000.0, 0.001, 100000.0},   {kShearRotationalStiffness, 20000.0, 5.0e9, 100000.0},
+               {kDeflectionMoment, 0.3, 2.0e6, 120000.0}, {kDeflectionSlope, 0.3, -0.002, 120000.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(code(c.type));
     PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);

@@ -147,8 +147,9 @@ TEST(StiffnessMatrix, ZeroHeadDisplacementStopsWithError28) {
   StiffnessRun run(1, 2, 1, 0.0, 0.0);
   EXPECT_EQ(run.f.rs->run.error_number, kRuntimeErrorBase + 28);
   const auto report = run.f.lines("report.txt");
-  EXPECT_EQ(records(report, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").size(),
-            1u);
+  EXPECT_EQ(
+      records(report, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").size(),
+      1u);
   EXPECT_EQ(records(report, "is not a number: the pile-head deflection of the step is zero.").size(), 1u);
   EXPECT_TRUE(records(report, "Computed Pile-head Stiffness Matrix Values").empty());
   for (const std::string& l : report) {

@@ -88,8 +88,7 @@ std::vector<std::string> records_with(const std::vector<std::string>& lines, con
 TEST(WholeRunFaults, InteractionOptionKeepsTheThrustList) {
   const std::string plain = example("drilled_shaft_uscs.lp8");
   const RunResult without = run_input(plain);
-  const RunResult with =
-      run_input(edited(plain, "ComputeInteraction NO", "ComputeInteraction YES\nAASHTO"));
+  const RunResult with = run_input(edited(plain, "ComputeInteraction NO", "ComputeInteraction YES\nAASHTO"));
   ASSERT_EQ(without.code, 0);
   EXPECT_EQ(with.code, 0);
   EXPECT_TRUE(with.report_has("Number of Axial Thrust Force Values Determined from Pile-head Loadings = 2"));
