@@ -24,7 +24,7 @@ void BM_ReadDrilledShaftExample(benchmark::State& state) {
   varko::RunControl& run = rs->run;
   varko::open_for_writing(run.report, "/dev/null", '.');
   varko::open_for_writing(run.messages, "/dev/null", '.');
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
     run.error_number = 0;
     run.input_converted = false;
     varko::open_for_reading(run.input, path.c_str());

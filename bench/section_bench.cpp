@@ -37,7 +37,7 @@ void BM_DrilledShaftTenThrusts(benchmark::State& state) {
   constexpr int kThrusts = 10;
   double thrusts[kThrusts];
   for (int k = 0; k < kThrusts; ++k) thrusts[k] = -100.0 + 200.0 * k;  // kips
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
     varko::compute_section_moment_curvature(*rs, 1, kThrusts, thrusts);
     benchmark::DoNotOptimize(rs->section.curves(kThrusts).nominal_moment);
   }

@@ -95,7 +95,7 @@ void BM_Solve(benchmark::State& state) {
   auto rs = make_pile(static_cast<int>(state.range(0)), false);
   soil_update_pass(*rs, false, false);
   const std::size_t before = g_allocations;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
     solve_deflections(*rs, 2);
     benchmark::DoNotOptimize(rs->solver.y(1));
   }
@@ -110,7 +110,7 @@ BENCHMARK(BM_Solve)->RangeMultiplier(2)->Range(50, 400)->Arg(500)->Complexity(be
 void BM_ConvergedLoadCase(benchmark::State& state) {
   auto rs = make_pile(500, true);
   int iterations = 0;
-  for (auto _ : state) {
+  for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
     solve_load_case(*rs, 1);
     iterations = rs->solver.iteration;
     if (failed(*rs)) state.SkipWithError("load case failed");

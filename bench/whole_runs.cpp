@@ -32,8 +32,6 @@
 
 #include "engine/lgo.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,6 +72,7 @@ struct Child {
 // output too unless it is captured.
 Child run_child(const std::vector<std::string>& args, bool capture) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   int fds[2] = {-1, -1};

@@ -623,7 +623,8 @@ int plot_command(const std::vector<std::string>& args, std::ostream& out, std::o
     if (arg == "-h" || arg == "--help") {
       out << kPlotHelp;
       return 0;
-    } else if (arg == "-o") {
+    }
+    if (arg == "-o") {
       if (a + 1 >= args.size()) {
         err << "varko plot: -o needs a file name\n" << kPlotHelp;
         return 2;

@@ -193,7 +193,7 @@ namespace varko {
   X(kStiffClayKHighSi, 3264, "stiff clay without free water using k: a shear strength above 383.04 kPa")
 // clang-format on
 
-#define VARKO_ENUM_ENTRY(name, number, meaning) name = number,
+#define VARKO_ENUM_ENTRY(name, number, meaning) name = (number),
 /// Input error n: stored as 100 + n.
 enum class InputError : int { VARKO_INPUT_ERRORS(VARKO_ENUM_ENTRY) };
 /// Runtime error n: stored as 200 + n.

@@ -301,7 +301,6 @@ std::string_view layer_description(PyModelCode m) {
     case kStfClyBW:
       return " is stiff clay with water-induced erosion";
     case kStfClyAW:
-      return " is stiff clay without free water";
     case kStfClyAK:
       return " is stiff clay without free water";
     case kSand:

@@ -133,7 +133,7 @@ void read_axial_thrust_loads(InputReader& in) {
   }
   p.n_load_cases = n;
   // The thrusts are put in increasing order.
-  double sorted[kMaxLoadCases];
+  double sorted[kMaxLoadCases] = {};
   for (int k = 1; k <= n; ++k) sorted[k - 1] = p.load_cases(k).axial;
   std::sort(sorted, sorted + n);
   for (int k = 1; k <= n; ++k) p.load_cases(k).axial = sorted[k - 1];

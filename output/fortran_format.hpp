@@ -21,9 +21,9 @@ class Line {
   /// I0: the integer in the least number of columns.
   Line& i0(long long v);
   /// Fw.d: fixed point with d decimals.
-  Line& f(double x, int w, int d);
+  Line& f(double v, int w, int d);
   /// Ew.d: "0.ddddE+xx" with d significant digits.
-  Line& e(double x, int w, int d);
+  Line& e(double v, int w, int d);
   /// A: the text as it stands.
   Line& a(std::string_view text);
   /// Aw: the text cut or left-padded to w columns, as Fortran does for output.

@@ -119,7 +119,7 @@ class Reader {
     const std::string expected = "a stiffness step (\"Line 15\")";
     if (at_end()) return fail(expected);
     std::string_view line = lines_[index_];
-    constexpr std::size_t numbers_end = 8 * kE15;
+    constexpr std::size_t numbers_end = std::size_t{8} * kE15;
     if (line.size() < numbers_end + 9 || line.substr(numbers_end, 9) != "  Line 15")
       return fail("expected " + expected + ", found " + describe_current());
     numbers_ = line.substr(0, numbers_end);
@@ -131,7 +131,7 @@ class Reader {
   bool begin_line1() {
     if (at_end()) return fail("the run header (\"Line 1\")");
     std::string_view line = lines_[index_];
-    if (trim(line.substr(std::min(line.size(), std::size_t{3 * kI5}))).size() != 0)
+    if (!trim(line.substr(std::min(line.size(), std::size_t{3} * kI5))).empty())
       return fail("expected the run header (\"Line 1\": three integers and no tag), found " + describe_current());
     numbers_ = line;
     cursor_ = 0;

@@ -382,7 +382,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
     write_line(rep, " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
     write_line(rep, Line().a(" Soil type above        = ").i(ca, 12));
     write_line(rep, Line().a(" Soil type below        = ").i(cb, 12));
-    write_line(rep, Line().a(" JBOT index             = ").i(2 * l, 12));
+    write_line(rep, Line().a(" JBOT index             = ").i(2LL * l, 12));
     write_line(rep, Line().a(" At tip condition       = ").a("F"));
     write_line(
         rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(rs.problem.layers(l).model), 12));

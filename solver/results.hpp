@@ -9,6 +9,6 @@ namespace varko {
 /// Slope, moment, shear and combined stress of node j.
 void node_result(RunState& rs, int j);
 /// Report chapter, plot records and kept values of load case n.
-void write_load_case_results(RunState& rs, int load_case);
+void write_load_case_results(RunState& rs, int n);
 
 }  // namespace varko

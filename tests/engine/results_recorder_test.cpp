@@ -80,7 +80,8 @@ TEST(JsonNumbers, DoublesAreWrittenInShortestRoundTripForm) {
   for (double v : values) {
     const std::string written = json_number(v);
     const double back = std::strtod(written.c_str(), nullptr);
-    ASSERT_EQ(std::memcmp(&back, &v, sizeof v), 0) << written;
+    // Bit for bit: the same value, and the same sign of a zero.
+    ASSERT_TRUE(back == v && std::signbit(back) == std::signbit(v)) << written;
     // One significant digit fewer, correctly rounded by printf, must not read back.
     const int digits = static_cast<int>(significand(written).size());
     if (digits <= 1) continue;

@@ -266,7 +266,11 @@ std::vector<std::string> run_and_read(RunState& rs, const std::string& input) {
 std::string first_difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
     const std::string x = i < a.size() ? a[i] : "<end>", y = i < b.size() ? b[i] : "<end>";
-    if (x != y) return "line " + std::to_string(i + 1) + ":\n  " + x + "\n  " + y;
+    if (x != y) {
+      std::string d = "line " + std::to_string(i + 1);
+      d.append(":\n  ").append(x).append("\n  ").append(y);
+      return d;
+    }
   }
   return {};
 }

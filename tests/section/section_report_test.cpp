@@ -30,7 +30,7 @@ class SectionReport : public ::testing::Test {
     close_channel(rs->run.report);
     close_channel(rs->run.plot);
     close_channel(rs->run.messages);
-    const auto l = testing::read_lines(dir.path() / "report.txt");
+    auto l = testing::read_lines(dir.path() / "report.txt");
     if (std::getenv("VARKO_DUMP_REPORT") != nullptr)
       for (const auto& s : l) std::printf("%s\n", s.c_str());
     return l;

@@ -30,7 +30,7 @@ std::vector<std::string> records(const std::vector<std::string>& lines, const st
   return out;
 }
 double field(const std::string& rec, int offset, int k) {
-  return std::stod(rec.substr(static_cast<std::size_t>(offset + 15 * k), 15));
+  return std::stod(rec.substr(static_cast<std::size_t>(offset) + 15 * static_cast<std::size_t>(k), 15));
 }
 
 TEST(BucklingFit, RecoversAnExactHyperbola) {

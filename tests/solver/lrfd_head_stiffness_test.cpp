@@ -41,7 +41,7 @@ std::vector<std::string> records(const std::vector<std::string>& lines, const st
   return out;
 }
 
-double field(const std::string& rec, int k) { return std::stod(rec.substr(static_cast<std::size_t>(15 * k), 15)); }
+double field(const std::string& rec, int k) { return std::stod(rec.substr(15 * static_cast<std::size_t>(k), 15)); }
 
 double rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 

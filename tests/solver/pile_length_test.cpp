@@ -28,7 +28,7 @@ std::vector<std::string> records(const std::vector<std::string>& lines, const st
     if (l.size() > 104 && l.compare(104, tag.size(), tag) == 0) out.push_back(l);
   return out;
 }
-double field(const std::string& rec, int k) { return std::stod(rec.substr(static_cast<std::size_t>(15 * k), 15)); }
+double field(const std::string& rec, int k) { return std::stod(rec.substr(15 * static_cast<std::size_t>(k), 15)); }
 
 constexpr const char* kLine12 = "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)";
 

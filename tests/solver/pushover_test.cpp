@@ -29,7 +29,7 @@ std::vector<std::string> records(const std::vector<std::string>& lines, const st
 }
 
 // Real k of a "Line 17" record (after the two I5 fields).
-double real(const std::string& rec, int k) { return std::stod(rec.substr(static_cast<std::size_t>(10 + 15 * k), 15)); }
+double real(const std::string& rec, int k) { return std::stod(rec.substr(10 + 15 * static_cast<std::size_t>(k), 15)); }
 
 double rel(double a, double b) { return std::fabs(a - b) / std::fabs(b); }
 

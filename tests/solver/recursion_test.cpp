@@ -47,7 +47,7 @@ std::vector<double> dense_deflections(const SolverState& s, HeadLoadType type, d
   const int N = s.n_nodes;
   const double h = s.h, h2 = h * h, h3 = h2 * h, h4 = h2 * h2, Q = s.axial;
   const int n = N + 2;  // unknown k holds y_(k-2): y_-1 is column 0
-  auto col = [](int node) { return static_cast<std::size_t>(node + 1); };
+  auto col = [](int node) { return static_cast<std::size_t>(node) + 1; };
   Matrix a(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(n), 0.0));
   std::vector<double> b(static_cast<std::size_t>(n), 0.0);
   auto ei = [&](int m) { return m < 1 ? s.ei(1) : s.ei(m); };

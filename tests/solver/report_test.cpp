@@ -22,7 +22,8 @@ int find(const std::vector<std::string>& lines, const std::string& text, int fro
 std::string tag(const std::string& rec) { return rec.size() > 104 ? rec.substr(104) : std::string(); }
 
 double field(const std::string& rec, int k, int w = 15, int start = 0) {
-  return std::strtod(rec.substr(static_cast<std::size_t>(start + k * w), static_cast<std::size_t>(w)).c_str(), nullptr);
+  const auto first = static_cast<std::size_t>(start) + static_cast<std::size_t>(k) * static_cast<std::size_t>(w);
+  return std::strtod(rec.substr(first, static_cast<std::size_t>(w)).c_str(), nullptr);
 }
 
 // A 50 ft elastic pile in a uniform subgrade with 100 increments: 101 nodes.
@@ -62,7 +63,7 @@ TEST(ConventionalRun, PlotRecordsInOrderWithTheirFields) {
   EXPECT_EQ(tag(plot[104]), "Line 10(  1) : nodal depth, y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)");
   EXPECT_EQ(tag(plot[205]), "Line 11: Num. points on Ytop vs. Length curve for load case 2");
   for (int c = 0; c < 2; ++c) {
-    const std::string& r = plot[static_cast<std::size_t>(206 + c)];
+    const std::string& r = plot[206 + static_cast<std::size_t>(c)];
     EXPECT_EQ(tag(r), "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)");
     EXPECT_EQ(r.find_first_not_of(' ', 75), 104u);  // five E15.7 fields, then blanks to the tag
   }
