@@ -134,54 +134,6 @@ ReportConcreteProperties report_concrete_properties(double fc, bool si) {
   return p;
 }
 
-double concrete_stress(SectionState& s, double strain) {
-  if (strain > kStrainCrushing) return kCrushedStress;
-  if (s.e0 <= 0.0) return 0.0;
-  const double x = std::fabs(strain) / s.e0;
-  if (strain > 0.0) {
-    if (x < 1.0) return s.fc * (2.0 * x - x * x);
-    if (s.e0 >= kStrainCrushing) return s.fc;
-    // Straight line from f'c at e0 to 0.85 f'c at 0.0038 (Hognestad 1951).
-    return s.fc - s.fc_drop * (strain - s.e0) / (kStrainCrushing - s.e0);
-  }
-  if (s.cracked) return 0.0;
-  const double trial = -s.fc * (2.0 * x - x * x);
-  if (trial < s.fr || s.net_tension_cracked) {
-    // Once a slice cracks, every slice below it in this evaluation carries no tension.
-    s.cracked = true;
-    return 0.0;
-  }
-  return trial;
-}
-
-double core_concrete_stress(SectionState& s, double strain) {
-  if (strain > kStrainCrushing) return kCrushedStress;
-  if (s.e0 <= 0.0) return 0.0;
-  const double x = std::fabs(strain) / s.e0;
-  // Confined core: the parabola is followed for every compressive strain.
-  if (strain > 0.0) return s.fc * (2.0 * x - x * x);
-  if (s.cracked) return 0.0;
-  const double trial = -s.fc * (2.0 * x - x * x);
-  if (trial < s.fr) {
-    s.cracked = true;
-    return 0.0;
-  }
-  return trial;
-}
-
-double steel_stress(SectionState& s, double strain, double e, double fy) {
-  const double stress = e * strain;
-  if (stress > fy) {
-    s.yielded = true;
-    return fy;
-  }
-  if (stress < -fy) {
-    s.yielded = true;
-    return -fy;
-  }
-  return stress;
-}
-
 double strand_stress_ksi(int steel_model, double strain, double fpy_ksi) {
   switch (steel_model) {
     case 4:  // PCI 250 seven-wire low-relaxation strand

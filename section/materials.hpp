@@ -5,6 +5,8 @@
 // derived concrete properties (ACI 318: Ec = 57000 sqrt(f'c), modulus of
 // rupture 7.5 sqrt(f'c)) and the effective prestress. Compression positive.
 
+#include <cmath>
+
 #include "engine/run_state.hpp"
 
 namespace varko {
@@ -52,12 +54,59 @@ struct ReportConcreteProperties {
 };
 ReportConcreteProperties report_concrete_properties(double fc, bool si);
 
+// The stresses of a slice are evaluated for every slice of every trial of the
+// neutral-axis search, so they are defined here, where the search can inline them.
+
 /// Concrete stress of a slice; may set s.cracked (slices run from the top down).
-double concrete_stress(SectionState& s, double strain);
+inline double concrete_stress(SectionState& s, double strain) {
+  if (strain > kStrainCrushing) return kCrushedStress;
+  if (s.e0 <= 0.0) return 0.0;
+  const double x = std::fabs(strain) / s.e0;
+  if (strain > 0.0) {
+    if (x < 1.0) return s.fc * (2.0 * x - x * x);
+    if (s.e0 >= kStrainCrushing) return s.fc;
+    // Straight line from f'c at e0 to 0.85 f'c at 0.0038 (Hognestad 1951).
+    return s.fc - s.fc_drop * (strain - s.e0) / (kStrainCrushing - s.e0);
+  }
+  if (s.cracked) return 0.0;
+  const double trial = -s.fc * (2.0 * x - x * x);
+  if (trial < s.fr || s.net_tension_cracked) {
+    // Once a slice cracks, every slice below it in this evaluation carries no tension.
+    s.cracked = true;
+    return 0.0;
+  }
+  return trial;
+}
+
 /// Core-concrete stress (parabola without a descending line); may set s.cracked.
-double core_concrete_stress(SectionState& s, double strain);
+inline double core_concrete_stress(SectionState& s, double strain) {
+  if (strain > kStrainCrushing) return kCrushedStress;
+  if (s.e0 <= 0.0) return 0.0;
+  const double x = std::fabs(strain) / s.e0;
+  // Confined core: the parabola is followed for every compressive strain.
+  if (strain > 0.0) return s.fc * (2.0 * x - x * x);
+  if (s.cracked) return 0.0;
+  const double trial = -s.fc * (2.0 * x - x * x);
+  if (trial < s.fr) {
+    s.cracked = true;
+    return 0.0;
+  }
+  return trial;
+}
+
 /// Elastic-perfectly plastic steel with modulus e and yield stress fy; sets s.yielded when limited.
-double steel_stress(SectionState& s, double strain, double e, double fy);
+inline double steel_stress(SectionState& s, double strain, double e, double fy) {
+  const double stress = e * strain;
+  if (stress > fy) {
+    s.yielded = true;
+    return fy;
+  }
+  if (stress < -fy) {
+    s.yielded = true;
+    return -fy;
+  }
+  return stress;
+}
 /// Stress of a strand in ksi for steel model 4 to 9 and the total strand strain.
 double strand_stress_ksi(int steel_model, double strain, double fpy_ksi);
 /// Stress of the bars or strands of a slice at the slice strain, in working units.
