@@ -172,6 +172,7 @@ struct ElasticInput {
 
 /// One pile section: the section type and everything read for it.
 struct PileSection {
+  PileSection() {}  // NOLINT(modernize-use-equals-default): building an entry must not write the room of its user table
   SectionType type = SectionType::kRectangularConcrete;  ///< -3 and -13 folded in with the flags below
   bool core_filled = true;                               ///< kCasedShaftWithCore only
   bool mei_as_stiffness = false;                         ///< kUserNonlinearEI (13): points given as moment and EI
