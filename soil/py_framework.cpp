@@ -543,6 +543,7 @@ void reset_soil_state(RunState& rs) {
   SoilState& soil = rs.soil;
   soil.eq_depth_top.fill(kEquivalentDepthUnset);
   soil.eq_depth_inputs.fill(EquivalentDepthInputs{});
+  for (int i = 1; i <= soil.api_sand_curves.built(); ++i) soil.api_sand_curves(i).valid = false;
   soil.f0.fill(0.0);
   soil.f0_substitute.fill(0.0);
   soil.below_rock.fill(false);

@@ -282,7 +282,7 @@ ApiSandCurve api_sand_curve(const SandNodeInput& in) {
   cv.k = in.k_default ? sand_default_k(phi / kDegreesToRadians, in.gamma, in.units) : in.k;
   cv.kx = cv.k * x;
   const double theta = in.theta;
-  if (std::fabs(theta) <= 1.0e-10) {
+  if (std::fabs(theta) <= kLevelGroundSlope) {
     cv.pus = (cv.coef.c1 * x + cv.coef.c2 * b) * in.gamma * x;
     cv.pud = cv.coef.c3 * b * in.gamma * in.z;
   } else {

@@ -26,6 +26,7 @@ struct SandNodeInput {
   double theta = 0.0;       ///< effective slope (ground slope and batter), radians
   double deflection = 0.0;  ///< pile deflection at the node, for the sloping-ground sign rule
   bool cyclic = false;
+  bool operator==(const SandNodeInput&) const = default;
 };
 
 /// Earth pressure coefficients and wedge angles of a friction angle.
@@ -125,6 +126,9 @@ struct ApiSandCurve {
   bool si = false;
 };
 
+/// Effective slopes up to this (radians) count as level ground in the API sand
+/// curve, which then does not depend on the deflection.
+constexpr double kLevelGroundSlope = 1.0e-10;
 /// API RP 2A sand curve at a node.
 ApiSandCurve api_sand_curve(const SandNodeInput& in);
 /// p = A·pu·tanh(k·x·y/(A·pu)); 0 at the ground surface.

@@ -234,11 +234,33 @@ void reese_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& ru
 
 // ---------------------------------------------------------------- API sand
 
+namespace {
+
+// The API sand curve at the node: on level ground, where the curve does not
+// depend on the deflection, the one built at the node before when its inputs
+// are the same (every iteration asks again with the same soil).
+ApiSandNodeCurve api_sand_curve_at_node(SoilState& soil, const PyNodeContext& ctx) {
+  SandNodeInput in = sand_input(ctx);
+  const bool level = std::fabs(in.theta) <= kLevelGroundSlope && soil.api_sand_curves.holds(ctx.node);
+  if (level) in.deflection = 0.0;
+  ApiSandNodeCurve fresh;
+  ApiSandNodeCurve& kept = level ? soil.api_sand_curves(ctx.node) : fresh;
+  if (!kept.valid || !(kept.in == in)) {
+    kept.in = in;
+    kept.curve = api_sand_curve(in);
+    kept.integral_resistance = api_sand_integral_resistance(kept.curve);
+    kept.valid = level;
+  }
+  return kept;
+}
+
+}  // namespace
+
 void api_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   if (!api_sand_checks(rs, ctx)) return;
-  const ApiSandCurve cv = api_sand_curve(sand_input(ctx));
-  accumulate_f0(ctx, run, api_sand_integral_resistance(cv));
-  out.es = api_sand_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
+  const ApiSandNodeCurve node = api_sand_curve_at_node(rs.soil, ctx);
+  accumulate_f0(ctx, run, node.integral_resistance);
+  out.es = api_sand_secant(node.curve, relative_deflection(ctx), ctx.pm, ctx.ym);
   store_load_term(ctx, out);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/capacities.hpp"
 #include "engine/table.hpp"
 #include "input/problem_data.hpp"
+#include "soil/sand_models.hpp"
 
 namespace varko {
 
@@ -35,6 +36,16 @@ struct EquivalentDepthInputs {
   bool operator==(const EquivalentDepthInputs&) const = default;
 };
 
+/// The API sand curve last built at a node and the inputs it was built from.
+/// On level ground the curve does not depend on the deflection, and every
+/// iteration of a load case asks again at the same depth with the same soil.
+struct ApiSandNodeCurve {
+  SandNodeInput in;  ///< with the deflection set to 0
+  ApiSandCurve curve;
+  double integral_resistance = 0.0;  ///< p at y = 3·b/80, the layer integral's share
+  bool valid = false;
+};
+
 /// Working tables of the p-y framework for one run.
 struct SoilState {
   SoilState() { eq_depth_top.fill(kEquivalentDepthUnset); }
@@ -53,8 +64,9 @@ struct SoilState {
   /// analysis pass asks again, mostly with the same inputs, and the search
   /// integrates the resistance of the layer over thousands of steps.
   Table<EquivalentDepthInputs, kMaxLayers> eq_depth_inputs;
-  Table<bool, kMaxLayers> below_rock;  ///< layer lies below a correction-stopping layer
-  int n_stop_layers = 0;               ///< correction-stopping layers met in this pass
+  Table<bool, kMaxLayers> below_rock;                      ///< layer lies below a correction-stopping layer
+  LazyTable<ApiSandNodeCurve, kMaxNodes> api_sand_curves;  ///< by node
+  int n_stop_layers = 0;                                   ///< correction-stopping layers met in this pass
 
   // Current call of a model routine.
   int range_first = 0, range_last = 0;  ///< nodes (analysis) or print depths (print mode)

@@ -65,6 +65,56 @@ TEST(ContextDriver, LayeredSoilCaseBalancesTheHeadShear) {
   EXPECT_LT(std::fabs(sum + V) / V, 2e-3);
 }
 
+// Secant moduli of an API sand layer after one pass at deflection y; with a
+// first pass in `before` (friction angle, deflection) at the same nodes, so
+// that each node already holds the curve of that pass.
+std::vector<double> api_sand_moduli(double phi, double slope_degrees, double y, const double* before = nullptr) {
+  PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
+  SoilLayer& l = f.add_layer(PyModelCode::kApiSand, 0.0, 700.0);
+  RunState& rs = *f.rs;
+  rs.problem.ground_slope = rs.problem.effective_slope = slope_degrees * kDegreesToRadians;
+  auto pass = [&](double friction, double deflection) {
+    for (SoilProperties* e : {&l.top, &l.bottom}) {
+      e->phi = friction;
+      e->gamma = 0.035;
+      e->k = 90.0;
+    }
+    build_layer_table(rs);
+    discretise_pile(rs, 1);
+    for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = deflection;
+    soil_update_pass(rs, false, false);
+  };
+  reset_soil_state(rs);
+  if (before != nullptr) pass(before[0], before[1]);
+  pass(phi, y);
+  EXPECT_FALSE(failed(rs));
+  return {rs.solver.es.data() + 1, rs.solver.es.data() + rs.solver.n_nodes};
+}
+
+// A node keeps the curve of its last pass and uses it again only for the same
+// soil: other soil at the same nodes, or on sloping ground a deflection of the
+// other sign (the passive wedge then faces down the slope), gives exactly the
+// moduli of a run that never saw the first pass.
+TEST(ContextDriver, ApiSandCurveKeptAtANodeIsUsedOnlyForTheSameSoil) {
+  struct Case {
+    const char* what;
+    double phi, slope, y;
+    double before[2];
+  };
+  for (const Case& c : {Case{"other friction angle", 30.0, 0.0, 0.5, {38.0, 0.5}},
+                        Case{"same soil, other deflection", 35.0, 0.0, 0.2, {35.0, 0.5}},
+                        Case{"sloping ground, deflection reversed", 35.0, 10.0, -0.5, {35.0, 0.5}}}) {
+    SCOPED_TRACE(c.what);
+    const std::vector<double> fresh = api_sand_moduli(c.phi, c.slope, c.y);
+    const std::vector<double> after = api_sand_moduli(c.phi, c.slope, c.y, c.before);
+    ASSERT_EQ(fresh.size(), after.size());
+    for (std::size_t j = 0; j < fresh.size(); ++j) ASSERT_EQ(fresh[j], after[j]) << "node " << j + 2;
+  }
+  // The reversed deflection does change the curve on the slope, so the case
+  // above would see a curve wrongly kept.
+  EXPECT_NE(api_sand_moduli(35.0, 10.0, 0.5)[20], api_sand_moduli(35.0, 10.0, -0.5)[20]);
+}
+
 }  // namespace
 }  // namespace varko::testing
 
