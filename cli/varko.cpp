@@ -15,6 +15,7 @@
 // the JSON results beside the result files.
 
 #include <fcntl.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,23 +154,47 @@ std::optional<std::string> result_place_problem(const fs::path& p, const fs::pat
 }
 
 // Copies a finished result file over its destination; false with the reason
-// when a write or the close fails.
+// when a write or the close fails. The destination is written over in place
+// and then cut to the new length: truncating a file to nothing before writing
+// it again makes some file systems (ext4) force its data out to disk at the
+// close, which costs more than the rest of the copy.
 bool deliver(const fs::path& from, const fs::path& to, std::string& why) {
   int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) {
     why = std::strerror(errno);
     return false;
   }
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (out < 0) {
     why = std::strerror(errno);
     ::close(in);
     return false;
   }
   bool ok = true;
-  char buf[1 << 16];
+  off_t copied = 0;
+  bool use_sendfile = true;
+  std::vector<char> buf;
   for (;;) {
-    ssize_t n = ::read(in, buf, sizeof buf);
+    ssize_t n = 0;
+    if (use_sendfile) {
+      n = ::sendfile(out, in, nullptr, std::size_t{1} << 30);
+      if (n < 0 && (errno == EINVAL || errno == ENOSYS) && copied == 0) {
+        use_sendfile = false;  // a file system that cannot: copy through a buffer
+        continue;
+      }
+    } else {
+      if (buf.empty()) buf.resize(std::size_t{1} << 16);
+      n = ::read(in, buf.data(), buf.size());
+      for (ssize_t done = 0; n > 0 && done < n;) {
+        ssize_t w = ::write(out, buf.data() + done, static_cast<std::size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w < 0) {
+          n = -1;
+          break;
+        }
+        done += w;
+      }
+    }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       why = std::strerror(errno);
@@ -177,17 +202,13 @@ bool deliver(const fs::path& from, const fs::path& to, std::string& why) {
       break;
     }
     if (n == 0) break;
-    for (ssize_t done = 0; done < n;) {
-      ssize_t w = ::write(out, buf + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) {
-        why = std::strerror(errno);
-        ok = false;
-        break;
-      }
-      done += w;
-    }
-    if (!ok) break;
+    copied += n;
+  }
+  struct stat st {};
+  const bool regular = ::fstat(out, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok && regular && ::ftruncate(out, copied) != 0) {
+    why = std::strerror(errno);
+    ok = false;
   }
   ::close(in);
   if (::close(out) != 0 && ok) {

@@ -190,6 +190,29 @@ TEST(VarkoCommand, WorkingFolderIsRemovedAfterAnyEnding) {
   EXPECT_TRUE(fs::is_empty(dir.path() / "tmp"));
 }
 
+// Result files are written over the old ones in place: what was longer
+// before must leave no tail behind, and a link to a result file sees the new
+// results.
+TEST(VarkoCommand, RunOverLongerOldResultsLeavesOnlyTheNewOnes) {
+  ScratchDir dir;
+  dir.write("pile.lp8", testing::kMinimalInput);
+  fs::create_directory(dir.path() / "fresh");
+  ASSERT_EQ(run("pile.lp8 --out-dir fresh").status, 0);
+  const std::string junk(300000, '#');
+  for (const char* ext : {".out", ".plt", ".msg"}) dir.write(std::string("pile") + ext, junk);
+  fs::create_hard_link(dir.path() / "pile.plt", dir.path() / "linked.plt");
+  Outcome o = run("pile.lp8");
+  ASSERT_EQ(o.status, 0) << o.out;
+  const std::string plt = read_file(dir.path() / "fresh" / "pile.plt");
+  EXPECT_EQ(read_file(dir.path() / "pile.plt"), plt);
+  EXPECT_EQ(read_file(dir.path() / "linked.plt"), plt);
+  for (const char* ext : {".out", ".msg"}) {
+    const std::string text = read_file(dir.path() / (std::string("pile") + ext));
+    EXPECT_EQ(text.find("####"), std::string::npos) << ext;
+    EXPECT_EQ(text.size(), read_file(dir.path() / "fresh" / (std::string("pile") + ext)).size()) << ext;
+  }
+}
+
 TEST(VarkoCommand, ResultFileThatCannotBeWrittenExitsWith1) {
   ScratchDir dir;
   dir.write("pile.lp8", testing::kMinimalInput);
