@@ -253,50 +253,64 @@ double scheduled_curvature(double delta, int j) {
   return phi;
 }
 
-double section_axial_force(SectionState& s, double y, double phi) {
+namespace {
+
+// Axial force of the section at neutral-axis depth y and curvature phi. With
+// kKeep the slice strains and stresses are kept in the state for the moment
+// and the recorded point; without, only the force is wanted (the trial
+// depths of the slope in the neutral-axis search), and the sum is formed in
+// the same order from the same values, so it is the same number.
+template <bool kKeep>
+double axial_force(SectionState& s, double y, double phi) {
   double force = 0.0;
-  for (int i = 1; i <= kSlices; ++i) s.strain(i) = (y - s.slice_depth(i)) * phi;
+  auto strain = [&](int i) { return kKeep ? s.strain(i) : (y - s.slice_depth(i)) * phi; };
+  if constexpr (kKeep)
+    for (int i = 1; i <= kSlices; ++i) s.strain(i) = (y - s.slice_depth(i)) * phi;
   if (has_concrete(s)) {
     // The extreme tension fibre decides whether the concrete has cracked.
     s.cracked = (y - s.depth) * phi + s.prestrain_concrete < s.ecr;
     for (int i = 1; i <= kSlices; ++i) {
-      const double stress = concrete_stress(s, s.strain(i));
-      s.concrete_stress(i) = stress;
+      const double stress = concrete_stress(s, strain(i));
+      if constexpr (kKeep) s.concrete_stress(i) = stress;
       force += stress * s.concrete_area(i);
     }
     if (s.core_concrete_model == kCoreConcreteParabola) {
       if ((y - s.depth) * phi + s.prestrain_concrete < s.ecr) s.cracked = true;
       for (int i = 1; i <= kSlices; ++i) {
-        const double stress = core_concrete_stress(s, s.strain(i));
-        s.core_concrete_stress(i) = stress;
+        const double stress = core_concrete_stress(s, strain(i));
+        if constexpr (kKeep) s.core_concrete_stress(i) = stress;
         force += stress * s.core_concrete_area(i);
       }
     }
     for (int i = 1; i <= kSlices; ++i) {
       const double area = s.steel_area(i);
-      const double stress = area > 0.0 ? reinforcement_stress(s, s.strain(i)) : 0.0;
-      s.steel_stress(i) = stress;
+      const double stress = area > 0.0 ? reinforcement_stress(s, strain(i)) : 0.0;
+      if constexpr (kKeep) s.steel_stress(i) = stress;
       force += stress * area;
     }
   }
   if (has_casing(s)) {
     for (int i = 1; i <= kSlices; ++i) {
       const double area = s.casing_area(i);
-      const double stress = area > 0.0 ? steel_stress(s, s.strain(i), s.casing_e, s.casing_fy) : 0.0;
-      s.casing_stress(i) = stress;
+      const double stress = area > 0.0 ? steel_stress(s, strain(i), s.casing_e, s.casing_fy) : 0.0;
+      if constexpr (kKeep) s.casing_stress(i) = stress;
       force += stress * area;
     }
   }
   if (has_core_steel(s) && s.first_core_slice >= 1) {
     for (int i = s.first_core_slice; i <= s.last_core_slice; ++i) {
       const double area = s.core_steel_area(i);
-      const double stress = area > 0.0 ? steel_stress(s, s.strain(i), s.core_e, s.core_fy) : 0.0;
-      s.core_stress(i) = stress;
+      const double stress = area > 0.0 ? steel_stress(s, strain(i), s.core_e, s.core_fy) : 0.0;
+      if constexpr (kKeep) s.core_stress(i) = stress;
       force += stress * area;
     }
   }
   return force;
 }
+
+}  // namespace
+
+double section_axial_force(SectionState& s, double y, double phi) { return axial_force<true>(s, y, phi); }
 
 double section_moment(const SectionState& s) {
   double moment = 0.0;
@@ -328,8 +342,9 @@ double Find_Neutral_Axis(RunState& rs, double phi, double thrust) {
       write_neutral_axis_error(rs);
       return y;
     }
-    const double f = section_axial_force(s, y, phi) - thrust;
-    const double f_minus = section_axial_force(s, y - h, phi) - thrust;
+    // The state keeps the slices of the last trial depth, y + h.
+    const double f = axial_force<false>(s, y, phi) - thrust;
+    const double f_minus = axial_force<false>(s, y - h, phi) - thrust;
     const double f_plus = section_axial_force(s, y + h, phi) - thrust;
     if (iteration == 1 || std::fabs(f) < best_f) {
       best_f = std::fabs(f);
