@@ -81,7 +81,9 @@ SoftClayCurve soft_clay_curve(const ClayNodeInput& in) {
   // Matlock (1970): Np = 3 + γ'x/c + Jx/b, limited to 9 at depth.
   const double np_flat = 3.0 + in.gamma * in.x / c + in.j * in.x / b;
   cv.np = np_flat * in.slope_factor;
-  cv.pu_s = np_flat * c * b;
+  // With no strength at the top of a layer, γ'x/c is 0/0 or x/0, while
+  // Np·c·b = (3c + γ'x + Jcx/b)·b stays finite: γ'·x·b.
+  cv.pu_s = c > 0.0 ? np_flat * c * b : in.gamma * in.x * b;
   cv.pu_d = 9.0 * c * b;
   cv.pu = cv.np < 9.0 ? cv.np * c * b : 9.0 * c * b;
   cv.y50 = 2.5 * cv.eps50 * b;

@@ -142,6 +142,19 @@ TEST(SoftClay, SiAndJAndSlope) {
   expect_near_rel(sloped.pu_s, 93.6);  // printed flat-ground value
 }
 
+TEST(SoftClay, ZeroStrengthAtTheTopOfALayerGivesFiniteResistance) {
+  // A strength growing from zero at the layer top is allowed there: Np·c·b =
+  // (3c + γ'x + Jcx/b)·b is γ'·x·b, 0 at the ground surface and 7·2·0.61 =
+  // 8.54 kN/m at the top of a layer 2 m down, where γ'x/c alone is 0/0 or x/0.
+  for (const double x : {0.0, -0.0, 2.0}) {
+    SCOPED_TRACE(x);
+    const SoftClayCurve cv = soft_clay_curve(clay(kSi, 0.61, x, 0.0, 7.0, 0.02));
+    EXPECT_EQ(cv.pu_s, 7.0 * x * 0.61);
+    EXPECT_EQ(cv.pu, 0.0);
+    EXPECT_EQ(cv.pu_d, 0.0);
+  }
+}
+
 TEST(SoftClay, PrintedDeflections) {
   SoftClayCurve cv;
   cv.y50 = 0.5;
