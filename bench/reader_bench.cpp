@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/channels.hpp"
 #include "engine/run_state.hpp"
 #include "input/reader.hpp"
+#include "output/channels.hpp"
 
 namespace {
 
@@ -22,10 +22,10 @@ void BM_ReadDrilledShaftExample(benchmark::State& state) {
   const std::string path = source_dir() + "/examples/drilled_shaft_uscs.lp8";
   auto rs = std::make_unique<varko::RunState>();
   varko::RunControl& run = rs->run;
-  varko::open_for_writing(run.report, "/dev/null", '.');
-  varko::open_for_writing(run.messages, "/dev/null", '.');
+  varko::open_for_writing(run.diag.report, "/dev/null", '.');
+  varko::open_for_writing(run.diag.messages, "/dev/null", '.');
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
-    run.error_number = 0;
+    run.diag.error_number = 0;
     run.input_converted = false;
     varko::open_for_reading(run.input, path.c_str());
     varko::Text<varko::kTextLength> tag;
@@ -35,9 +35,9 @@ void BM_ReadDrilledShaftExample(benchmark::State& state) {
     varko::close_channel(run.input);
     benchmark::DoNotOptimize(rs->problem.n_thrusts);
   }
-  if (run.error_number != 0) state.SkipWithError("the example did not read");
-  varko::close_channel(run.report);
-  varko::close_channel(run.messages);
+  if (run.diag.error_number != 0) state.SkipWithError("the example did not read");
+  varko::close_channel(run.diag.report);
+  varko::close_channel(run.diag.messages);
 }
 BENCHMARK(BM_ReadDrilledShaftExample)->Unit(benchmark::kMicrosecond);
 

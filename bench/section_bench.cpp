@@ -41,7 +41,7 @@ void BM_DrilledShaftTenThrusts(benchmark::State& state) {
     varko::compute_section_moment_curvature(*rs, 1, kThrusts, thrusts);
     benchmark::DoNotOptimize(rs->section.curves(kThrusts).nominal_moment);
   }
-  if (rs->run.error_number != 0) state.SkipWithError("section computation failed");
+  if (rs->run.diag.error_number != 0) state.SkipWithError("section computation failed");
   state.counters["per_thrust"] =
       benchmark::Counter(kThrusts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   int points = 0;

@@ -81,8 +81,8 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
   p.load_cases(1).condition1 = 150000.0;
   p.load_cases(1).condition2 = 1.0e6;
   rs->run.labels = unit_labels_for(UnitSystem::kUscs);
-  open_for_writing(rs->run.messages, "/dev/null", '.');
-  open_for_writing(rs->run.report, "/dev/null", '.');
+  open_for_writing(rs->run.diag.messages, "/dev/null", '.');
+  open_for_writing(rs->run.diag.report, "/dev/null", '.');
   open_for_writing(rs->run.plot, "/dev/null", '.');
   reset_soil_state(*rs);
   build_layer_table(*rs);
@@ -117,8 +117,8 @@ void BM_ConvergedLoadCase(benchmark::State& state) {
   }
   state.counters["iterations"] = iterations;
   state.counters["y_top"] = rs->solver.y(1);
-  close_channel(rs->run.messages);
-  close_channel(rs->run.report);
+  close_channel(rs->run.diag.messages);
+  close_channel(rs->run.diag.report);
   close_channel(rs->run.plot);
 }
 BENCHMARK(BM_ConvergedLoadCase)->Unit(benchmark::kMillisecond);

@@ -1,48 +1,48 @@
 #pragma once
-// The error and warning scheme of a run. A routine that detects a fault writes
-// its own message block, calls error_stop and returns; every caller tests
-// failed() after each call and returns when it is true. Warnings are negative
-// codes counted per kind and summarised at the end of the run.
+// The error and warning scheme of a run, on the run state: each function
+// forwards to the run's Diagnostics (output/diagnostics.hpp), which holds the
+// error number, the warning counts and the report and message channels. A
+// routine that detects a fault writes its own message block, calls error_stop
+// and returns; every caller tests failed() after each call and returns when it
+// is true.
 
 #include <string_view>
 
-#include "engine/error_catalogue.hpp"
+#include "core/error_catalogue.hpp"
 #include "engine/run_state.hpp"
+#include "output/diagnostics.hpp"
 
 namespace varko {
 
-constexpr int kInputErrorBase = 100;    ///< input error n is stored as 100 + n
-constexpr int kRuntimeErrorBase = 200;  ///< runtime error n is stored as 200 + n
-constexpr int kInternalError = 999;     ///< an internal inconsistency
-/// The error number (not 100 + n) with which a massive rock node outside its
-/// layer ends the run, without a message; the reader's checks keep input
-/// files from reaching it.
-constexpr int kMassiveRockOutsideLayer = 99;
+/// The run's error handler.
+inline Diagnostics& diagnostics(RunState& rs) { return rs.run.diag; }
 
 /// True once any error has been recorded: the caller must return.
-inline bool failed(const RunState& rs) { return rs.run.error_number > 0; }
+inline bool failed(const RunState& rs) { return rs.run.diag.failed(); }
 
 /// Writes the premature-end line for the 8-character code (and the error 25
 /// block for 125) to the output report file and stores the error number.
-void error_stop(RunState& rs, std::string_view code, int number);
+inline void error_stop(RunState& rs, std::string_view code, int number) { rs.run.diag.stop(code, number); }
 /// error_stop with the code "INP" and n in five digits, number 100 + n.
-void input_error_stop(RunState& rs, InputError e);
+inline void input_error_stop(RunState& rs, InputError e) { rs.run.diag.stop(e); }
 /// error_stop with the code "RUN" and n in five digits, number 200 + n.
-void runtime_error_stop(RunState& rs, RuntimeError e);
+inline void runtime_error_stop(RunState& rs, RuntimeError e) { rs.run.diag.stop(e); }
 /// error_stop for the few errors whose code is not their own number
 /// ("INP00163" for input error 63, for example).
-void error_stop(RunState& rs, std::string_view code, InputError e);
-void error_stop(RunState& rs, std::string_view code, RuntimeError e);
+inline void error_stop(RunState& rs, std::string_view code, InputError e) {
+  rs.run.diag.stop(code, kInputErrorBase + number_of(e));
+}
+inline void error_stop(RunState& rs, std::string_view code, RuntimeError e) {
+  rs.run.diag.stop(code, kRuntimeErrorBase + number_of(e));
+}
 /// Stores runtime error e without the premature-end line: the errors of a
 /// computed value that is not a number and of a layer without a node.
-void store_runtime_error(RunState& rs, RuntimeError e);
+inline void store_runtime_error(RunState& rs, RuntimeError e) { rs.run.diag.store(e); }
 /// Stores the internal-inconsistency number 999 (code "RUN00999"): nothing is
 /// written, the entry point returns the number.
-void internal_error_stop(RunState& rs);
+inline void internal_error_stop(RunState& rs) { rs.run.diag.internal_error(); }
 /// True when the error recorded is runtime error e.
-inline bool is_error(const RunState& rs, RuntimeError e) {
-  return rs.run.error_number == kRuntimeErrorBase + number_of(e);
-}
+inline bool is_error(const RunState& rs, RuntimeError e) { return rs.run.diag.is(e); }
 
 /// In a check of the input (no analysis), an input error after which the
 /// reader can go on is listed and the check goes on: the error number is
@@ -54,39 +54,36 @@ bool go_on_after_input_error(RunState& rs);
 void record_input_warning(RunState& rs, Warning w, std::string_view note);
 
 /// Counts one occurrence of warning w.
-void record_warning(RunState& rs, Warning w);
+inline void record_warning(RunState& rs, Warning w) { rs.run.diag.warn(w); }
 /// Counts one occurrence of warning w and keeps `detail`, a line naming the
 /// value behind it, to be listed under the warning's text in the summary.
-void record_warning(RunState& rs, Warning w, std::string_view detail);
+inline void record_warning(RunState& rs, Warning w, std::string_view detail) { rs.run.diag.warn(w, detail); }
 /// Counts warning w once for each key (a layer, for example) and value within
 /// a load case: a condition met at every node of a layer in every iteration
 /// is one occurrence.
-void record_warning_once(RunState& rs, Warning w, int key, double value);
+inline void record_warning_once(RunState& rs, Warning w, int key, double value) {
+  rs.run.diag.warn_once(w, key, value);
+}
 /// The detail lines kept for warning kind k (|code|), in the order recorded.
 template <typename F>
 void for_each_warning_detail(const RunState& rs, int k, F&& f) {
-  for (int i = 1; i <= rs.run.n_warning_details; ++i)
-    if (rs.run.warning_detail_kind(i) == k) f(rs.run.warning_detail(i).view());
+  rs.run.diag.for_each_detail(k, std::forward<F>(f));
 }
 /// Clears every warning of the run (start of a call).
-void clear_warnings(RunState& rs);
+inline void clear_warnings(RunState& rs) { rs.run.diag.clear_warnings(); }
 /// Starts the warning counts of a new load case: the counts so far move to the
 /// run's earlier counts, so that the summary, the notice and the result code
 /// still see them.
-void start_case_warnings(RunState& rs);
+inline void start_case_warnings(RunState& rs) { rs.run.diag.start_case(); }
 /// Writes the warnings summary to the output report file.
 void warnings_summary(RunState& rs);
 /// The result code of a run: the error number, else the warning code or -300, else 0.
-int run_result(const RunState& rs);
+inline int run_result(const RunState& rs) { return rs.run.diag.result(); }
 
 /// Channel 6, or standard output while the report file is not open.
-Channel& report_channel(RunState& rs);
+inline Channel& report_channel(RunState& rs) { return rs.run.diag.report_channel(); }
 /// Channel 8, or the default message file in the working directory while the
 /// runtime message file is not open.
-Channel& message_channel(RunState& rs);
-
-/// Name of the file that receives runtime messages written before the runtime
-/// message file is open.
-constexpr const char* kDefaultMessageFile = "VARKO_RUNTIME_MESSAGES.TXT";
+inline Channel& message_channel(RunState& rs) { return rs.run.diag.message_channel(); }
 
 }  // namespace varko

@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "core/units.hpp"
+#include "core/warning_texts.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_state.hpp"
-#include "engine/warning_texts.hpp"
-#include "input/units.hpp"
 
 namespace varko {
 
@@ -77,11 +77,6 @@ void write_json(const json& j, std::string& out) {
 
 }  // namespace
 
-void LineTap::add(std::string_view text) {
-  if (lines_.size() >= kKeep) lines_.pop_front();
-  lines_.emplace_back(text);
-}
-
 std::string describe_result(int result) {
   if (result == 0) return "the analysis ended normally";
   if (result == 99) return "the engine refused the call code";
@@ -121,14 +116,14 @@ ResultsRecorder::~ResultsRecorder() = default;
 
 void ResultsRecorder::attach(RunState& rs) {
   rs.results = this;
-  rs.run.report.tap = &report_tap_;
-  rs.run.messages.tap = &message_tap_;
+  rs.run.diag.report.tap = &report_tap_;
+  rs.run.diag.messages.tap = &message_tap_;
 }
 
 void ResultsRecorder::detach(RunState& rs) {
   if (rs.results == this) rs.results = nullptr;
-  if (rs.run.report.tap == &report_tap_) rs.run.report.tap = nullptr;
-  if (rs.run.messages.tap == &message_tap_) rs.run.messages.tap = nullptr;
+  if (rs.run.diag.report.tap == &report_tap_) rs.run.diag.report.tap = nullptr;
+  if (rs.run.diag.messages.tap == &message_tap_) rs.run.diag.messages.tap = nullptr;
 }
 
 namespace {
@@ -399,14 +394,14 @@ void ResultsRecorder::buckling_fit(double capacity, double a, double b) {
 }
 
 void ResultsRecorder::input_problem(const RunState& rs) {
-  const int n = rs.run.error_number - kInputErrorBase;
+  const int n = rs.run.diag.error_number - kInputErrorBase;
   std::vector<std::string> block = error_block(report_tap_.lines(), n);
   if (block.empty()) block = error_block(message_tap_.lines(), n);
   problems_.push_back({"input", n, std::move(block)});
 }
 
 void ResultsRecorder::run_end(const RunState& rs) {
-  const int err = rs.run.error_number;
+  const int err = rs.run.diag.error_number;
   final_error_ = err;
   if (err <= 0) return;
   const int n = err >= kRuntimeErrorBase && err < kRuntimeErrorBase + 100 ? err - kRuntimeErrorBase
@@ -424,7 +419,7 @@ void ResultsRecorder::finish(const RunState& rs, int result) {
   st.cases = cases_;
   const UnitSystem units = rs.problem.options.units;
   st.unit_system = units == UnitSystem::kSi ? "SI" : units == UnitSystem::kUscs ? "USCS" : "unset";
-  int err = rs.run.error_number;
+  int err = rs.run.diag.error_number;
   // A check that read on after its problems ends on the first of them, which is listed already.
   if (!problems_.empty() && final_error_ == 0 && err == rs.run.first_input_problem) err = 0;
   // The problems that a check of the input listed come first, in file order.
@@ -448,7 +443,8 @@ void ResultsRecorder::finish(const RunState& rs, int result) {
   for (int k = 1; k <= kWarningCounters; ++k) {
     // As in the warnings summary: the count of the last load case, else the
     // count from the parts of the run before it (the input, the sections).
-    const int count = rs.run.warning_counts(k) != 0 ? rs.run.warning_counts(k) : rs.run.warning_counts_earlier(k);
+    const int count =
+        rs.run.diag.warning_counts(k) != 0 ? rs.run.diag.warning_counts(k) : rs.run.diag.warning_counts_earlier(k);
     if (count == 0) continue;
     RecordedWarning w{-k, count, {}};
     for (std::string_view line : warning_text(k)) w.text.emplace_back(line);

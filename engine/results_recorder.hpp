@@ -6,11 +6,12 @@
 // status with the texts of its errors and warnings; in "full" mode it keeps
 // every result for the JSON document of docs/schema/varko-results.schema.json.
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "output/channels.hpp"
 
 namespace varko {
 
@@ -20,18 +21,6 @@ struct RunState;
 /// every quantity in the unit the output report prints it in (depths and pile
 /// lengths in feet in US customary runs, where version 1 gave inches).
 constexpr int kResultsSchemaVersion = 2;
-
-/// The last lines written to a channel, kept for the error texts.
-class LineTap {
- public:
-  void add(std::string_view text);
-  const std::deque<std::string>& lines() const { return lines_; }
-  void clear() { lines_.clear(); }
-
- private:
-  static constexpr std::size_t kKeep = 400;
-  std::deque<std::string> lines_;
-};
 
 /// An error of the run with its message block.
 struct RecordedError {

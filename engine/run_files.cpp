@@ -56,17 +56,17 @@ struct ResultFile {
 };
 
 std::array<ResultFile, 3> result_files(RunControl& run) {
-  return {ResultFile{&run.report, &run.report_name, "output report file"},
+  return {ResultFile{&run.diag.report, &run.report_name, "output report file"},
           ResultFile{&run.plot, &run.plot_name, "plot output file"},
-          ResultFile{&run.messages, &run.message_name, "runtime message file"}};
+          ResultFile{&run.diag.messages, &run.message_name, "runtime message file"}};
 }
 
 // A channel that writes to its own named result file (not to standard output
 // or the default message file that stand in before the files are open).
 bool is_result_file(const RunControl& run, const Channel& ch) {
   if (ch.fp == nullptr) return false;
-  if (&ch == &run.report) return !run.report_fallback_open;
-  if (&ch == &run.messages) return !run.messages_fallback_open;
+  if (&ch == &run.diag.report) return !run.diag.report_fallback_open;
+  if (&ch == &run.diag.messages) return !run.diag.messages_fallback_open;
   return true;
 }
 
@@ -94,7 +94,7 @@ void read_run_context(RunControl& run) {
   while (!line.empty()) {
     const std::size_t end = line.find_first_of(", ");
     const std::string_view word = line.substr(0, end);
-    if (word == "CHECK") run.check_only = true;
+    if (word == "CHECK") run.diag.check_only = true;
     if (word == "STRICT") run.strict_input = true;
     if (end == std::string_view::npos) break;
     line.remove_prefix(end + 1);
@@ -199,9 +199,9 @@ void open_run_files(RunState& rs) {
   // Open the input data, report, plot and message files (channels 5 to 8).
   // The runtime message file is opened first so that a later failure is
   // reported in it.
-  char point = run.decimal_point;
-  if (!open_output(rs, run.messages, run.message_name, point, "runtime message file")) return;
-  if (run.messages_fallback_open) run.messages_fallback_open = false;
+  char point = run.diag.decimal_point;
+  if (!open_output(rs, run.diag.messages, run.message_name, point, "runtime message file")) return;
+  if (run.diag.messages_fallback_open) run.diag.messages_fallback_open = false;
   if (!open_for_reading(run.input, input_path.c_str())) {
     std::string problem = "Problem:  The input data file " + input_path + " does not exist or cannot be read.";
     run_file_error(
@@ -209,8 +209,8 @@ void open_run_files(RunState& rs) {
         {problem, "Solution: Check the name of the input data file in NAMES.DAT and that the file may be read."});
     return;
   }
-  if (!open_output(rs, run.report, run.report_name, point, "output report file")) return;
-  run.report_fallback_open = false;
+  if (!open_output(rs, run.diag.report, run.report_name, point, "output report file")) return;
+  run.diag.report_fallback_open = false;
   if (!open_output(rs, run.plot, run.plot_name, '.', "plot output file")) return;
 
   // The list of moment versus EI report names; lines beyond the table are not stored.
@@ -263,7 +263,7 @@ void check_result_files(RunState& rs) {
     // standard error, so that the loss is never silent.
     std::string problem = write_failure_problem(f);
     bool told = false;
-    for (Channel* to : {&run.messages, &run.report}) {
+    for (Channel* to : {&run.diag.messages, &run.diag.report}) {
       if (to->fp == nullptr || !write_ok(*to)) continue;
       write_blank_lines(*to, 2);
       write_line(*to, error_heading(RuntimeError::kResultWrite));
@@ -280,11 +280,11 @@ void check_result_files(RunState& rs) {
 void close_run_files(RunState& rs) {
   RunControl& run = rs.run;
   close_channel(run.input);
-  if (run.report.fp == stdout) {
+  if (run.diag.report.fp == stdout) {
     std::fflush(stdout);
-    run.report.fp = nullptr;
+    run.diag.report.fp = nullptr;
   }
-  if (run.messages.fp == stderr) run.messages.fp = nullptr;
+  if (run.diag.messages.fp == stderr) run.diag.messages.fp = nullptr;
   // The last lines of each file reach the disk only now: a failure here is
   // told on standard error, the one place left to tell it.
   for (const ResultFile& f : result_files(run)) {
@@ -296,8 +296,8 @@ void close_run_files(RunState& rs) {
     if (!failed(rs)) store_runtime_error(rs, RuntimeError::kResultWrite);
   }
   close_channel(run.scratch);
-  run.report_fallback_open = false;
-  run.messages_fallback_open = false;
+  run.diag.report_fallback_open = false;
+  run.diag.messages_fallback_open = false;
 }
 
 bool tag_line_is_valid(RunState& rs) {

@@ -161,7 +161,7 @@ void end_block(RunState& rs) {
   check_result_files(rs);
   Channel& msg = message_channel(rs);
   Channel& rep = report_channel(rs);
-  int err = run.error_number;
+  int err = run.diag.error_number;
   auto both = [&](const Line& l) {
     for (Channel* ch : {&msg, &rep}) {
       write_blank_lines(*ch, 1);
@@ -169,7 +169,7 @@ void end_block(RunState& rs) {
       write_blank_lines(*ch, 1);
     }
   };
-  if (run.check_only && (err == 0 || (err >= 100 && err <= 199))) {
+  if (run.diag.check_only && (err == 0 || (err >= 100 && err <= 199))) {
     // A check of the input: how many problems it found, no analysis.
     const int problems = run.n_input_problems + (err > 0 ? 1 : 0);
     Line l;
@@ -181,7 +181,7 @@ void end_block(RunState& rs) {
     l.a(err > 0 ? "; it stopped at the last one, after which the input could not be read on." : ".");
     both(l);
     both(Line().a("No analysis was made: the input data file was read and checked only."));
-    if (run.warning_recorded) warnings_summary(rs);
+    if (run.diag.warning_recorded) warnings_summary(rs);
     double now = wall_seconds();
     write_line(
         msg, msg.line().a("Total runtime for analysis               = ").f(now - run.start_time, 10, 3).a(" seconds"));
@@ -190,7 +190,7 @@ void end_block(RunState& rs) {
   }
   if (err >= 100 && err <= 199) both(Line().a("The analysis ended due to input error No. ").i0(err - 100).a("."));
   if (err >= 200 && err <= 299) both(Line().a("The analysis ended due to runtime error No. ").i0(err - 200).a("."));
-  if (run.warning_recorded) {
+  if (run.diag.warning_recorded) {
     write_blank_lines(msg, 2);
     write_line(msg,
                "The analysis ended with one or more warning messages. See the output report file for more details.");
@@ -216,7 +216,7 @@ void end_block(RunState& rs) {
 
 void reset_run_state(RunState& rs) {
   RunControl& run = rs.run;
-  run.error_number = 0;
+  run.diag.error_number = 0;
   clear_warnings(rs);
   run.section_time = 0.0;
   run.input_converted = false;
@@ -227,7 +227,7 @@ void reset_run_state(RunState& rs) {
   run.names_line5.clear();
   run.names_line6.clear();
   run.n_report_names = 0;
-  run.check_only = false;
+  run.diag.check_only = false;
   run.strict_input = false;
   run.n_input_problems = 0;
   run.first_input_problem = 0;
@@ -255,7 +255,7 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
   RunControl& run = rs.run;
   // Start time, decimal mark of the result files and engine version.
   run.start_time = wall_seconds();
-  run.decimal_point = decimal_mode == 2 ? ',' : '.';
+  run.diag.decimal_point = decimal_mode == 2 ? ',' : '.';
   run.decimal_mode = decimal_mode == 2 ? "COMMA" : "POINT";
   run.version = kEngineVersion;
   // Only the analysis call code runs an analysis.
@@ -283,12 +283,12 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
       run.labels = unit_labels_for(rs.problem.options.units);
       // The report starts at its first line (a check keeps the problems the
       // reader listed before it).
-      if (!(run.check_only && run.n_input_problems > 0)) rewind_output(run.report);
+      if (!(run.diag.check_only && run.n_input_problems > 0)) rewind_output(run.diag.report);
       write_plot_line1(rs);
       // The input echo with its checks.
       write_input_echo(rs);
       // A check of the input ends with the echo and its checks.
-      if (!failed(rs) && !run.check_only) {
+      if (!failed(rs) && !run.diag.check_only) {
         // Input units to computation units.
         convert_input_units(rs);
         if (rs.problem.options.analysis_type == kAnalysisEIOnly) {
@@ -301,8 +301,8 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
   }
   end_block(rs);
   // A check that read on after its problems reports the first of them.
-  if (run.check_only && run.error_number == 0 && run.first_input_problem != 0)
-    run.error_number = run.first_input_problem;
+  if (run.diag.check_only && run.diag.error_number == 0 && run.first_input_problem != 0)
+    run.diag.error_number = run.first_input_problem;
   return run_result(rs);
 }
 

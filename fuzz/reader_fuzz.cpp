@@ -10,11 +10,11 @@
 #include <new>
 #include <string>
 
-#include "engine/channels.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
 #include "input/reader.hpp"
+#include "output/channels.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = "/tmp/varko_reader_fuzz_" + std::to_string(::getpid()) + ".lp8";
@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   varko::RunControl& run = rs->run;
   // Half the inputs are read as a check of the input, which reads on after
   // the errors it lists, and some of those with strict option checking.
-  run.check_only = size % 2 == 1;
+  run.diag.check_only = size % 2 == 1;
   run.strict_input = size % 4 == 3;
-  if (varko::open_for_reading(run.input, path.c_str()) && varko::open_for_writing(run.report, "/dev/null", '.') &&
-      varko::open_for_writing(run.messages, "/dev/null", '.')) {
+  if (varko::open_for_reading(run.input, path.c_str()) && varko::open_for_writing(run.diag.report, "/dev/null", '.') &&
+      varko::open_for_writing(run.diag.messages, "/dev/null", '.')) {
     if (varko::tag_line_is_valid(*rs)) {
       varko::read_input(*rs);
       if (!varko::failed(*rs)) {
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   varko::close_channel(run.input);
-  varko::close_channel(run.report);
-  varko::close_channel(run.messages);
+  varko::close_channel(run.diag.report);
+  varko::close_channel(run.diag.messages);
   std::remove(path.c_str());
   return 0;
 }

@@ -1,8 +1,8 @@
 // US customary input is echoed in the units it was given in (feet, psf, pcf)
 // and then brought to the units of computation (inches, psi, pci).
 
+#include "core/units.hpp"
 #include "input/reader.hpp"
-#include "input/units.hpp"
 
 namespace varko {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/unit_system.hpp"
 #include "input/echo_detail.hpp"
 #include "input/input_errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 
@@ -178,8 +178,8 @@ void write_options(RunState& rs) {
     write_blank_lines(rep, 1);
   }
   write_line(rep, "Output Options:");
-  write_line(rep, rs.run.decimal_point == ',' ? " - Output files use decimal commas to denote decimal symbols."
-                                              : " - Output files use decimal points to denote decimal symbols.");
+  write_line(rep, rs.run.diag.decimal_point == ',' ? " - Output files use decimal commas to denote decimal symbols."
+                                                   : " - Output files use decimal points to denote decimal symbols.");
   if (!ei_only) {
     if (o.summary_only) {
       write_line(rep, " - Report only summary tables of pile-head deflection, maximum bending moment,");
@@ -695,7 +695,7 @@ void final_checks(RunState& rs) {
   if (p.options.analysis_type == kAnalysisEIOnly) return;
   double last_bottom = p.n_layers > 0 ? p.layers(p.n_layers).bottom_depth : 0.0;
   if (p.pile_length > last_bottom) {
-    char point = rs.run.decimal_point;
+    char point = rs.run.diag.decimal_point;
     stop_with_block(
         rs, InputError::kSoilAbovePileTip,
         {error_heading(InputError::kSoilAbovePileTip), "",
@@ -709,7 +709,7 @@ void final_checks(RunState& rs) {
     if (!go_on_after_input_error(rs)) return;
   }
   if (p.n_py_modifiers > 0 && p.ground_depth > p.py_modifiers(1).depth) {
-    char point = rs.run.decimal_point;
+    char point = rs.run.diag.decimal_point;
     stop_with_block(
         rs, InputError::kFirstPMultiplierDepth,
         {error_heading(InputError::kFirstPMultiplierDepth), "",
@@ -779,9 +779,9 @@ void write_input_echo(RunState& rs) {
     if (o.print_py_curves == 1) write_py_print_depths(rs);
     go_on_after_input_error(rs);
   }
-  int before = rs.run.error_number;
+  int before = rs.run.diag.error_number;
   final_checks(rs);
-  if (rs.run.error_number != before) return;
+  if (rs.run.diag.error_number != before) return;
   write_line(msg, "Output of input data completed");
   write_blank_lines(msg, 1);
 }

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/channels.hpp"
+#include "output/channels.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "input/echo.hpp"
 #include "input/lrfd_loads.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 

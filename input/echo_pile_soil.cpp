@@ -1,13 +1,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/rock_types.hpp"
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "input/echo.hpp"
 #include "input/echo_detail.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
-#include "soil/rock_types.hpp"
 
 namespace varko {
 namespace {
@@ -568,7 +568,7 @@ void check_unit_weights(RunState& rs) {
     write_line(*ch, "Values entered for effective unit weights of soil were outside");
     if (si) {
       write_line(*ch, "the limits of 3.15 kN/m3 or 22 kN/m3.");
-      write_line(*ch, ch == &rs.run.messages
+      write_line(*ch, ch == &rs.run.diag.messages
                           ? "The input data may be erroneous. Please check your data."
                           : "The input data for effective unit weight may be erroneous. Please check your data.");
     } else {

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/capacities.hpp"
-#include "engine/error_catalogue.hpp"
+#include "core/capacities.hpp"
+#include "core/error_catalogue.hpp"
+#include "core/table.hpp"
 #include "engine/run_state.hpp"
-#include "engine/table.hpp"
 #include "input/input_errors.hpp"
 
 namespace varko::detail {
@@ -31,7 +31,7 @@ class InputReader {
 
   RunState& rs() { return rs_; }
   ProblemData& problem() { return rs_.problem; }
-  bool failed() const { return rs_.run.error_number > 0; }
+  bool failed() const { return rs_.run.diag.error_number > 0; }
 
   /// One read request: the values of args (int, double or Text<N>) from the
   /// next line(s). `what` names the values for the error message. False, with

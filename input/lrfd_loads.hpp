@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "engine/capacities.hpp"
+#include "core/capacities.hpp"
 #include "input/problem_data.hpp"
 
 namespace varko {

@@ -3,14 +3,12 @@
 // layers, loads and the controls of the optional analyses. Values are held in
 // input units until the run converts USCS input after the echo.
 
-#include "engine/capacities.hpp"
-#include "engine/table.hpp"
-#include "input/type_codes.hpp"
+#include "core/capacities.hpp"
+#include "core/table.hpp"
+#include "core/type_codes.hpp"
+#include "core/units.hpp"
 
 namespace varko {
-
-/// Unit system of the input and the computation.
-enum class UnitSystem : int { kUnset = 0, kUscs = 1, kSi = 2, kGeneral = 3 };
 
 /// Index into the p-y model code table (1 to 17 name a model; 18 to 20 "Undefined").
 enum class PyModelCode : int {

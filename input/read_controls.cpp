@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "input/free_format.hpp"
-#include "input/units.hpp"
-#include "solver/buckling.hpp"
 
 namespace varko::detail {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "input/free_format.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
@@ -257,11 +257,11 @@ void read_lrfd_factors(InputReader& in) {
       write_line(rep, Line().a("The number of the LRFD load combination in error is ").i0(c));
       write_blank_lines(rep, 2);
       input_error_stop(rs, InputError::kLrfdFactorsZero);
-      pending = rs.run.error_number;
-      rs.run.error_number = 0;
+      pending = rs.run.diag.error_number;
+      rs.run.diag.error_number = 0;
     }
   }
-  if (pending != 0) rs.run.error_number = pending;
+  if (pending != 0) rs.run.diag.error_number = pending;
 }
 
 void read_soil_movements(InputReader& in) {

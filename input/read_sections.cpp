@@ -2,9 +2,9 @@
 // with the concrete, rebar, strand, elastic and user bending-table sub-readers,
 // and the table of pile properties along the length built as the sections are read.
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "input/free_format.hpp"
-#include "input/units.hpp"
 #include "input/value_ranges.hpp"
 #include "output/fortran_format.hpp"
 

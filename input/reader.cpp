@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "input/free_format.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {

@@ -7,9 +7,9 @@
 // gives such a value. The checks are made as the values are read, so that the
 // message names the line the reader is on.
 
+#include "core/type_codes.hpp"
 #include "input/free_format.hpp"
 #include "input/problem_data.hpp"
-#include "input/type_codes.hpp"
 
 namespace varko::detail {
 

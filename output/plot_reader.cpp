@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "input/type_codes.hpp"
+#include "core/type_codes.hpp"
 #include "output/plot.hpp"
 
 namespace varko::plotfile {

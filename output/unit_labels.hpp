@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "input/problem_data.hpp"
+#include "core/units.hpp"
 
 namespace varko {
 

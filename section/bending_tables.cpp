@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
+#include "section/elastic_tables.hpp"
 #include "section/moment_curvature.hpp"
 #include "section/section_report.hpp"
-#include "solver/analysis.hpp"
 
 namespace varko {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "section/materials.hpp"
@@ -13,9 +14,8 @@ namespace varko {
 
 namespace {
 
-constexpr double kIncrementUscs = 1.25e-6;             // rad/in per 24 in of section
-constexpr double kIncrementSi = 4.921259901994065e-5;  // the same per metre
-constexpr double kMetresPerInch = 0.0254;
+constexpr double kIncrementUscs = 1.25e-6;                // rad/in per 24 in of section
+constexpr double kIncrementSi = 4.921259901994065e-5;     // the same per metre
 constexpr double kPipeYieldFactor = single(1.7f);         // pipe increment: 1.7 fy / E over 80 steps
 constexpr double kPipeStopFactor = 5.0;                   // pipe curve ends at 5 fy / E
 constexpr double kZoneFraction = single(0.1f);            // "Z": tensile zone above 90 percent of D

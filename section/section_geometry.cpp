@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "section/materials.hpp"
 

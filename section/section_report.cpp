@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/unit_system.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 #include "section/materials.hpp"

@@ -4,9 +4,9 @@
 // the per-thrust results that the bending tables and the section reports read.
 // Everything is fixed-capacity and refilled for every section.
 
-#include "engine/capacities.hpp"
-#include "engine/table.hpp"
-#include "input/type_codes.hpp"
+#include "core/capacities.hpp"
+#include "core/table.hpp"
+#include "core/type_codes.hpp"
 
 namespace varko {
 

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "engine/error_catalogue.hpp"
+#include "core/error_catalogue.hpp"
 #include "input/problem_data.hpp"
 #include "soil/py_curve_common.hpp"
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 #include "soil/py_framework.hpp"

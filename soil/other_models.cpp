@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 #include "soil/sand_models.hpp"
 
 namespace varko {

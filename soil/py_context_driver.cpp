@@ -6,8 +6,8 @@
 
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "soil/clay_routines.hpp"
 #include "soil/other_routines.hpp"
 #include "soil/py_curve_common.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 
 namespace varko {
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "engine/table.hpp"
+#include "core/table.hpp"
 #include "input/problem_data.hpp"
 
 namespace varko {

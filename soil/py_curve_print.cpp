@@ -1,8 +1,8 @@
 #include "soil/py_curve_print.hpp"
 
+#include "core/units.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/run_state.hpp"
-#include "input/units.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
 

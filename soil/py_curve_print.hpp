@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/channels.hpp"
+#include "output/channels.hpp"
 #include "output/unit_labels.hpp"
 #include "soil/py_curve_common.hpp"
 

@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/unit_system.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
 #include "soil/py_models.hpp"
-#include "solver/analysis.hpp"
+#include "solver/discretise.hpp"
 
 namespace varko {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 
 namespace varko {
 namespace {

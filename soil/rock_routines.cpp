@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rock_types.hpp"
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_errors.hpp"
-#include "input/units.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
 #include "soil/py_curve_print.hpp"
 #include "soil/py_framework.hpp"
-#include "soil/rock_types.hpp"
 
 namespace varko {
 

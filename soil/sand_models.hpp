@@ -7,7 +7,7 @@
 // Units of computation: USCS lb, in, lb/in³; SI kN, m, kN/m³. Angles in radians.
 // Nothing here allocates or keeps state.
 
-#include "engine/error_catalogue.hpp"
+#include "core/error_catalogue.hpp"
 #include "input/problem_data.hpp"
 #include "soil/py_curve_common.hpp"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/run_state.hpp"
-#include "input/units.hpp"
 #include "output/report.hpp"
 #include "soil/py_curve_print.hpp"
 

@@ -2,8 +2,8 @@
 // Working state of the p-y framework: the soil property profiles, the node
 // ranges and layering-correction values of every layer, and the printed curve.
 
-#include "engine/capacities.hpp"
-#include "engine/table.hpp"
+#include "core/capacities.hpp"
+#include "core/table.hpp"
 #include "input/problem_data.hpp"
 #include "soil/sand_models.hpp"
 

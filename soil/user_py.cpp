@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "soil/py_framework.hpp"
 #include "soil/py_models.hpp"

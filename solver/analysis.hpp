@@ -6,9 +6,9 @@
 //
 // Each solver file has its own header; this one includes them all.
 
+#include "section/elastic_tables.hpp"
 #include "solver/conventional.hpp"
 #include "solver/discretise.hpp"
-#include "solver/elastic_tables.hpp"
 #include "solver/fd_solver.hpp"
 #include "solver/load_case.hpp"
 #include "solver/results.hpp"

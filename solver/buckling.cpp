@@ -11,14 +11,14 @@
 #include <cmath>
 #include <string>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/unit_system.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
-#include "solver/analysis.hpp"
+#include "solver/discretise.hpp"
 #include "solver/pile_length.hpp"
 
 namespace varko {

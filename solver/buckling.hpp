@@ -8,9 +8,6 @@
 
 namespace varko {
 
-/// Points of a buckling analysis that are kept (one per thrust trial).
-constexpr int kMaxBucklingPoints = 100;
-
 /// Result of the hyperbolic fit P = x / (b + a x), x = y - y(1).
 struct BucklingFit {
   double a = 0.0;       ///< slope, 1/force

@@ -2,6 +2,8 @@
 // p-y curves printed after the first, the summary of pile-head responses and
 // the plot records of the analyses that the run did not request.
 
+#include "solver/conventional.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,8 +14,10 @@
 #include "output/plot.hpp"
 #include "output/report.hpp"
 #include "soil/py_framework.hpp"
-#include "solver/analysis.hpp"
+#include "solver/discretise.hpp"
+#include "solver/load_case.hpp"
 #include "solver/pile_length.hpp"
+#include "solver/results.hpp"
 
 namespace varko {
 namespace {
@@ -225,9 +229,9 @@ void run_conventional_analysis(RunState& rs) {
     if (failed(rs) && !unconverged_type4) return;
     write_line(msg, Line().a("The convergence criteria have been met for load case ").i0(n));
     if (n == 1) {
-      const int before = rs.run.error_number;
+      const int before = rs.run.diag.error_number;
       print_py_curves_first_case(rs);
-      if (failed(rs) && rs.run.error_number != before) return;
+      if (failed(rs) && rs.run.diag.error_number != before) return;
     }
     write_load_case_results(rs, n);
     // The study of pile-head deflection against pile length, for the cases

@@ -1,13 +1,14 @@
 // Division of the pile into equal increments and the assignment of sections,
 // soil layers, distributed loads and soil movements to the nodes.
 
+#include "solver/discretise.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
-#include "solver/analysis.hpp"
 
 namespace varko {
 namespace {

@@ -6,6 +6,8 @@
 // the deflections follow by back substitution (the recursion of Matlock and
 // Reese's beam-column programs).
 
+#include "solver/fd_solver.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -13,7 +15,6 @@
 
 #include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
-#include "solver/analysis.hpp"
 
 namespace varko {
 namespace {

@@ -2,15 +2,18 @@
 // repeated linear solves with secant soil moduli and secant bending
 // stiffnesses until the deflections stop changing, and the failure reports.
 
+#include "solver/load_case.hpp"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "soil/py_framework.hpp"
-#include "solver/analysis.hpp"
+#include "solver/discretise.hpp"
+#include "solver/fd_solver.hpp"
 #include "solver/lrfd.hpp"
 
 namespace varko {

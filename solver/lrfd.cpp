@@ -12,14 +12,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/unit_system.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
 #include "soil/py_framework.hpp"
-#include "solver/analysis.hpp"
+#include "solver/conventional.hpp"
+#include "solver/discretise.hpp"
+#include "solver/load_case.hpp"
+#include "solver/results.hpp"
 
 namespace varko {
 namespace {

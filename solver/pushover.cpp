@@ -9,14 +9,14 @@
 #include <array>
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/unit_system.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
-#include "solver/analysis.hpp"
+#include "solver/results.hpp"
 #include "solver/stiffness_matrix.hpp"
 
 namespace varko {

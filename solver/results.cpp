@@ -2,18 +2,20 @@
 // soil reaction at every node, the report chapter of the case, the
 // equilibrium check of the finite-difference solution and the plot records.
 
+#include "solver/results.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/unit_system.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
-#include "solver/analysis.hpp"
+#include "solver/discretise.hpp"
 
 namespace varko {
 namespace {

@@ -3,10 +3,10 @@
 // recursion of the equation solver, the iteration of a load case and the
 // results kept per load case.
 
-#include "engine/capacities.hpp"
-#include "engine/table.hpp"
-#include "input/type_codes.hpp"
-#include "solver/mei_table.hpp"
+#include "core/capacities.hpp"
+#include "core/table.hpp"
+#include "core/type_codes.hpp"
+#include "section/section_tables.hpp"
 
 namespace varko {
 

@@ -84,7 +84,7 @@ TEST(InputReference, EveryModelCodeAndSectionTypeIsDocumented) {
     EXPECT_NE(reference().find(heading), std::string::npos) << heading;
   }
   // The section type codes of the enumeration, and the names the echo prints for them.
-  const std::string header = source("input/type_codes.hpp");
+  const std::string header = source("core/type_codes.hpp");
   const auto enum_begin = header.find("enum class SectionType");
   ASSERT_NE(enum_begin, std::string::npos);
   const std::vector<std::string> codes = matches(header.substr(enum_begin, header.find("};", enum_begin) - enum_begin),

@@ -1,4 +1,4 @@
-#include "engine/error_catalogue.hpp"
+#include "core/error_catalogue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/capacities.hpp"
-#include "engine/warning_texts.hpp"
+#include "core/capacities.hpp"
+#include "core/warning_texts.hpp"
 
 namespace varko {
 namespace {
@@ -62,7 +62,7 @@ TEST(ErrorCatalogue, ReadmeListsTheCatalogue) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   const std::string readme = buffer.str();
-  const std::string open = "<!-- error catalogue: generated from engine/error_catalogue.hpp -->\n";
+  const std::string open = "<!-- error catalogue: generated from core/error_catalogue.hpp -->\n";
   const std::string close = "<!-- end of error catalogue -->";
   const std::size_t a = readme.find(open);
   const std::size_t b = readme.find(close);

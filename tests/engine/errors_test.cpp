@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/warning_texts.hpp"
+#include "core/warning_texts.hpp"
 #include "tests/test_support.hpp"
 
 namespace varko {
@@ -19,9 +19,9 @@ using testing::ScratchDir;
 struct ReportFixture : ::testing::Test {
   ScratchDir dir;
   std::unique_ptr<RunState> rs = make_run_state();
-  void SetUp() override { ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.')); }
+  void SetUp() override { ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.')); }
   std::vector<std::string> report() {
-    close_channel(rs->run.report);
+    close_channel(rs->run.diag.report);
     return read_lines(dir.path() / "report.txt");
   }
 };
@@ -45,18 +45,18 @@ TEST_F(ErrorStop, WritesPrematureEndLineByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     error_stop(*rs, c.code, c.number);
-    EXPECT_EQ(rs->run.error_number, c.number);
+    EXPECT_EQ(rs->run.diag.error_number, c.number);
     EXPECT_EQ(report(), c.lines);
   }
 }
 
 TEST_F(ErrorStop, NumberedStopsBuildTheirCodes) {
   runtime_error_stop(*rs, RuntimeError::kNeutralAxis);
-  EXPECT_EQ(rs->run.error_number, 216);
+  EXPECT_EQ(rs->run.diag.error_number, 216);
   input_error_stop(*rs, InputError::kTopLayerBottom);
-  EXPECT_EQ(rs->run.error_number, 161);
+  EXPECT_EQ(rs->run.diag.error_number, 161);
   auto lines = report();
   EXPECT_EQ(lines[2], "VARKO ended prematurely due to runtime error number RUN00016");
   EXPECT_EQ(lines[5], "VARKO ended prematurely due to input error number INP00061");
@@ -83,7 +83,7 @@ TEST_F(Warnings, SummaryListsKindsInOrderWithCountsAndTextOnce) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(),
                        "defined using the soft clay criteria.  The input value is greater than 8.68"),
             1);
-  EXPECT_EQ(rs->run.n_warning_kinds, 2);
+  EXPECT_EQ(rs->run.diag.n_warning_kinds, 2);
 }
 
 TEST_F(Warnings, NoWarningWritesTheNoMessageLine) {
@@ -95,13 +95,13 @@ TEST_F(Warnings, NoWarningWritesTheNoMessageLine) {
 TEST_F(Warnings, ResultCodeAndCounterLimit) {
   EXPECT_EQ(run_result(*rs), 0);
   for (int k = 0; k < 4005; ++k) record_warning(*rs, Warning::kSmallCapacityStrain);
-  EXPECT_EQ(rs->run.warning_counts(355), 4000);
+  EXPECT_EQ(rs->run.diag.warning_counts(355), 4000);
   EXPECT_EQ(run_result(*rs), -355);
   record_warning(*rs, Warning::kSandFrictionAngle);
   EXPECT_EQ(run_result(*rs), -300);
   clear_warnings(*rs);
   EXPECT_EQ(run_result(*rs), 0);
-  rs->run.error_number = 116;
+  rs->run.diag.error_number = 116;
   EXPECT_EQ(run_result(*rs), 116);
   report();
 }
@@ -117,10 +117,10 @@ TEST_F(Warnings, EarlierWarningsSurviveTheStartOfALoadCase) {
   record_warning(*rs, Warning::kSandFrictionAngle);
   start_case_warnings(*rs);  // load case 2
   record_warning(*rs, Warning::kSmallCapacityStrain);
-  EXPECT_TRUE(rs->run.warning_recorded);
+  EXPECT_TRUE(rs->run.diag.warning_recorded);
   EXPECT_EQ(run_result(*rs), -300);
   warnings_summary(*rs);
-  EXPECT_EQ(rs->run.n_warning_kinds, 3);
+  EXPECT_EQ(rs->run.diag.n_warning_kinds, 3);
   auto lines = report();
   auto count_line = [&](const std::string& l) { return std::count(lines.begin(), lines.end(), l); };
   EXPECT_EQ(count_line("The following warning was reported 1 times before the last load case"), 2);  // 302, 354
@@ -135,7 +135,7 @@ TEST_F(Warnings, OneEarlierKindIsTheResultCode) {
   EXPECT_EQ(run_result(*rs), -354);
   clear_warnings(*rs);
   EXPECT_EQ(run_result(*rs), 0);
-  EXPECT_FALSE(rs->run.warning_recorded);
+  EXPECT_FALSE(rs->run.diag.warning_recorded);
   report();
 }
 

@@ -14,8 +14,8 @@
 #include <random>
 #include <string>
 
+#include "core/warning_texts.hpp"
 #include "engine/errors.hpp"
-#include "engine/warning_texts.hpp"
 #include "tests/test_support.hpp"
 
 namespace varko {
@@ -157,8 +157,8 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   auto rs = make_run_state();
   ResultsRecorder rec(ResultsRecorder::Mode::kStatus);
   rec.attach(*rs);
-  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
-  Channel& rep = rs->run.report;
+  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
+  Channel& rep = rs->run.diag.report;
   // An earlier block of another error number is not the one that stopped the run.
   write_line(rep, "**** Runtime Error No. 9 ****");
   write_line(rep, "an earlier block");
@@ -173,7 +173,7 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   record_run_end(*rs);
   write_line(rep, "The analysis ended due to input error No. 85.");
   rec.detach(*rs);
-  close_channel(rs->run.report);
+  close_channel(rs->run.diag.report);
   rec.finish(*rs, run_result(*rs));
 
   const RecordedStatus& st = rec.status();

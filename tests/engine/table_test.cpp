@@ -1,7 +1,7 @@
 // The table that builds its entries on first use: what it reads before and
 // after a write, what it builds, copies and destroys.
 
-#include "engine/table.hpp"
+#include "core/table.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "tests/test_support.hpp"
 
 namespace varko {
@@ -24,8 +24,8 @@ struct EchoFixture : ::testing::Test {
   std::unique_ptr<RunState> rs = testing::make_run_state();
 
   void SetUp() override {
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
-    ASSERT_TRUE(open_for_writing(rs->run.messages, "messages.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
     ProblemData& p = rs->problem;
     p.options.units = UnitSystem::kUscs;
     p.options.analysis_type = kAnalysisConventional;
@@ -57,16 +57,16 @@ struct EchoFixture : ::testing::Test {
     p.load_cases(1).condition1 = 10000.0;
   }
   std::string report() {
-    std::fflush(rs->run.report.fp);
+    std::fflush(rs->run.diag.report.fp);
     return read_file(dir.path() / "report.txt");
   }
   std::string messages() {
-    std::fflush(rs->run.messages.fp);
+    std::fflush(rs->run.diag.messages.fp);
     return read_file(dir.path() / "messages.txt");
   }
   void TearDown() override {
-    close_channel(rs->run.report);
-    close_channel(rs->run.messages);
+    close_channel(rs->run.diag.report);
+    close_channel(rs->run.diag.messages);
   }
 };
 
@@ -74,7 +74,7 @@ bool contains(const std::string& text, const std::string& piece) { return text.f
 
 TEST_F(EchoFixture, ValidProblemEchoesWithoutError) {
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 0);
+  EXPECT_EQ(rs->run.diag.error_number, 0);
   std::string r = report();
   for (const char* heading :
        {"Files Used for Analysis", "Date and Time of Analysis", "Problem Title", "Program Options and Settings",
@@ -105,11 +105,11 @@ TEST_F(EchoFixture, TipShearCurveChecks) {
   };
   for (const Case& c : cases) {
     SetUp();
-    rs->run.error_number = 0;
+    rs->run.diag.error_number = 0;
     rs->problem.n_tip_shear = static_cast<int>(c.points.size());
     for (std::size_t k = 0; k < c.points.size(); ++k) rs->problem.tip_shear(static_cast<int>(k) + 1) = c.points[k];
     write_input_echo(*rs);
-    EXPECT_EQ(rs->run.error_number, c.error);
+    EXPECT_EQ(rs->run.diag.error_number, c.error);
     if (c.error != 0) {
       EXPECT_TRUE(contains(messages(), c.text));
     }
@@ -120,15 +120,15 @@ TEST_F(EchoFixture, CyclicLoadCountChecks) {
   rs->problem.options.cyclic = true;
   rs->problem.options.load_cycles = 6000.0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 128);
+  EXPECT_EQ(rs->run.diag.error_number, 128);
   EXPECT_TRUE(contains(messages(), "Output of input data completed"));
 
   SetUp();
-  rs->run.error_number = 0;
+  rs->run.diag.error_number = 0;
   rs->problem.options.cyclic = true;
   rs->problem.options.load_cycles = 1.0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 122);
+  EXPECT_EQ(rs->run.diag.error_number, 122);
   std::string m = messages();
   EXPECT_LT(m.find("Input Data Error No. 28"), m.find("Input Data Error No. 22"));
   EXPECT_TRUE(contains(m, "loading was specified as            1 (must range from 2 to 5000)."));
@@ -140,28 +140,28 @@ TEST_F(EchoFixture, WholeInputChecks) {
   rs->problem.n_sections = 0;
   rs->problem.n_property_points = 0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 117);
+  EXPECT_EQ(rs->run.diag.error_number, 117);
   EXPECT_TRUE(
       contains(messages(), "The number of points to define the pile properties is 2 to 40, not the input value of 0"));
 
   // A 60 ft pile in a profile that ends at 55 ft.
   SetUp();
-  rs->run.error_number = 0;
+  rs->run.diag.error_number = 0;
   rs->problem.layers(1).bottom_depth = 55.0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 118);
+  EXPECT_EQ(rs->run.diag.error_number, 118);
   EXPECT_TRUE(contains(messages(), "Problem: The depth at the bottom of the lowermost soil layer is   0.5500E+02"));
   EXPECT_TRUE(contains(messages(), "This depth is higher than the tip of the pile at   0.6000E+02."));
 
   // The first p-multiplier lies above the ground surface.
   SetUp();
-  rs->run.error_number = 0;
+  rs->run.diag.error_number = 0;
   rs->problem.ground_depth = 5.0;
   rs->problem.layers(1).top_depth = 5.0;
   rs->problem.n_py_modifiers = 1;
   rs->problem.py_modifiers(1) = {2.0, 0.8, 1.0};
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 121);
+  EXPECT_EQ(rs->run.diag.error_number, 121);
 }
 
 TEST_F(EchoFixture, PrintedPyDepthChecks) {
@@ -170,20 +170,20 @@ TEST_F(EchoFixture, PrintedPyDepthChecks) {
   rs->problem.print_depths(1).depth = 10.0;
   rs->problem.print_depths(2).depth = 70.0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 130);
+  EXPECT_EQ(rs->run.diag.error_number, 130);
   EXPECT_TRUE(contains(messages(), "Input Point 2 at   70.00 ft was not printed because it is below the pile tip."));
   EXPECT_EQ(rs->problem.n_print_depths, 1);
   EXPECT_EQ(rs->problem.options.print_py_curves, 1);
 
   SetUp();
-  rs->run.error_number = 0;
+  rs->run.diag.error_number = 0;
   rs->problem.ground_depth = 5.0;
   rs->problem.layers(1).top_depth = 5.0;
   rs->problem.options.print_py_curves = 1;
   rs->problem.n_print_depths = 1;
   rs->problem.print_depths(1).depth = 2.0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 129);
+  EXPECT_EQ(rs->run.diag.error_number, 129);
   EXPECT_EQ(rs->problem.n_print_depths, 0);
   EXPECT_EQ(rs->problem.options.print_py_curves, 0);
 }
@@ -202,7 +202,7 @@ TEST_F(EchoFixture, EIOnlyStopsAfterThePileChapter) {
   rs->problem.options.analysis_type = kAnalysisEIOnly;
   rs->problem.n_layers = 0;  // no soil is needed, and no soil check is made
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 0);
+  EXPECT_EQ(rs->run.diag.error_number, 0);
   std::string r = report();
   EXPECT_TRUE(contains(r, "Pile Structural Properties and Geometry"));
   EXPECT_FALSE(contains(r, "Soil and Rock Layering Information"));
@@ -212,7 +212,7 @@ TEST_F(EchoFixture, EIOnlyStopsAfterThePileChapter) {
 TEST_F(EchoFixture, ZeroPileWidthIsError27AndTheEchoGoesOn) {
   rs->problem.properties(2).width = 0.0;
   write_input_echo(*rs);
-  EXPECT_EQ(rs->run.error_number, 127);
+  EXPECT_EQ(rs->run.diag.error_number, 127);
   EXPECT_TRUE(contains(report(), "Soil and Rock Layering Information"));
 }
 
@@ -235,7 +235,7 @@ TEST_F(EchoFixture, SoilChapterNotesAndWarnings) {
   std::string r = report();
   EXPECT_TRUE(contains(r, "   NOTE: Default values for Epsilon-50 will be computed for this layer."));
   EXPECT_TRUE(contains(r, "   Warning : The depth of this layer is deeper than the recommended depth limit "));
-  EXPECT_EQ(rs->run.warning_counts(354), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(354), 1);
   EXPECT_FALSE(contains(r, "Layer 3 "));  // frozen soil has no block
   EXPECT_TRUE(contains(r, "the limits of 0.011574 pci (20 pcf) or 0.0810019 pci (140 pcf)"));
 
@@ -254,7 +254,7 @@ TEST_F(EchoFixture, SoilChapterNotesAndWarnings) {
   p.layers(2).top.phi = p.layers(2).bottom.phi = 35.0;
   write_input_echo(*rs);
   r = report();
-  EXPECT_EQ(rs->run.warning_counts(354), 0);
+  EXPECT_EQ(rs->run.diag.warning_counts(354), 0);
   EXPECT_FALSE(contains(r, "Possible Input Data Error"));
   // Only the sand columns follow the fixed ones in the summary.
   EXPECT_TRUE(contains(r, "Unit Wt.    Friction        kpy\n"));

@@ -32,14 +32,14 @@ TEST(Examples, EveryExamplePassesTheInputChecks) {
     ASSERT_EQ(run.read_file_at(example(name)), 0);
     RunState& rs = run.rs();
     testing::ScratchDir out;
-    open_for_writing(rs.run.report, (out.path() / "report.txt").c_str(), '.');
-    open_for_writing(rs.run.messages, (out.path() / "messages.txt").c_str(), '.');
+    open_for_writing(rs.run.diag.report, (out.path() / "report.txt").c_str(), '.');
+    open_for_writing(rs.run.diag.messages, (out.path() / "messages.txt").c_str(), '.');
     rs.run.input_converted = rs.problem.options.units == UnitSystem::kSi;
     rs.run.labels = unit_labels_for(rs.problem.options.units);
     write_input_echo(rs);
-    close_channel(rs.run.report);
-    close_channel(rs.run.messages);
-    EXPECT_EQ(rs.run.error_number, 0) << testing::read_file(out.path() / "report.txt");
+    close_channel(rs.run.diag.report);
+    close_channel(rs.run.diag.messages);
+    EXPECT_EQ(rs.run.diag.error_number, 0) << testing::read_file(out.path() / "report.txt");
   }
 }
 

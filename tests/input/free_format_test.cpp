@@ -17,17 +17,17 @@ struct Harness {
   explicit Harness(const std::string& text) {
     dir.write("in.txt", text);
     open_for_reading(rs->run.input, (dir.path() / "in.txt").c_str());
-    open_for_writing(rs->run.report, (dir.path() / "report.txt").c_str(), '.');
-    open_for_writing(rs->run.messages, (dir.path() / "messages.txt").c_str(), '.');
+    open_for_writing(rs->run.diag.report, (dir.path() / "report.txt").c_str(), '.');
+    open_for_writing(rs->run.diag.messages, (dir.path() / "messages.txt").c_str(), '.');
   }
   std::string report() {
-    std::fflush(rs->run.report.fp);
+    std::fflush(rs->run.diag.report.fp);
     return testing::read_file(dir.path() / "report.txt");
   }
   ~Harness() {
     close_channel(rs->run.input);
-    close_channel(rs->run.report);
-    close_channel(rs->run.messages);
+    close_channel(rs->run.diag.report);
+    close_channel(rs->run.diag.messages);
   }
 };
 
@@ -80,7 +80,7 @@ TEST(FreeFormat, ReadsListDirectedValues) {
     int i = -5;
     double a = -1.0, b = -1.0;
     bool ok = in.values("test values", i, a, b);
-    EXPECT_EQ(h.rs->run.error_number, c.error);
+    EXPECT_EQ(h.rs->run.diag.error_number, c.error);
     EXPECT_EQ(ok, c.error == 0);
     if (c.error == 0) {
       EXPECT_EQ(i, c.i);
@@ -130,7 +130,7 @@ TEST(FreeFormat, BadNumberMessageNamesTheLine) {
   EXPECT_NE(rep.find("VARKO ended prematurely due to input error number INP00085"), std::string::npos);
   // Once an error is recorded, nothing more is read.
   EXPECT_FALSE(in.values("more", a));
-  EXPECT_EQ(h.rs->run.error_number, 185);
+  EXPECT_EQ(h.rs->run.diag.error_number, 185);
 }
 
 TEST(FreeFormat, EndOfFileMessageNamesTheLastLine) {
@@ -144,7 +144,7 @@ TEST(FreeFormat, EndOfFileMessageNamesTheLastLine) {
                             "expected.\nSolution: Complete the input data: the number of soil layers is missing "
                             "after line 2; the file must end with the line \"END\".\n"),
             std::string::npos);
-  EXPECT_EQ(h.rs->run.error_number, 186);
+  EXPECT_EQ(h.rs->run.diag.error_number, 186);
 }
 
 TEST(FreeFormat, OverlongLineIsRejected) {
@@ -153,7 +153,7 @@ TEST(FreeFormat, OverlongLineIsRejected) {
   int a = 0;
   double b = 0.0;
   EXPECT_FALSE(in.values("values", a, b));
-  EXPECT_EQ(h.rs->run.error_number, 185);
+  EXPECT_EQ(h.rs->run.diag.error_number, 185);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST(InputMistakes, UnknownOptionNamesAreWarningsOrStrictErrors) {
     ReaderRun run;
     run.rs().run.strict_input = c.strict;
     EXPECT_EQ(run.read(options("USCS", c.extra) + "END\n"), c.error);
-    EXPECT_EQ(run.rs().run.warning_counts(number_of(Warning::kUnknownOptionLine)), c.warnings);
+    EXPECT_EQ(run.rs().run.diag.warning_counts(number_of(Warning::kUnknownOptionLine)), c.warnings);
     EXPECT_EQ(run.rs().run.n_input_notes, c.warnings);
     if (c.warnings > 0) {
       EXPECT_NE(run.rs().run.input_notes(1).trimmed().find(c.note), std::string::npos)
@@ -222,7 +222,7 @@ TEST(InputMistakes, UnknownOptionNamesAreWarningsOrStrictErrors) {
 TEST(InputMistakes, ACheckListsEveryProblemItCanReadOn) {
   // A value of an option, a gap and an overlap: three independent problems.
   ReaderRun run;
-  run.rs().run.check_only = true;
+  run.rs().run.diag.check_only = true;
   const std::string body = options("USCS", "UseLRFD N0\n") + "SOIL LAYERS\n3\n" + kClay +
                            "5 7 20\n120 35 100\n120 35 100\n5 19 40\n120 35 100\n120 35 100\nEND\n";
   EXPECT_EQ(run.read(body), 0);

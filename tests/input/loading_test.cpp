@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace varko {

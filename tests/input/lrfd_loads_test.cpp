@@ -8,7 +8,7 @@
 #include <array>
 #include <cmath>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 #include "tests/test_support.hpp"
 
 namespace varko {

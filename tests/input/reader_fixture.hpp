@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/channels.hpp"
 #include "engine/run_state.hpp"
 #include "input/reader.hpp"
+#include "output/channels.hpp"
 #include "tests/test_support.hpp"
 
 namespace varko::testing {
@@ -27,15 +27,15 @@ class ReaderRun {
   int read_file_at(const std::string& path) {
     RunControl& run = rs_->run;
     open_for_reading(run.input, path.c_str());
-    open_for_writing(run.report, (dir_.path() / "report.txt").c_str(), '.');
-    open_for_writing(run.messages, (dir_.path() / "messages.txt").c_str(), '.');
+    open_for_writing(run.diag.report, (dir_.path() / "report.txt").c_str(), '.');
+    open_for_writing(run.diag.messages, (dir_.path() / "messages.txt").c_str(), '.');
     Text<kTextLength> tag;
     read_text_line(run.input, tag);
     read_input(*rs_);
     close_channel(run.input);
-    close_channel(run.report);
-    close_channel(run.messages);
-    return run.error_number;
+    close_channel(run.diag.report);
+    close_channel(run.diag.messages);
+    return run.diag.error_number;
   }
 
   RunState& rs() { return *rs_; }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace varko {

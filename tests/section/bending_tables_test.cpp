@@ -24,15 +24,15 @@ using testing::kPi;
 class SectionTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
-    ASSERT_TRUE(open_for_writing(rs->run.messages, "messages.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
     rs->problem.options.analysis_type = kAnalysisConventional;
   }
   std::vector<std::string> lines(const char* name) {
-    close_channel(rs->run.report);
+    close_channel(rs->run.diag.report);
     close_channel(rs->run.plot);
-    close_channel(rs->run.messages);
+    close_channel(rs->run.diag.messages);
     return testing::read_lines(dir.path() / name);
   }
   void set_thrusts(std::initializer_list<double> t) {
@@ -143,15 +143,15 @@ TEST_F(SectionTables, ThrustsBeyondCapacityAreRuntimeErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    rs->run.error_number = 0;
-    rewind_output(rs->run.report);
+    rs->run.diag.error_number = 0;
+    rewind_output(rs->run.diag.report);
     pipe();
     rs->problem.options.use_lrfd = c.lrfd;
     // Increasing list: a tensile thrust is number 1, a compressive one number 2.
     set_thrusts({c.thrust < 0.0 ? c.thrust : 0.0, c.thrust < 0.0 ? 0.0 : c.thrust});
     compute_section_tables(*rs, 1);
-    EXPECT_EQ(rs->run.error_number, c.error);
-    fflush(rs->run.report.fp);
+    EXPECT_EQ(rs->run.diag.error_number, c.error);
+    fflush(rs->run.diag.report.fp);
     const auto rep = testing::read_lines(dir.path() / "report.txt");
     EXPECT_TRUE(contains(rep, "**** Runtime Error No. " + std::to_string(c.error - 200) + " ****"));
     EXPECT_TRUE(contains(rep, c.problem));
@@ -333,7 +333,7 @@ TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
   c.points(3) = MeiInputPoint{2.0e6, -1.0e9, -2.0e-3};
   set_thrusts({0.0});
   compute_section_tables(*rs, 1);
-  EXPECT_EQ(rs->run.error_number, 265);
+  EXPECT_EQ(rs->run.diag.error_number, 265);
   const auto rep = lines("report.txt");
   EXPECT_TRUE(contains(rep, "**** Runtime Error No. 65 ****"));
   EXPECT_TRUE(contains(rep, "PROBLEM:  The moment-curvature table of section 1 for axial thrust no. 1 has a bending"));
@@ -350,7 +350,7 @@ TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
   c.points(2) = MeiInputPoint{1.0e6, std::nan(""), 0.0};
   set_thrusts({0.0});
   compute_section_tables(*rs, 1);
-  EXPECT_EQ(rs->run.error_number, 228);
+  EXPECT_EQ(rs->run.diag.error_number, 228);
   EXPECT_TRUE(
       contains(lines("report.txt"), "**** Runtime Error No. 28 has occured when computing bending stiffness ****"));
 }
@@ -388,7 +388,7 @@ TEST_F(SectionTables, EccentricCageTableAndNoMomentAboutTheAxis) {
   // share the concrete's compression zone adds.
   const double r = (36.0 - 1.27) / 2.0 - 3.0;
   EXPECT_NEAR(t.stiffness(1) / (29000.0 * 12 * 1.27 * r * r / 2.0), 1.0, 0.25);
-  EXPECT_EQ(rs->run.warning_counts(360), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(360), 1);
   const auto rep = lines("report.txt");
   EXPECT_TRUE(contains(rep, "Note: The reinforcement of this section is not centred on the pile axis."));
   Line pe;
@@ -398,14 +398,14 @@ TEST_F(SectionTables, EccentricCageTableAndNoMomentAboutTheAxis) {
   EXPECT_TRUE(contains(rep, "about the pile axis (e =      2.0006 in)."));
 
   auto rs2 = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs2->run.report, "report2.txt", '.'));
+  ASSERT_TRUE(open_for_writing(rs2->run.diag.report, "report2.txt", '.'));
   PileSection& rect = testing::rectangular_pile(*rs2, 24.0, 24.0);
   for (double x : {-8.0, -4.0, 0.0, 4.0, 8.0}) testing::add_bar(rect, 1.27, 1.27, x, 10.0);
   rs2->problem.n_thrusts = 1;
   rs2->problem.thrusts(1) = -300.0;
   compute_section_tables(*rs2, 1);
-  EXPECT_EQ(rs2->run.error_number, 266);
-  close_channel(rs2->run.report);
+  EXPECT_EQ(rs2->run.diag.error_number, 266);
+  close_channel(rs2->run.diag.report);
   const auto rep2 = testing::read_lines(dir.path() / "report2.txt");
   EXPECT_TRUE(contains(rep2, "**** Runtime Error No. 66 ****"));
   EXPECT_TRUE(contains(rep2, "PROBLEM:  Section 1 carries no positive bending moment about the pile axis under axial"));

@@ -21,9 +21,9 @@ TEST(InputBendingTablePlot, HeadRecordInKipsAndInchKips) {
   // carries 100 kips and 2500 in-kips.
   testing::ScratchDir dir;
   auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
   ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
-  ASSERT_TRUE(open_for_writing(rs->run.messages, "messages.txt", '.'));
+  ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
   rs->problem.options.analysis_type = kAnalysisConventional;
   PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
@@ -35,9 +35,9 @@ TEST(InputBendingTablePlot, HeadRecordInKipsAndInchKips) {
   c.points(3) = MeiInputPoint{2.5e6, 1.0e9, 2.5e-3};
   compute_section_tables(*rs, 1);
   ASSERT_FALSE(failed(*rs));
-  close_channel(rs->run.report);
+  close_channel(rs->run.diag.report);
   close_channel(rs->run.plot);
-  close_channel(rs->run.messages);
+  close_channel(rs->run.diag.messages);
   const auto plot = testing::read_lines(dir.path() / "plot.txt");
   const std::string tag =
       "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1";

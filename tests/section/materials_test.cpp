@@ -240,7 +240,7 @@ TEST(SectionMaterials, PrestressErrors14And15) {
     SCOPED_TRACE(c.name);
     testing::ScratchDir dir;
     auto rs = testing::make_run_state();
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     PileSection& ps = prestressed_square(*rs, 200000.0);
     ps.type = SectionType::kSquarePrestressedVoid;  // with a void as wide as the pile
     ps.void_diameter = c.void_d;
@@ -250,8 +250,8 @@ TEST(SectionMaterials, PrestressErrors14And15) {
     // The void takes a circle out of the square; empty the concrete for the first case.
     if (c.void_d > 0.0) rs->section.concrete_area.fill(0.0);
     Calc_Bending_Strains_Due_To_Prestressing(*rs);
-    close_channel(rs->run.report);
-    EXPECT_EQ(rs->run.error_number, c.expected);
+    close_channel(rs->run.diag.report);
+    EXPECT_EQ(rs->run.diag.error_number, c.expected);
     const auto lines = testing::read_lines(dir.path() / "report.txt");
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "**** Runtime Error No. " + std::to_string(c.expected - 200) + " ****");

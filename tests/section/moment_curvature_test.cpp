@@ -448,11 +448,11 @@ TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
   EXPECT_FALSE(s.curves(1).too_many_points);  // tension never warns
   EXPECT_TRUE(s.curves(2).too_many_points);
   EXPECT_TRUE(s.curves(3).too_many_points);
-  EXPECT_EQ(rs->run.warning_counts(305), 2);
+  EXPECT_EQ(rs->run.diag.warning_counts(305), 2);
   // Below 0.003 the capacity is the moment reached; a compressive thrust warns.
   EXPECT_LT(s.curves(3).nominal_strain, kStrainNominal);
   EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).section_moment);
-  EXPECT_EQ(rs->run.warning_counts(355), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(355), 1);
 }
 
 // The same lightly reinforced shaft: its cracking moment fr Ig / (D/2) =
@@ -470,26 +470,26 @@ TEST(SectionMomentCurvature, LightlyReinforcedCapacityIsTheCrackedSections) {
   EXPECT_GT(c.nominal_moment, 0.0);
   EXPECT_LE(c.nominal_moment, 0.8 * kFy * 45.0);
   EXPECT_TRUE(c.cracking_above_capacity);
-  EXPECT_EQ(rs->run.warning_counts(358), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(358), 1);
 
   // A well reinforced shaft keeps its capacity and raises no warning.
   auto rs2 = testing::make_run_state();
   testing::drilled_shaft(*rs2, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
   const ThrustCurve& d = run_one(*rs2, 0.0);
   EXPECT_FALSE(d.cracking_above_capacity);
-  EXPECT_EQ(rs2->run.warning_counts(358), 0);
+  EXPECT_EQ(rs2->run.diag.warning_counts(358), 0);
 }
 
 TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
   testing::ScratchDir dir;
   auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
   rectangle_12x24(*rs);
   // A thrust that is not a number balances at no depth; the search must end
   // with the error rather than hand a depth on.
   run_one(*rs, std::nan(""));
-  close_channel(rs->run.report);
-  EXPECT_EQ(rs->run.error_number, 216);
+  close_channel(rs->run.diag.report);
+  EXPECT_EQ(rs->run.diag.error_number, 216);
   const auto lines = testing::read_lines(dir.path() / "report.txt");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "**** Runtime Error No. 16 ****");

@@ -151,11 +151,11 @@ TEST(SectionGeometry, BarAreaIsSpreadOverTheSlicesItCrossesAndKept) {
 TEST(SectionGeometry, BarOutsideTheSectionIsReportedAndKept) {
   testing::ScratchDir dir;
   auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
   PileSection& ps = testing::rectangular_pile(*rs, 10.0, 20.0);
   testing::add_bar(ps, 1.0, 0.79, 0.0, 12.0);  // above the top face at y = 10
   build_section_geometry(*rs, 1);
-  close_channel(rs->run.report);
+  close_channel(rs->run.diag.report);
   EXPECT_FALSE(failed(*rs));
   EXPECT_NEAR(rs->section.steel_area(1), 0.79, 1.0e-12);
   const auto lines = testing::read_lines(dir.path() / "report.txt");
@@ -207,13 +207,13 @@ TEST(SectionGeometry, HugeBarCountsOnACircleAreErrorsNotOverflows) {
     SCOPED_TRACE(c.n);
     testing::ScratchDir dir;
     auto rs = testing::make_run_state();
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     PileSection& ps = testing::drilled_shaft(*rs, 36.0, 4, 1.128, 1.0, 3.0);
     ps.rebar.n_positions = c.n;
     ps.rebar.bars_per_position = c.m;
     build_section_geometry(*rs, 1);
-    close_channel(rs->run.report);
-    EXPECT_EQ(rs->run.error_number, c.expected);
+    close_channel(rs->run.diag.report);
+    EXPECT_EQ(rs->run.diag.error_number, c.expected);
     EXPECT_EQ(rs->section.n_bars, 0);
   }
 }
@@ -273,11 +273,11 @@ TEST(SectionGeometry, BarPlacementErrors) {
     SCOPED_TRACE(c.name);
     testing::ScratchDir dir;
     auto rs = testing::make_run_state();
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     const bool placed = compute_bar_positions_on_circle(*rs, c.d, c.cover, c.db, 1.0, c.n, c.m);
-    close_channel(rs->run.report);
+    close_channel(rs->run.diag.report);
     EXPECT_EQ(placed, c.expected > 240);
-    EXPECT_EQ(rs->run.error_number, c.expected);
+    EXPECT_EQ(rs->run.diag.error_number, c.expected);
     const auto lines = testing::read_lines(dir.path() / "report.txt");
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], "**** RUNTIME ERROR NO. " + std::to_string(c.expected - 200) + " ****");
@@ -288,10 +288,10 @@ TEST(SectionGeometry, BarPlacementErrors) {
   // The errors after 40 let the placement go on: the last one recorded wins.
   testing::ScratchDir dir;
   auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
   compute_bar_positions_on_circle(*rs, 36.0, 0.0, 1.0, 1.0, 4, 5);
-  close_channel(rs->run.report);
-  EXPECT_EQ(rs->run.error_number, 243);
+  close_channel(rs->run.diag.report);
+  EXPECT_EQ(rs->run.diag.error_number, 243);
   const std::string text = testing::read_file(dir.path() / "report.txt");
   EXPECT_NE(text.find("**** RUNTIME ERROR NO. 41 ****"), std::string::npos);
   EXPECT_NE(text.find("**** RUNTIME ERROR NO. 43 ****"), std::string::npos);

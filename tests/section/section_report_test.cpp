@@ -21,15 +21,15 @@ using testing::circle;
 class SectionReport : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
-    ASSERT_TRUE(open_for_writing(rs->run.messages, "messages.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
     rs->problem.options.analysis_type = kAnalysisConventional;
   }
   std::vector<std::string> report() {
-    close_channel(rs->run.report);
+    close_channel(rs->run.diag.report);
     close_channel(rs->run.plot);
-    close_channel(rs->run.messages);
+    close_channel(rs->run.diag.messages);
     auto l = testing::read_lines(dir.path() / "report.txt");
     if (std::getenv("VARKO_DUMP_REPORT") != nullptr)
       for (const auto& s : l) std::printf("%s\n", s.c_str());
@@ -137,7 +137,7 @@ TEST_F(SectionReport, SingleBarRectangle) {
 TEST_F(SectionReport, CasedShaftColumnsWideAndNarrow) {
   for (bool narrow : {false, true}) {
     SCOPED_TRACE(narrow);
-    rewind_output(rs->run.report);
+    rewind_output(rs->run.diag.report);
     PileSection& ps = testing::drilled_shaft(*rs, 36.0, 8, 1.128, 1.0, 3.0);
     ps.type = SectionType::kCasedShaft;
     ps.casing = SteelTube{36.0, 0.5, 36000.0, 29.0e6};
@@ -145,7 +145,7 @@ TEST_F(SectionReport, CasedShaftColumnsWideAndNarrow) {
     set_thrusts({0.0});
     compute_section_tables(*rs, 1);
     ASSERT_FALSE(failed(*rs));
-    fflush(rs->run.report.fp);
+    fflush(rs->run.diag.report.fp);
     const auto rep = testing::read_lines(dir.path() / "report.txt");
     EXPECT_GE(find(rep, "Dimensions and Properties of Drilled Shaft (Bored Pile) with Permanent Casing:"), 0);
     const int h = find(rep, "  Curvature");

@@ -235,7 +235,7 @@ TEST(OtherFramework, InputErrors) {
     build_layer_table(rs);
     discretise_pile(rs, 1);
     soil_update_pass(rs, false, false);
-    EXPECT_EQ(rs.run.error_number, c.error);
+    EXPECT_EQ(rs.run.diag.error_number, c.error);
   }
 }
 

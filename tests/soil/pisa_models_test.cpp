@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 #include "tests/soil/numeric_support.hpp"
 
 namespace varko {

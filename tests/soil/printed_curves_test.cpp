@@ -77,7 +77,7 @@ TEST(PrintedCurves, DepthAboveTheGroundIsInputError23) {
   PrintRun f(150.0);
   ASSERT_FALSE(failed(*f.rs));
   print_py_curves_first_case(*f.rs);
-  EXPECT_EQ(f.rs->run.error_number, 123);
+  EXPECT_EQ(f.rs->run.diag.error_number, 123);
   auto plot = f.lines("plot.txt");
   ASSERT_EQ(plot.size(), 2u);
   EXPECT_EQ(plot[1], "  0.1200000E+03    0" + std::string(84, ' ') + "Line 7:  p-y curve depth, no. p-y points");

@@ -46,7 +46,7 @@ TEST(PyFramework, StrengthAtLayerInterfaces) {
     EXPECT_FALSE(failed(rs));
   }
   EXPECT_EQ(fn_c(rs, 600.0 + 1e-5), 0.0);
-  EXPECT_EQ(rs.run.error_number, 105);
+  EXPECT_EQ(rs.run.diag.error_number, 105);
 }
 
 TEST(PyFramework, StrengthInterfaceOfTwoSandsIsAnError) {
@@ -56,7 +56,7 @@ TEST(PyFramework, StrengthInterfaceOfTwoSandsIsAnError) {
   build_layer_table(*f.rs);
   discretise_pile(*f.rs, 1);
   EXPECT_EQ(fn_c(*f.rs, 120.0), 0.0);
-  EXPECT_EQ(f.rs->run.error_number, 230);
+  EXPECT_EQ(f.rs->run.diag.error_number, 230);
   auto rep = f.lines("report.txt");
   EXPECT_EQ(rep[0], "***** Runtime Error No. 30 *****");
 }
@@ -75,7 +75,7 @@ TEST(PyFramework, AveragesAboveADepth) {
   EXPECT_DOUBLE_EQ(average_strength_above(*f.rs, 180.0), (120.0 * 3.0 + 60.0 * 6.0) / 180.0);
   EXPECT_DOUBLE_EQ(average_unit_weight_above(*f.rs, 0.0), 0.04);
   EXPECT_EQ(average_unit_weight_above(*f.rs, 800.0), 0.0);
-  EXPECT_EQ(f.rs->run.error_number, 115);
+  EXPECT_EQ(f.rs->run.diag.error_number, 115);
 }
 
 TEST(PyFramework, MultipliersOutsideTheTableAreOne) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "soil/clay_routines.hpp"
 #include "soil/sand_routines.hpp"
 #include "tests/test_support.hpp"
@@ -25,15 +25,15 @@ struct RoutineFixture : ::testing::Test {
   ScratchDir dir;
   std::unique_ptr<RunState> rs = make_run_state();
   void SetUp() override {
-    ASSERT_TRUE(open_for_writing(rs->run.report, "report.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
-    ASSERT_TRUE(open_for_writing(rs->run.messages, "messages.txt", '.'));
+    ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
     rs->problem.options.units = UnitSystem::kUscs;
   }
   std::vector<std::string> lines(const char* name) {
-    close_channel(rs->run.report);
+    close_channel(rs->run.diag.report);
     close_channel(rs->run.plot);
-    close_channel(rs->run.messages);
+    close_channel(rs->run.diag.messages);
     return read_lines(dir.path() / name);
   }
 };
@@ -84,14 +84,14 @@ TEST_F(ClayRoutines, SoftClayStrengthWarningAndMissingStrength) {
   PyNodeContext ctx = soft_clay_node_at(2, 1251.0 / 144.0);
   ctx.at_profile_node = true;  // interface depth: no warning
   soft_clay_node(*rs, PyModelCode::kSoftClay, ctx, run, out);
-  EXPECT_EQ(rs->run.warning_counts(3041), 0);
+  EXPECT_EQ(rs->run.diag.warning_counts(3041), 0);
   ctx.at_profile_node = false;
   soft_clay_node(*rs, PyModelCode::kSoftClay, ctx, run, out);
-  EXPECT_EQ(rs->run.warning_counts(3041), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(3041), 1);
 
   ctx = soft_clay_node_at(3, 0.0);
   soft_clay_node(*rs, PyModelCode::kSoftClyJ, ctx, run, out);
-  EXPECT_EQ(rs->run.error_number, 171);
+  EXPECT_EQ(rs->run.diag.error_number, 171);
   const auto rep = lines("report.txt");
   ASSERT_GE(rep.size(), 5u);
   EXPECT_EQ(rep[0], "**** Input Data Error No. 71 ****");
@@ -110,7 +110,7 @@ TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
                         {PyModelCode::kStfClyAK, 113}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error_number);
-    rs->run.error_number = 0;
+    rs->run.diag.error_number = 0;
     PyLayerRunning run;
     PyNodeResult out;
     // The first node of a layer may have zero strength (the interface); the next may not.
@@ -127,7 +127,7 @@ TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
         soft_clay_node(*rs, c.model, ctx, run, out);
         break;
     }
-    EXPECT_EQ(rs->run.error_number, c.error_number);
+    EXPECT_EQ(rs->run.diag.error_number, c.error_number);
   }
 }
 
@@ -213,16 +213,16 @@ TEST_F(ClayRoutines, StiffClayWaterPrintedCurveDependsOnItsDepthAlone) {
 
   ScratchDir other;
   auto alone = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(alone->run.report, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(alone->run.diag.report, "report.txt", '.'));
   ASSERT_TRUE(open_for_writing(alone->run.plot, "plot.txt", '.'));
-  ASSERT_TRUE(open_for_writing(alone->run.messages, "messages.txt", '.'));
+  ASSERT_TRUE(open_for_writing(alone->run.diag.messages, "messages.txt", '.'));
   alone->problem.options.units = UnitSystem::kUscs;
   PyLayerRunning run_alone;
   print_at(*alone, run_alone, 2, 72.0, 30.0);
   ASSERT_FALSE(failed(*alone));
-  close_channel(alone->run.report);
+  close_channel(alone->run.diag.report);
   close_channel(alone->run.plot);
-  close_channel(alone->run.messages);
+  close_channel(alone->run.diag.messages);
   const auto plot_alone = read_lines(other.path() / "plot.txt");
   const auto rep_alone = read_lines(other.path() / "report.txt");
 
@@ -279,26 +279,26 @@ TEST_F(SandRoutines, FrictionWarningsAndErrors) {
   PyLayerRunning run;
   PyNodeResult out;
   api_sand_node(*rs, sand_node_at(1, 50.0), run, out);
-  EXPECT_EQ(rs->run.warning_counts(303), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(303), 1);
   reese_sand_node(*rs, sand_node_at(1, 50.0), run, out);
-  EXPECT_EQ(rs->run.warning_counts(302), 1);
+  EXPECT_EQ(rs->run.diag.warning_counts(302), 1);
   // API sand: a zero friction angle is an error only after the layer's first node.
   api_sand_node(*rs, sand_node_at(1, 0.0), run, out);
   EXPECT_FALSE(failed(*rs));
   api_sand_node(*rs, sand_node_at(2, 0.0), run, out);
-  EXPECT_EQ(rs->run.error_number, 101);
-  rs->run.error_number = 0;
+  EXPECT_EQ(rs->run.diag.error_number, 101);
+  rs->run.diag.error_number = 0;
   // Slope steeper than φ in layer 1: input error 9 (Reese) and 2 (API).
   PyNodeContext steep = sand_node_at(1, 30.0);
   steep.theta = 31.0 * kDegreesToRadians;
   reese_sand_node(*rs, steep, run, out);
-  EXPECT_EQ(rs->run.error_number, 109);
-  rs->run.error_number = 0;
+  EXPECT_EQ(rs->run.diag.error_number, 109);
+  rs->run.diag.error_number = 0;
   api_sand_node(*rs, steep, run, out);
-  EXPECT_EQ(rs->run.error_number, 102);
-  rs->run.error_number = 0;
+  EXPECT_EQ(rs->run.diag.error_number, 102);
+  rs->run.diag.error_number = 0;
   reese_sand_node(*rs, sand_node_at(1, 0.0), run, out);
-  EXPECT_EQ(rs->run.error_number, 108);
+  EXPECT_EQ(rs->run.diag.error_number, 108);
   const auto msg = lines("messages.txt");
   ASSERT_FALSE(msg.empty());
   EXPECT_EQ(msg[0], "An unreasonable value for friction angle was input for a Reese sand layer. ");
@@ -311,7 +311,7 @@ TEST_F(SandRoutines, ReeseSandWithoutUnitWeightIsRuntimeError31) {
   PyNodeContext ctx = sand_node_at(2, 35.0);
   ctx.gamma = 0.0;
   reese_sand_node(*rs, ctx, run, out);
-  EXPECT_EQ(rs->run.error_number, 231);
+  EXPECT_EQ(rs->run.diag.error_number, 231);
   const auto rep = lines("report.txt");
   ASSERT_GE(rep.size(), 2u);
   EXPECT_EQ(rep[0], "**** Runtime Error No. 31 ****");

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/rock_types.hpp"
 #include "soil/rock_routines.hpp"
-#include "soil/rock_types.hpp"
 #include "tests/solver/solver_fixture.hpp"
 
 namespace varko::testing {
@@ -277,7 +277,7 @@ TEST(RockFramework, WeakRockInputErrors) {
     build_layer_table(rs);
     discretise_pile(rs, 1);
     soil_update_pass(rs, false, false);
-    EXPECT_EQ(rs.run.error_number, c.error);
+    EXPECT_EQ(rs.run.diag.error_number, c.error);
   }
 }
 
@@ -311,10 +311,10 @@ TEST(RockFramework, StrengthAndStrainFactorWarnings) {
     discretise_pile(rs, 1);
     soil_update_pass(rs, false, false);
     ASSERT_FALSE(failed(rs));
-    EXPECT_GT(rs.run.warning_counts(c.warning), 0);
+    EXPECT_GT(rs.run.diag.warning_counts(c.warning), 0);
     for (int w : {3071, 3072, 3073, 3074, 316, 317, 308}) {
       if (w != c.warning) {
-        EXPECT_EQ(rs.run.warning_counts(w), 0) << w;
+        EXPECT_EQ(rs.run.diag.warning_counts(w), 0) << w;
       }
     }
   }
@@ -345,7 +345,7 @@ TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
   // Poisson's ratio above 0.5 ends the run with its own input error, 89.
   l.top.poisson = l.bottom.poisson = 0.6;
   soil_update_pass(rs, false, false);
-  EXPECT_EQ(rs.run.error_number, 189);
+  EXPECT_EQ(rs.run.diag.error_number, 189);
 }
 
 // One layer of each rock model: the load case converges and the soil

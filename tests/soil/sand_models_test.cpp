@@ -11,7 +11,7 @@
 #include <cmath>
 #include <functional>
 
-#include "input/units.hpp"
+#include "core/units.hpp"
 #include "soil/clay_models.hpp"
 #include "tests/soil/numeric_support.hpp"
 

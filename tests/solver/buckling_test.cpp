@@ -175,7 +175,7 @@ TEST(Buckling, CapacityBelowTheRequestedThrustLimitsTheTrials) {
   p.buckling.max_compression = 9.0e6;
   run_buckling(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
-  EXPECT_EQ(f.rs->run.warning_counts(356), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(356), 1);
   const auto plot = f.lines("plot.txt");
   const auto rows = records(plot, "Line 18: axial thrust");
   ASSERT_EQ(rows.size(), 4u);

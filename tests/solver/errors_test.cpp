@@ -39,7 +39,7 @@ TEST(SolverErrors, ExcessDeflectionStopsFromIterationEleven) {
   f.rs->problem.options.max_deflection = 1.0;
   f.add_case(HeadLoadType::kShearMoment, 60000.0, 0.0);
   f.solve(1);
-  EXPECT_EQ(f.rs->run.error_number, 209);
+  EXPECT_EQ(f.rs->run.diag.error_number, 209);
   EXPECT_EQ(f.rs->solver.iteration, 11);  // far beyond 1 in long before, tested only from 11 on
   auto rep = f.lines("report.txt");
   EXPECT_TRUE(has_line(rep, "**** Runtime Error No. 9 ****"));
@@ -56,7 +56,7 @@ TEST(SolverErrors, NoConvergenceReportsTheLastFiveIterationsAndAdvice) {
   f.rs->problem.options.iteration_limit = 30;
   f.add_case(HeadLoadType::kShearMoment, 30000.0, 0.0);
   f.solve(1);
-  EXPECT_EQ(f.rs->run.error_number, 210);
+  EXPECT_EQ(f.rs->run.diag.error_number, 210);
   auto rep = f.lines("report.txt");
   const int head = line_index(rep, "Analysis Case 1 has failed to converge within 30 iterations.");
   ASSERT_GE(head, 0);
@@ -153,7 +153,7 @@ TEST(SolverErrors, UnconvergedDisplacementCaseIsStillReported) {
   f.add_case(HeadLoadType::kDeflectionMoment, 0.5, 0.0);
   f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   run_conventional_analysis(*f.rs);
-  EXPECT_EQ(f.rs->run.error_number, 210);
+  EXPECT_EQ(f.rs->run.diag.error_number, 210);
   auto rep = f.lines("report.txt");
   EXPECT_TRUE(has_line(rep, "  ****  Runtime Error No. 10  ****  "));
   EXPECT_TRUE(has_line(rep, "Output Summary for Load Case No. 1:"));
@@ -167,7 +167,7 @@ TEST(SolverErrors, NotANumberDeflectionStopsWithError28) {
   f.add_subgrade(0.0, 700.0, 100.0);
   f.add_case(HeadLoadType::kShearMoment, std::numeric_limits<double>::quiet_NaN(), 0.0);
   f.solve(1);
-  EXPECT_EQ(f.rs->run.error_number, 228);
+  EXPECT_EQ(f.rs->run.diag.error_number, 228);
   auto rep = f.lines("report.txt");
   EXPECT_TRUE(has_line(rep, "**** Runtime Error No. 28 has occured when computing top deflection ****"));
   EXPECT_TRUE(has_line(rep, "Top deflection is Not-A-Number after iteration 1"));
@@ -184,7 +184,7 @@ TEST(SolverErrors, SmallPivotStopsWithError11AndDumps) {
   f.rs->problem.ground_depth = 1.0e6;
   f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
   f.solve(1);
-  EXPECT_EQ(f.rs->run.error_number, 211);
+  EXPECT_EQ(f.rs->run.diag.error_number, 211);
   auto rep = f.lines("report.txt");
   const int i = line_index(rep, "**** Runtime Error No. 11 ****");
   ASSERT_GE(i, 0);
@@ -235,7 +235,7 @@ TEST(SolverErrors, UnsupportedPileStopsWithError11ForEveryFreeHeadCondition) {
     f.add_subgrade(0.0, 540.0, c.esg);
     f.add_case(c.type, c.load1, c.load2, c.axial);
     f.solve(1);
-    EXPECT_EQ(f.rs->run.error_number, c.error);
+    EXPECT_EQ(f.rs->run.diag.error_number, c.error);
     auto rep = f.lines("report.txt");
     EXPECT_EQ(has_line(rep, "**** Runtime Error No. 11 ****"), c.error == 211);
     if (c.error == 0) {
@@ -259,10 +259,10 @@ TEST(SolverErrors, NegligibleSupportIsCaughtByTheRelativePivotTest) {
   set_load_case_values(*f.rs, 1);
   for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.es(j) = 1.0e-30;
   solve_deflections(*f.rs, 1);
-  EXPECT_EQ(f.rs->run.error_number, 0);  // judged when the iteration converges
+  EXPECT_EQ(f.rs->run.diag.error_number, 0);  // judged when the iteration converges
   EXPECT_EQ(f.rs->solver.singular_step, 5);
   EXPECT_TRUE(converged_on_singular_system(*f.rs));
-  EXPECT_EQ(f.rs->run.error_number, 211);
+  EXPECT_EQ(f.rs->run.diag.error_number, 211);
 }
 
 // A long beam on an elastic foundation of modulus k buckles at no more than
@@ -283,8 +283,8 @@ TEST(SolverErrors, ThrustBeyondTheBucklingLoadWarns) {
     f.add_subgrade(0.0, 1300.0, 100.0);
     f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0, c.axial);
     f.solve(1);
-    EXPECT_EQ(f.rs->run.error_number, 0);
-    EXPECT_EQ(f.rs->run.warning_counts(357), c.warns ? 1 : 0);
+    EXPECT_EQ(f.rs->run.diag.error_number, 0);
+    EXPECT_EQ(f.rs->run.diag.warning_counts(357), c.warns ? 1 : 0);
     auto rep = f.lines("report.txt");
     EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."),
               c.warns);
@@ -308,7 +308,7 @@ TEST(SolverErrors, LayerWithoutNodeStopsWithError29) {
     f.add_subgrade(c.thin_top + 1.0, 700.0, 100.0);
     f.add_case(HeadLoadType::kShearMoment, 1000.0, 0.0);
     f.solve(1);
-    EXPECT_EQ(f.rs->run.error_number, c.fails ? 229 : 0);
+    EXPECT_EQ(f.rs->run.diag.error_number, c.fails ? 229 : 0);
     auto rep = f.lines("report.txt");
     EXPECT_EQ(has_line(rep, "**** Runtime Error No. 29 ****"), c.fails);
     if (c.fails) {

@@ -98,7 +98,7 @@ TEST(Lrfd, FactoredHeadLoadsGiveHetenyiDeflections) {
     EXPECT_NEAR(s.cases(c).head_shear, V, 1e-6 * V);
   }
   // An elastic pile has no moment capacity: nothing is checked, nothing fails.
-  EXPECT_EQ(f.rs->run.warning_counts(400), 0);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(400), 0);
 
   const auto report = f.lines("report.txt");
   EXPECT_TRUE(contains(report, "Summary of Pile Responses for LRFD Analyses"));
@@ -142,7 +142,7 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
   const LrfdCheck fail = lrfd_moment_check(*f.rs, 1, 1);
   EXPECT_GE(fail.fraction, 2.0e6 / (phi * mn));
   EXPECT_TRUE(fail.fails());
-  EXPECT_EQ(f.rs->run.warning_counts(400), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
 
   const auto report = f.lines("report.txt");
   EXPECT_TRUE(contains(report, "1 LRFD load combinations have failed."));
@@ -173,8 +173,8 @@ TEST(Lrfd, AMomentCheckWithoutACapacityAtItsThrustIsNotAPass) {
   EXPECT_TRUE(unknown.unknown);
   EXPECT_FALSE(unknown.fails());
   EXPECT_TRUE(lrfd_moment_check(*f.rs, 1, 1).fails());
-  EXPECT_EQ(f.rs->run.warning_counts(400), 1);
-  EXPECT_EQ(f.rs->run.warning_counts(359), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(359), 1);
 
   const auto report = f.lines("report.txt");
   EXPECT_TRUE(contains(report, "1 LRFD load combinations have failed."));
@@ -193,7 +193,7 @@ TEST(Lrfd, AllChecksUnknownIsNotAllPassed) {
   const auto report = f.lines("report.txt");
   EXPECT_FALSE(contains(report, "All LRFD load combinations have passed"));
   EXPECT_TRUE(contains(report, "2 LRFD moment checks could not be made"));
-  EXPECT_EQ(f.rs->run.warning_counts(359), 2);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(359), 2);
 }
 
 TEST(Lrfd, ShearChecksWithShearCapacity) {
@@ -218,7 +218,7 @@ TEST(Lrfd, ShearChecksWithShearCapacity) {
   EXPECT_GE(v1.fraction, 8500.0 / 7500.0 * 0.995);
   EXPECT_TRUE(v1.fails());
   EXPECT_FALSE(lrfd_moment_check(*f.rs, 1, 1).fails());
-  EXPECT_EQ(f.rs->run.warning_counts(400), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
   const auto report = f.lines("report.txt");
   EXPECT_EQ(count(report, "FAIL"), 1);
   EXPECT_TRUE(contains(report, "The load case and pile section with the greatest level of developed shear "));
@@ -266,8 +266,8 @@ TEST(Lrfd, AMomentAboveTheNominalCapacityFailsAndIsNamed) {
   EXPECT_NEAR(m.fraction, 1.0 / (0.8 * 1.5), 0.01);
   EXPECT_TRUE(m.over_nominal);
   EXPECT_TRUE(m.fails());
-  EXPECT_EQ(f.rs->run.warning_counts(400), 1);
-  EXPECT_EQ(f.rs->run.warning_counts(361), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(361), 1);
   const auto report = f.lines("report.txt");
   EXPECT_TRUE(contains(report, "**** Warning - Bending Moment Exceeds the Nominal Moment Capacity ****"));
   EXPECT_TRUE(contains(report, "The bending moment in pile section 1 exceeds its nominal moment capacity:"));

@@ -123,7 +123,7 @@ TEST(PileLength, NoRecordedTrialWritesLine11b) {
   }
   EXPECT_TRUE(none);
   EXPECT_EQ(marked, 20);
-  EXPECT_EQ(f.rs->run.warning_counts(401), 1);
+  EXPECT_EQ(f.rs->run.diag.warning_counts(401), 1);
 }
 
 }  // namespace

@@ -225,9 +225,9 @@ TEST(ConventionalRun, TwoRunsInOneStateWriteTheSameFiles) {
   run_conventional_analysis(*f.rs);
   auto rep1 = f.lines("report.txt");
   auto plot1 = read_lines(f.dir.path() / "plot.txt");
-  open_for_writing(f.rs->run.report, "report.txt", '.');
+  open_for_writing(f.rs->run.diag.report, "report.txt", '.');
   open_for_writing(f.rs->run.plot, "plot.txt", '.');
-  open_for_writing(f.rs->run.messages, "messages.txt", '.');
+  open_for_writing(f.rs->run.diag.messages, "messages.txt", '.');
   run_conventional_analysis(*f.rs);
   EXPECT_EQ(f.lines("report.txt"), rep1);
   EXPECT_EQ(read_lines(f.dir.path() / "plot.txt"), plot1);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "soil/py_framework.hpp"
 #include "solver/analysis.hpp"
 #include "tests/test_support.hpp"
@@ -49,16 +49,16 @@ struct PileFixture {
     p.n_thrusts = 1;
     p.thrusts(1) = 0.0;
     rs->run.labels = unit_labels_for(UnitSystem::kUscs);
-    open_for_writing(rs->run.report, "report.txt", '.');
+    open_for_writing(rs->run.diag.report, "report.txt", '.');
     open_for_writing(rs->run.plot, "plot.txt", '.');
-    open_for_writing(rs->run.messages, "messages.txt", '.');
+    open_for_writing(rs->run.diag.messages, "messages.txt", '.');
   }
   ~PileFixture() { close(); }
 
   void close() {
-    close_channel(rs->run.report);
+    close_channel(rs->run.diag.report);
     close_channel(rs->run.plot);
-    close_channel(rs->run.messages);
+    close_channel(rs->run.diag.messages);
   }
 
   /// Adds a layer of the given model between two depths.

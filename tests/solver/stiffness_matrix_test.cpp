@@ -133,7 +133,7 @@ TEST(StiffnessMatrix, IterationLimitStopsTheRunWithError45) {
   write_load_case_results(*f.rs, 1);
   p.options.iteration_limit = 5;  // convergence needs more than five iterations
   compute_stiffness_matrix(*f.rs);
-  EXPECT_EQ(f.rs->run.error_number, kRuntimeErrorBase + 45);
+  EXPECT_EQ(f.rs->run.diag.error_number, kRuntimeErrorBase + 45);
   const auto report = f.lines("report.txt");
   EXPECT_EQ(records(report, "A computational error occurred when computing the pile-head stiffness matrix").size(), 1u);
   EXPECT_EQ(records(report, "Loading step = 1").size(), 1u);
@@ -145,7 +145,7 @@ TEST(StiffnessMatrix, IterationLimitStopsTheRunWithError45) {
 // records, which would otherwise carry NaN or infinity.
 TEST(StiffnessMatrix, ZeroHeadDisplacementStopsWithError28) {
   StiffnessRun run(1, 2, 1, 0.0, 0.0);
-  EXPECT_EQ(run.f.rs->run.error_number, kRuntimeErrorBase + 28);
+  EXPECT_EQ(run.f.rs->run.diag.error_number, kRuntimeErrorBase + 28);
   const auto report = run.f.lines("report.txt");
   EXPECT_EQ(
       records(report, "**** Runtime Error No. 28 has occured when computing pile-head stiffness matrix ****").size(),

@@ -1,4 +1,4 @@
-#include "engine/error_catalogue.hpp"
+#include "core/error_catalogue.hpp"
 
 #include <string>
 

@@ -31,6 +31,7 @@ constexpr int kMaxReportNames = kMaxSections * kMaxThrusts;  ///< moment vs EI r
 constexpr int kMaxPropertyPoints = 2 * kMaxSections;         ///< pile properties along the length
 constexpr int kWarningCounters = 4000;                       ///< warning kinds, indexed by |code|
 constexpr int kWarningCountLimit = 4000;                     ///< a warning is counted up to this many times
+constexpr int kMaxBucklingPoints = 100;                      ///< buckling thrust trials kept
 constexpr int kMaxWarningDetails = 100;                      ///< lines naming the values behind the warnings
 constexpr int kTextLength = 256;                             ///< text lines of the input and run-file names
 constexpr int kPyModelCodes = 20;                            ///< entries of the p-y model code table

@@ -3,11 +3,10 @@
 
 #include <cmath>
 
+#include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "input/units.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
-#include "solver/analysis.hpp"
 
 namespace varko {
 

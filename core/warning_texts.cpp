@@ -1,6 +1,6 @@
-#include "engine/warning_texts.hpp"
+#include "core/warning_texts.hpp"
 
-#include "engine/error_catalogue.hpp"
+#include "core/error_catalogue.hpp"
 
 namespace varko {
 namespace {

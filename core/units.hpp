@@ -1,8 +1,15 @@
 #pragma once
-// Unit conversion factors used between input units and computation units.
-// Only input and output code uses these; the analysis works in one system.
+// The unit system of a run, and the conversion factors used between input
+// units and computation units. Only input and output code uses the factors;
+// the analysis works in one system.
 
 namespace varko {
+
+/// Unit system of the input and the computation.
+enum class UnitSystem : int { kUnset = 0, kUscs = 1, kSi = 2, kGeneral = 3 };
+
+/// True in US customary units (lb, in), false in SI (kN, m).
+constexpr bool is_uscs(UnitSystem u) { return u != UnitSystem::kSi; }
 
 constexpr double kInchesPerFoot = 12.0;               ///< ft to in
 constexpr double kMetresPerInch = 0.0254;             ///< in to m (exact)

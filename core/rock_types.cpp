@@ -1,4 +1,4 @@
-#include "soil/rock_types.hpp"
+#include "core/rock_types.hpp"
 
 namespace varko {
 namespace {

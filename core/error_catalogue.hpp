@@ -203,7 +203,7 @@ namespace varko {
     "what the section can add); the message names the section, the thrust, P x e and the nominal capacity")
 
 // Warnings by the absolute value of their code; the summary prints the text of
-// each kind (engine/warning_texts.cpp) once.
+// each kind (core/warning_texts.cpp) once.
 #define VARKO_WARNINGS(X)                                                                                       \
   X(kSandFrictionAngle, 302, "sand: a friction angle below 20 or above 48 degrees")                             \
   X(kApiSandFrictionAngle, 303, "API sand: a friction angle below 20 or above 48 degrees")                      \

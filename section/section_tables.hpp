@@ -5,8 +5,8 @@
 // which give every node the secant stiffness of its section at the axial thrust;
 // the LRFD and buckling analyses read the nominal moment capacity.
 
-#include "engine/capacities.hpp"
-#include "engine/table.hpp"
+#include "core/capacities.hpp"
+#include "core/table.hpp"
 
 namespace varko {
 

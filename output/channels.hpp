@@ -2,16 +2,30 @@
 // The run files are opened on fixed channels: 5 input, 6 report, 7 plot,
 // 8 runtime messages, 9 short-lived lists and per-table files.
 
+#include <cstddef>
 #include <cstdio>
+#include <deque>
+#include <string>
 #include <string_view>
 
-#include "engine/capacities.hpp"
-#include "engine/table.hpp"
+#include "core/capacities.hpp"
+#include "core/table.hpp"
 
 namespace varko {
 
 class Line;
-class LineTap;
+
+/// The last lines written to a channel, kept for the error texts.
+class LineTap {
+ public:
+  void add(std::string_view text);
+  const std::deque<std::string>& lines() const { return lines_; }
+  void clear() { lines_.clear(); }
+
+ private:
+  static constexpr std::size_t kKeep = 400;
+  std::deque<std::string> lines_;
+};
 
 /// An open text file of the run. The decimal point applies to real numbers.
 struct Channel {

@@ -1,14 +1,18 @@
-#include "engine/channels.hpp"
+#include "output/channels.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "engine/results_recorder.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko {
+
+void LineTap::add(std::string_view text) {
+  if (lines_.size() >= kKeep) lines_.pop_front();
+  lines_.emplace_back(text);
+}
 
 Line Channel::line() const { return Line(point); }
 
