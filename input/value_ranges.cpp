@@ -208,10 +208,12 @@ constexpr Row kRows[] = {
     {Value::kSubgradeModulus, "elastic subgrade modulus", "pci", "kN/m3", InputError::kSubgradeLimit,
      {0.0, 3.7e6}, {0.0, 1.0e9}, "0 to 3.7E+6 pci", "0 to 1E+9 kN/m3", Warning::kNone, kNoUsual, kNoUsual},
 
-    // A section of no length makes a pile of no length, or nodes at one depth.
+    // A section of no length makes a pile of no length, or nodes at one depth;
+    // one shorter than a millimetre is no part of a pile either, and a pile of
+    // such length has increments whose squares underflow the bending moment.
     {Value::kSectionLength, "length", "ft", "m", InputError::kPileDimensionLimit,
-     {0.0, 3280.0, true}, {0.0, 1000.0, true}, "greater than 0 and at most 3,280 ft",
-     "greater than 0 and at most 1,000 m", Warning::kNone, kNoUsual, kNoUsual},
+     {0.0033, 3280.0}, {0.001, 1000.0}, "0.0033 to 3,280 ft", "0.001 to 1,000 m", Warning::kNone, kNoUsual,
+     kNoUsual},
     // Pile widths by section type. Drilled shafts: 0.45 to 3.6 m (Brown et al.
     // 2010, FHWA-NHI-10-016). Steel pipe piles: from 4.5 in (API 5L) to offshore
     // monopiles of about 10 m. Prestressed piles: 10 to 36 in square, cylinder

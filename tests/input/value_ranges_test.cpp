@@ -173,7 +173,9 @@ TEST(ValueRanges, ValuesNoSoilOrPileHasStopWithAnErrorNamingValueLineAndRange) {
        with(kSiInput, "1\n11\n12.0\n2\n2.0E8\n610.0\n610.0\n", "1\n11\n12.0\n3\n2.0E8\n610.0\n610.0\n1e-300\n12.7\n"),
        143, "1e-300", "half the diameter"},
       // A section of no length gave not-a-number distributed loads.
-      {"section_length_0", with(testing::kMinimalInput, "1\n11\n40.0\n", "1\n11\n0\n"), 143, "0", "greater than 0"},
+      {"section_length_0", with(testing::kMinimalInput, "1\n11\n40.0\n", "1\n11\n0\n"), 143, "0", "0.0033 to 3,280 ft"},
+      // A pile 1e-300 m long gave infinite moments (h² underflows).
+      {"section_length_1e-300", with(kSiInput, "1\n11\n12.0\n", "1\n11\n1e-300\n"), 143, "1e-300", "0.001 to 1,000 m"},
       // A width of 1e-300 gave an infinite x/b in the printed p-y curves.
       {"elastic_width_1e-300", with(testing::kMinimalInput, "24.0\n24.0\n", "24.0\n1e-300\n"), 143, "1e-300",
        "0.04 to 3,937 in"},
