@@ -298,15 +298,22 @@ void solve_deflections(RunState& rs, int iteration) {
   s.ym1 = ym1;
   s.dymax = std::max(std::fabs(y1 - y1_old), std::fabs(y2 - y2_old));
   s.dymax_node = 2;
+  // A deflection that is not a number makes the largest change not a number,
+  // so that no iteration takes it for convergence: comparisons with NaN are
+  // false, and with a prescribed head deflection y1 stays finite whatever
+  // the nodes below it hold.
+  bool not_a_number = std::isnan(y1) || std::isnan(y2);
   for (int m = 3; m <= N; ++m) {
     const double old = s.y(m);
     s.y(m) = c(m) + d(m) + b(m) * s.y(m - 1) - a(m) * s.y(m - 2);
     const double change = std::fabs(s.y(m) - old);
+    if (std::isnan(change)) not_a_number = true;
     if (change > s.dymax) {
       s.dymax = change;
       s.dymax_node = m;
     }
   }
+  if (not_a_number) s.dymax = std::numeric_limits<double>::quiet_NaN();
   s.delta_dymax = std::fabs(s.dymax - s.prev_dymax);
   s.prev_dymax = s.dymax;
   s.y(N + 1) = 2.0 * s.y(N) - s.y(N - 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -142,6 +143,30 @@ TEST(Recursion, MatchesTheDenseSystem) {
     EXPECT_NEAR(s.ym1, y[0], 1e-9 * scale);
     EXPECT_NEAR(s.y0, y[1], 1e-9 * scale);
     for (int j = 1; j <= s.n_nodes; ++j) EXPECT_NEAR(s.y(j), y[static_cast<std::size_t>(j + 1)], 1e-9 * scale) << j;
+  }
+}
+
+// A not-a-number soil modulus below the head spoils every deflection below
+// it; with the head deflection and slope prescribed y1 stays finite, and the
+// largest change of the iteration must still say not-a-number, or the
+// iteration would converge on it.
+TEST(Recursion, DeflectionNotANumberBelowAPrescribedHeadIsNoConvergence) {
+  for (const HeadLoadType type : {HeadLoadType::kDeflectionSlope, HeadLoadType::kShearMoment}) {
+    SCOPED_TRACE(code(type));
+    PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);
+    discretise_pile(*f.rs, 1);
+    SolverState& s = f.rs->solver;
+    for (int j = 1; j <= s.n_nodes; ++j) {
+      s.ei(j) = 2.9e11;
+      s.es(j) = 1000.0;
+      s.q(j) = 0.0;
+    }
+    s.es(40) = std::numeric_limits<double>::quiet_NaN();
+    s.load_type = type;
+    s.load1 = type == HeadLoadType::kDeflectionSlope ? 0.3 : 20000.0;
+    s.load2 = 0.0;
+    solve_deflections(*f.rs, 1);
+    EXPECT_TRUE(std::isnan(s.dymax));
   }
 }
 
