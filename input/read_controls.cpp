@@ -84,7 +84,9 @@ void read_print_depths(InputReader& in) {
   int n = 0;
   if (!in.values("the number of depths of printed p-y curves", n)) return;
   if (!in.count_fits("depths of printed p-y curves", n, kMaxPrintDepths)) return;
-  double depths[kMaxPrintDepths];
+  // A slash ends a line and leaves the values after it as they were: a depth
+  // it leaves out is 0, never what the stack held.
+  double depths[kMaxPrintDepths] = {};
   InputReader::CountScope counted(in, "depths of printed p-y curves", n);
   for (int k = 1; k <= n; ++k) {
     counted.at(k);

@@ -141,6 +141,8 @@ double cemented_silt_secant(const CementedSiltCurve& cv, double y, double pm, do
   return pm * cemented_silt_p(cv, std::fabs(y)) / (std::fabs(y) * ym);
 }
 
+bool cemented_silt_meets_pur(const CementedSiltCurve& cv) { return std::isfinite(cv.yur) && cv.yur <= 1.0e6 * cv.yu; }
+
 void cemented_silt_print_deflections(const CementedSiltCurve& cv, PyPrintList& y) {
   if (cv.type == 1) {
     y(1) = 0.0;
@@ -156,8 +158,9 @@ void cemented_silt_print_deflections(const CementedSiltCurve& cv, PyPrintList& y
     y(17) = 1.05 * cv.yu;
   } else {
     // With k·x = 0 (at the ground surface) the bi-linear curve never leaves
-    // p = 0; its points are then spread over 0 to y_u.
-    const double yur = std::isfinite(cv.yur) ? cv.yur : cv.yu;
+    // p = 0, and just below it stays near 0 far beyond y_u; its points are
+    // then spread over 0 to y_u.
+    const double yur = cemented_silt_meets_pur(cv) ? cv.yur : cv.yu;
     for (int i = 1; i <= 16; ++i) y(i) = (i - 1) * yur / 15.0;
     y(17) = 1.05 * yur;
   }

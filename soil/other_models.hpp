@@ -56,6 +56,11 @@ CementedSiltCurve cemented_silt_curve(const CementedSiltInput& in);
 double cemented_silt_p(const CementedSiltCurve& cv, double y);
 /// Secant modulus at y': kx for |y'| < 1e-14, else pm·p/(|y'|·ym).
 double cemented_silt_secant(const CementedSiltCurve& cv, double y, double pm, double ym);
+/// True when the initial line k·x·y of a bi-linear curve meets Pur within a
+/// million times y_u. At the ground surface (k·x = 0) it never does, and just
+/// below it only at deflections no pile reaches: p is nil at every deflection
+/// shown, and y_ur is no point of the curve to print.
+bool cemented_silt_meets_pur(const CementedSiltCurve& cv);
 /// The 17 printed deflections of the curve type.
 void cemented_silt_print_deflections(const CementedSiltCurve& cv, PyPrintList& y);
 /// Depth below the ground at which the integral of the ultimate resistance

@@ -224,18 +224,24 @@ void cemented_silt_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning&
     blk.text("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
     blk.length("Ymu", cv.ymu, 5);
     blk.value("Pmu", cv.pmu, lab.force_per_length, 12, 5);
-  } else if (std::isfinite(cv.yur)) {
+  } else if (cemented_silt_meets_pur(cv)) {
     blk.text("This is a type 3 (bi-linear) curve with Yu < Yur.");
     blk.length("Yur", cv.yur, 5);
     blk.value("Pur", cv.pu, lab.force_per_length, 12, 5);
   } else {
     // At the ground surface k·x = 0: the initial line p = k·x·y never meets
-    // the ultimate resistance, so the curve is p = 0 at every deflection.
+    // the ultimate resistance, so the curve is p = 0 at every deflection;
+    // just below it the line meets it only far beyond any deflection shown.
     blk.text("This is a type 3 (bi-linear) curve with Yu < Yur.");
     write_line(rep, rep.line().a("Yur").t(56).a("= none: the curve has no middle branch here"));
     blk.value("Pur", cv.pu, lab.force_per_length, 12, 5);
-    blk.text("At this depth k x = 0: the initial line p = k x y never reaches Pur, and p = 0");
-    blk.text("at every deflection.");
+    if (cv.kx == 0.0) {
+      blk.text("At this depth k x = 0: the initial line p = k x y never reaches Pur, and p = 0");
+      blk.text("at every deflection.");
+    } else {
+      blk.text("At this depth k x is nearly 0: the initial line p = k x y reaches Pur only");
+      blk.text("beyond a million times Yu, and p is nearly 0 at every deflection shown.");
+    }
   }
   blk.number("p-multiplier", ctx.pm, 5);
   blk.number("y-multiplier", ctx.ym, 5);

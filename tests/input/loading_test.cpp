@@ -192,6 +192,18 @@ TEST(Loading, PrintDepthsSortedWithoutNearDuplicates) {
   EXPECT_DOUBLE_EQ(p.print_depths(2).depth, 120.0);
 }
 
+TEST(Loading, PrintDepthLeftOutBySlashIsZero) {
+  // A slash ends the line: the depth after it is not read and is 0, not
+  // whatever the memory held (which once printed a curve at 1e-308 ft).
+  ReaderRun run;
+  ASSERT_EQ(run.read(options("USCS", "PrintPYCurves YES\n") + "DEPTHS OF PRINTED P-Y CURVES\n2\n1/ 70.0\n2 5\nEND\n"),
+            0);
+  const ProblemData& p = run.problem();
+  ASSERT_EQ(p.n_print_depths, 2);
+  EXPECT_EQ(p.print_depths(1).depth, 0.0);
+  EXPECT_DOUBLE_EQ(p.print_depths(2).depth, 5.0);
+}
+
 TEST(Loading, ControlsOfTheOptionalAnalyses) {
   ReaderRun run;
   ASSERT_EQ(run.read(options("USCS",

@@ -73,12 +73,22 @@ TEST(CementedSilt, AtTheGroundSurfaceTheCurveIsZero) {
   for (int k = 1; k <= kPyPrintPoints; ++k) EXPECT_TRUE(std::isfinite(y(k)));
   // The curve at the surface is the limit of those just below it: there k·x·y
   // governs up to y_ur = p_u/(k·x), which grows without bound as x goes to 0.
-  for (double x : {1e-3, 1e-6, 1e-9}) {
+  for (double x : {1e-3, 1e-6, 1e-9, 1e-305}) {
+    SCOPED_TRACE(x);
     const CementedSiltCurve near = cemented_silt_curve(silt(x));
     EXPECT_EQ(near.type, 3);
     EXPECT_NEAR(near.yur, near.pu / (500.0 * x), 1e-9 * near.yur);
     EXPECT_NEAR(cemented_silt_p(near, 0.3), 500.0 * x * 0.3, 1e-12);
+    // y_ur is a point of the printed curve only while it lies within a
+    // million times y_u = 3b/80 = 0.9 in: with p_u near 3·c·b = 360 lb/in,
+    // y_ur = 720 in at x = 1e-3 in and 7.2e5 in at 1e-6 in, but 7.2e8 in at
+    // 1e-9 in. The printed deflections stay finite (at 1e-305 in y_ur is
+    // about 7e305 in, and 15 y_ur overflows).
+    EXPECT_EQ(cemented_silt_meets_pur(near), x >= 1e-6);
+    cemented_silt_print_deflections(near, y);
+    for (int k = 1; k <= kPyPrintPoints; ++k) EXPECT_TRUE(std::isfinite(y(k))) << k;
   }
+  EXPECT_FALSE(cemented_silt_meets_pur(cv));
 }
 
 TEST(CementedSilt, DefaultModulusIsClayPartPlusSandPart) {
