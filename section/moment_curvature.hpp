@@ -52,6 +52,6 @@ void compute_section_moment_curvature(const PileSection& ps, int section, UnitSy
                                       std::span<const double> thrusts, SectionWorkspace& s, Diagnostics& d);
 
 /// Writes the report lines of the 150-point warning of thrust k.
-void write_point_limit_warning(Channel& report, int k);
+void write_point_limit_warning(Channel& rep, int k);
 
 }  // namespace varko

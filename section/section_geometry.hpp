@@ -35,7 +35,7 @@ void Compute_Rebar_Slice_Areas(SectionWorkspace& s, Diagnostics& d);
 /// Casing or pipe-wall areas per slice; the casing classes lose them from the concrete.
 void Compute_Casing_Slice_Areas(SectionWorkspace& s);
 /// Core steel, core concrete and void areas per slice.
-void Compute_Core_Slice_Areas(SectionWorkspace& s, Diagnostics& d);
+void Compute_Core_Slice_Areas(SectionWorkspace& s, Diagnostics& diag);
 
 /// Places n bundles of m bars of diameter d_b and area a_b on a circle inside
 /// a circle of diameter d with clear cover c (into s.bars). Runtime Errors 39
