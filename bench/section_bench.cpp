@@ -6,16 +6,14 @@
 
 #include <memory>
 
-#include "engine/run_state.hpp"
+#include "output/diagnostics.hpp"
 #include "section/moment_curvature.hpp"
+#include "section/section_workspace.hpp"
 
 namespace {
 
-void fill_shaft(varko::RunState& rs) {
-  rs.problem.options.units = varko::UnitSystem::kUscs;
-  rs.problem.n_sections = 1;
-  varko::PileSection& ps = rs.problem.sections(1);
-  ps = varko::PileSection{};
+varko::PileSection shaft() {
+  varko::PileSection ps;
   ps.type = varko::SectionType::kDrilledShaft;
   ps.diameter = 36.0;
   ps.concrete.fc = 4000.0;
@@ -29,23 +27,25 @@ void fill_shaft(varko::RunState& rs) {
   r.bar_diameter = 1.128;
   r.bar_area = 1.0;
   r.cover = 3.0;
+  return ps;
 }
 
 void BM_DrilledShaftTenThrusts(benchmark::State& state) {
-  auto rs = std::make_unique<varko::RunState>();
-  fill_shaft(*rs);
+  const varko::PileSection ps = shaft();
+  auto ws = std::make_unique<varko::SectionWorkspace>();
+  auto diag = std::make_unique<varko::Diagnostics>();
   constexpr int kThrusts = 10;
   double thrusts[kThrusts];
   for (int k = 0; k < kThrusts; ++k) thrusts[k] = -100.0 + 200.0 * k;  // kips
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
-    varko::compute_section_moment_curvature(*rs, 1, kThrusts, thrusts);
-    benchmark::DoNotOptimize(rs->section.curves(kThrusts).nominal_moment);
+    varko::compute_section_moment_curvature(ps, 1, varko::UnitSystem::kUscs, thrusts, *ws, *diag);
+    benchmark::DoNotOptimize(ws->curves(kThrusts).nominal_moment);
   }
-  if (rs->run.diag.error_number != 0) state.SkipWithError("section computation failed");
+  if (diag->failed()) state.SkipWithError("section computation failed");
   state.counters["per_thrust"] =
       benchmark::Counter(kThrusts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   int points = 0;
-  for (int k = 1; k <= kThrusts; ++k) points += rs->section.curves(k).n_points;
+  for (int k = 1; k <= kThrusts; ++k) points += ws->curves(k).n_points;
   state.counters["points"] = points;
 }
 BENCHMARK(BM_DrilledShaftTenThrusts)->Unit(benchmark::kMillisecond);

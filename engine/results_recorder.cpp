@@ -255,7 +255,7 @@ void ResultsRecorder::load_case(const RunState& rs, int n) {
 
 void ResultsRecorder::section(const RunState& rs, int section) {
   if (!doc_ || section < 1 || section > kMaxSections) return;
-  const MeiTables& mei = rs.solver.mei;
+  const SectionTables& mei = rs.section_tables;
   const SectionType type = rs.problem.sections(section).type;
   // The tables hold kip-in and kip-in^2 in USCS; their nominal capacity is in lb-in.
   const double nominal_scale = is_uscs(rs) ? 1.0 / kPoundsPerKip : 1.0;

@@ -10,12 +10,12 @@
 #include "engine/errors.hpp"
 #include "engine/results_recorder.hpp"
 #include "engine/run_files.hpp"
+#include "engine/section_run.hpp"
 #include "input/echo.hpp"
 #include "input/reader.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
-#include "section/bending_tables.hpp"
 #include "solver/analysis.hpp"
 #include "solver/buckling.hpp"
 #include "solver/lrfd.hpp"
@@ -84,17 +84,19 @@ void run_ei_only(RunState& rs) {
   const ProblemData& p = rs.problem;
   Channel& msg = message_channel(rs);
   write_plot_line2(rs);
+  // A thrust beyond a section's capacity is left out of that section and of
+  // every section after it.
+  Thrusts thrusts = run_thrusts(p);
   for (int i = 1; i <= p.n_sections; ++i) {
     write_line(msg, Line().a("Start computing nonlinear bending stiffness of EI only section ").i0(i));
     if (i == 1) write_section_heading(rs);
     write_section_number(rs, i);
-    compute_section_tables(rs, i);
+    thrusts = compute_section_tables(rs, i, thrusts);
     if (failed(rs)) return;
     record_section(rs, i);
     write_line(msg, Line().a("Completed computing nonlinear bending stiffness of EI only section ").i0(i));
     write_blank_lines(msg, 1);
   }
-  write_section_summaries(rs);
   rs.run.section_time = wall_seconds();
 }
 
@@ -109,18 +111,18 @@ void run_conventional(RunState& rs) {
     assign_sections_to_nodes(rs);
     write_section_heading(rs);
     Channel& msg = message_channel(rs);
+    // A section of input curves makes their thrusts the list of the sections after it.
+    Thrusts thrusts = run_thrusts(p);
     for (int i = 1; i <= p.n_sections; ++i) {
       write_section_number(rs, i);
       write_line(msg, Line().a("Starting computation of nonlinear bending stiffness for section ").i0(i));
       write_blank_lines(msg, 1);
-      compute_section_tables(rs, i);
+      thrusts = compute_section_tables(rs, i, thrusts);
       if (failed(rs)) return;
       record_section(rs, i);
       write_line(msg, Line().a("Completed computation of nonlinear bending stiffness for section ").i0(i));
       write_blank_lines(msg, 1);
     }
-    write_section_summaries(rs);
-    if (failed(rs)) return;
     rs.run.section_time = wall_seconds();
   }
   if (p.options.use_lrfd) {
@@ -242,6 +244,8 @@ void reset_run_state(RunState& rs) {
   std::construct_at(&rs.problem);
   std::destroy_at(&rs.section);
   std::construct_at(&rs.section);
+  std::destroy_at(&rs.section_tables);
+  std::construct_at(&rs.section_tables);
   std::destroy_at(&rs.solver);
   std::construct_at(&rs.solver);
   std::destroy_at(&rs.soil);

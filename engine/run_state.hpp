@@ -8,7 +8,8 @@
 #include "output/channels.hpp"
 #include "output/diagnostics.hpp"
 #include "output/unit_labels.hpp"
-#include "section/section_state.hpp"
+#include "section/section_tables.hpp"
+#include "section/section_workspace.hpp"
 #include "soil/soil_state.hpp"
 #include "solver/solver_state.hpp"
 
@@ -67,7 +68,10 @@ struct RunState {
   RunState() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the large tables
   ProblemData problem;
   RunControl run;
-  SectionState section;
+  SectionWorkspace section;
+  /// The section model's output: bending tables, axial and nodal moment
+  /// capacities. Written by the section step alone.
+  SectionTables section_tables;
   SolverState solver;
   SoilState soil;
   /// Receives the results as they are computed; none unless the caller attaches one.

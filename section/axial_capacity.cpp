@@ -15,7 +15,7 @@ double circle_area(double d) { return std::numbers::pi * d * d / 4.0; }
 
 }  // namespace
 
-AxialCapacities nominal_axial_capacities(const SectionState& s) {
+AxialCapacities nominal_axial_capacities(const SectionWorkspace& s) {
   AxialCapacities c;
   const double as = s.total_steel_area;
   if (s.has_strands) {

@@ -4,7 +4,7 @@
 // Po = 0.85 f'c (Ag - Ast) + fy Ast) and the PCI Design Handbook for
 // prestressed piles (Pn = (0.85 f'c - 0.60 f_pc) Ag, Nt = As fpu).
 
-#include "section/section_state.hpp"
+#include "section/section_workspace.hpp"
 
 namespace varko {
 
@@ -16,6 +16,6 @@ struct AxialCapacities {
 
 /// Capacities of the section set up in s (geometry, slices and material
 /// constants in ksi or kPa, areas in in^2 or m^2).
-AxialCapacities nominal_axial_capacities(const SectionState& s);
+AxialCapacities nominal_axial_capacities(const SectionWorkspace& s);
 
 }  // namespace varko

@@ -5,13 +5,10 @@
 #include <numbers>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
-#include "section/elastic_tables.hpp"
 #include "section/moment_curvature.hpp"
-#include "section/section_report.hpp"
 
 namespace varko {
 
@@ -26,20 +23,13 @@ constexpr int kElasticPoints = 100;
 constexpr double kPlasticStep = 20.0;
 constexpr double kPlateauRise = 2.0e-8;
 
-bool uscs(const RunState& rs) { return rs.problem.options.units != UnitSystem::kSi; }
-
 // Table units from computation units: kip-in and kip-in^2 in USCS.
-double to_table(const RunState& rs, double v) { return uscs(rs) ? v / kPoundsPerKip : v; }
+double to_table(bool us, double v) { return us ? v / kPoundsPerKip : v; }
 
 double clean_moment(double m) { return std::fabs(m) < kTinyMoment ? 0.0 : m; }
 
-void set_run_thrusts(RunState& rs) {
-  MeiTables& mei = rs.solver.mei;
-  mei.n_thrusts = std::clamp(rs.problem.n_thrusts, 0, kMaxThrusts);
-  for (int k = 1; k <= mei.n_thrusts; ++k) mei.thrust(k) = rs.problem.thrusts(k);
-}
-
-void write_thrust_error(RunState& rs, RuntimeError number, int k, double thrust, double capacity) {
+void write_thrust_error(const SectionStyle& st, Diagnostics& d, RuntimeError number, int k, double thrust,
+                        double capacity) {
   struct Texts {
     const char* problem_head;
     const char* problem_tail;
@@ -57,9 +47,9 @@ void write_thrust_error(RunState& rs, RuntimeError number, int k, double thrust,
        "          Factored axial thrust load     = ", "          Nominal axial tensile capacity = "},
   };
   const Texts& t = kTexts[number_of(number) - number_of(RuntimeError::kThrustOverCompression)];
-  Channel& rep = report_channel(rs);
-  const std::string_view unit = section_force_unit(rs);
-  const double scale = rs.problem.options.units != UnitSystem::kSi ? kPoundsPerKip : 1.0;
+  Channel& rep = d.report_channel();
+  const std::string_view unit = st.labels.force;
+  const double scale = is_uscs(st.units) ? kPoundsPerKip : 1.0;
   write_blank_lines(rep, 2);
   write_line(rep, error_heading(number));
   write_blank_lines(rep, 1);
@@ -68,13 +58,13 @@ void write_thrust_error(RunState& rs, RuntimeError number, int k, double thrust,
   write_line(rep, rep.line().a(t.capacity).f(capacity * scale, 15, 3).a(" ").a(unit));
   write_blank_lines(rep, 1);
   write_line(rep, "SOLUTION: Change the properties of the section to increase the axial structural capacity.");
-  runtime_error_stop(rs, number);
+  d.stop(number);
 }
 
-void write_count_record(RunState& rs, int count, std::string_view tag) {
+void write_count_record(Channel& plot, int count, std::string_view tag) {
   Line rec = plot_record();
   rec.i(count, 5);
-  write_plot_record(rs.run.plot, rec, tag);
+  write_plot_record(plot, rec, tag);
 }
 
 Line point_tag(std::string_view head, int section, int k, int j, std::string_view point_label = ", CurvPnt#=") {
@@ -83,16 +73,16 @@ Line point_tag(std::string_view head, int section, int k, int j, std::string_vie
   return tag;
 }
 
-void write_point_record(RunState& rs, double m, double ei, double phi, const Line& tag) {
+void write_point_record(Channel& plot, double m, double ei, double phi, const Line& tag) {
   Line rec = plot_record();
   rec.e(m, 15, 7).e(ei, 15, 7).e(phi, 15, 7);
-  write_plot_record(rs.run.plot, rec, tag.str());
+  write_plot_record(plot, rec, tag.str());
 }
 
-void write_head_record(RunState& rs, int n, double thrust, double mn, const Line& tag) {
+void write_head_record(Channel& plot, int n, double thrust, double mn, const Line& tag) {
   Line rec = plot_record();
   rec.i(n, 5).x(10).e(thrust, 15, 7).e(mn, 15, 7);
-  write_plot_record(rs.run.plot, rec, tag.str());
+  write_plot_record(plot, rec, tag.str());
 }
 
 // Moment capacity of an elastic-plastic section at the fraction f of its
@@ -126,8 +116,8 @@ double elastic_plastic_capacity(const ElasticInput& e, double my_top, double i_t
   }
 }
 
-void report_not_a_number_table(RunState& rs, int section, int k, int j) {
-  Channel& rep = report_channel(rs);
+void report_not_a_number_table(Diagnostics& d, int section, int k, int j) {
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured when computing bending stiffness"));
   write_line(rep, rep.line()
                       .a("The moment or bending stiffness of section ")
@@ -136,16 +126,16 @@ void report_not_a_number_table(RunState& rs, int section, int k, int j) {
                       .i0(k)
                       .a(" is Not-A-Number at point ")
                       .i0(j));
-  store_runtime_error(rs, RuntimeError::kNotANumber);
+  d.store(RuntimeError::kNotANumber);
 }
 
 // A curve with a value that is not a number (materials out of range) stops
 // the run before the curve is written to the report or the plot file.
-bool curve_is_finite(RunState& rs, int section, int k) {
-  const ThrustCurve& c = rs.section.curves(k);
+bool curve_is_finite(const SectionWorkspace& s, int k, Diagnostics& d) {
+  const ThrustCurve& c = s.curves(k);
   for (int j = 1; j <= std::clamp(c.n_points, 0, kMaxMeiPoints); ++j) {
     if (std::isfinite(c.points(j).moment) && std::isfinite(c.points(j).stiffness)) continue;
-    report_not_a_number_table(rs, section, k, j);
+    report_not_a_number_table(d, s.section, k, j);
     return false;
   }
   return true;
@@ -154,10 +144,11 @@ bool curve_is_finite(RunState& rs, int section, int k) {
 // An eccentric section in tension whose moment about the pile axis never
 // becomes positive (or is not positive at its nominal strain) has no bending
 // stiffness for the solver and no capacity in the direction analysed.
-void write_no_axis_moment_error(RunState& rs, int section, int k) {
-  const ThrustCurve& c = rs.section.curves(k);
-  const bool us = uscs(rs);
-  Channel& rep = report_channel(rs);
+void write_no_axis_moment_error(const SectionWorkspace& s, int k, UnitSystem units, Diagnostics& d) {
+  const int section = s.section;
+  const ThrustCurve& c = s.curves(k);
+  const bool us = is_uscs(units);
+  Channel& rep = d.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, error_heading(RuntimeError::kNoMomentAboutAxis));
   write_blank_lines(rep, 1);
@@ -177,106 +168,92 @@ void write_no_axis_moment_error(RunState& rs, int section, int k) {
   write_blank_lines(rep, 1);
   write_line(rep,
              "SOLUTION: Centre the reinforcement on the pile axis, add reinforcement, or reduce the tensile thrust.");
-  runtime_error_stop(rs, RuntimeError::kNoMomentAboutAxis);
-}
-
-void compute_concrete_or_steel_section(RunState& rs, int section) {
-  ProblemData& p = rs.problem;
-  const Options& o = p.options;
-  Initialize_EI_Vars(rs, section);
-  if (failed(rs)) return;
-  const AxialCapacities cap = nominal_axial_capacities(rs.section);
-  PileSection& ps = p.sections(section);
-  const double to_record = uscs(rs) ? kPoundsPerKip : 1.0;
-  ps.axial_capacity_compression = cap.compression * to_record;
-  ps.axial_capacity_tension = cap.tension * to_record;
-  write_section_properties(rs, section, cap);
-  if (failed(rs)) return;
-  check_thrust_list(rs, section, cap);
-  if (failed(rs)) return;
-  write_thrust_list(rs);
-  start_section_moment_curvature(rs, section, p.n_thrusts, p.thrusts.data());
-  const bool tables = !o.summary_only;
-  if (tables && rs.section.n_thrusts > 0) write_run_message_legend(rs);
-  for (int k = 1; k <= rs.section.n_thrusts; ++k) {
-    compute_thrust_moment_curvature(rs, k);
-    if (failed(rs)) return;
-    if (!curve_is_finite(rs, section, k)) return;
-    if (tables) write_moment_curvature_table(rs, k);
-    if (rs.section.curves(k).too_many_points) write_point_limit_warning(rs, k);
-    const ThrustCurve& c = rs.section.curves(k);
-    if (c.eccentric) {
-      if (c.first_table_point == 0 || !(c.nominal_moment > 0.0)) {
-        write_no_axis_moment_error(rs, section, k);
-        return;
-      }
-      write_eccentric_section_note(rs, k);
-      record_warning(rs, Warning::kEccentricSection);
-    }
-  }
-  store_moment_curvature_tables(rs, section);
-  if (failed(rs)) return;
-  write_capacity_summary(rs, section);
+  d.stop(RuntimeError::kNoMomentAboutAxis);
 }
 
 }  // namespace
 
-void check_thrust_list(RunState& rs, int section, const AxialCapacities& cap) {
-  ProblemData& p = rs.problem;
-  const Options& o = p.options;
-  Channel& rep = report_channel(rs);
-  const int n = std::clamp(p.n_thrusts, 0, kMaxThrusts);
-  if (o.analysis_type == kAnalysisEIOnly) {
-    int kept = 0;
+void set_table_thrusts(const Thrusts& thrusts, SectionTables& tables) {
+  tables.n_thrusts = std::clamp(thrusts.n, 0, kMaxThrusts);
+  for (int k = 1; k <= tables.n_thrusts; ++k) tables.thrust(k) = thrusts.value(k);
+}
+
+void store_axial_capacities(int section, const AxialCapacities& cap, UnitSystem units, SectionTables& tables) {
+  const double to_record = is_uscs(units) ? kPoundsPerKip : 1.0;
+  tables.axial_compression(section) = cap.compression * to_record;
+  tables.axial_tension(section) = cap.tension * to_record;
+}
+
+Thrusts check_thrust_list(const Thrusts& thrusts, const AxialCapacities& cap, ThrustSource source, int section,
+                          Channel& rep, Channel& plot, const SectionStyle& st, Diagnostics& d) {
+  const int n = std::clamp(thrusts.n, 0, kMaxThrusts);
+  if (source == ThrustSource::kEiOnly) {
+    Thrusts kept;
     for (int k = 1; k <= n; ++k) {
-      const double t = p.thrusts(k);
-      if (cap.tension < t && t < cap.compression) p.thrusts(++kept) = t;
+      const double t = thrusts.value(k);
+      if (cap.tension < t && t < cap.compression) kept.value(++kept.n) = t;
     }
-    p.n_thrusts = kept;
-    if (kept < n) {
+    if (kept.n < n) {
       write_line(rep, "The following computations were performed only for the axial thrust values in the valid range.");
     }
     write_line(rep, "Input Axial Thrust Forces:");
     write_line(rep, "--------------------------");
-    write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Input Data = ").i0(kept));
-    if (section == 1) write_count_record(rs, kept, "Line 3d : Number of axial thrusts for EI-only computations");
-  } else {
-    const bool lrfd = o.use_lrfd;
-    for (int k = 1; k <= n; ++k) {
-      const double t = p.thrusts(k);
-      if (t > cap.compression) {
-        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverCompression : RuntimeError::kThrustOverCompression,
-                           k, t, cap.compression);
-        return;
-      }
-      if (t < cap.tension) {
-        write_thrust_error(rs, lrfd ? RuntimeError::kLrfdThrustOverTension : RuntimeError::kThrustOverTension, k, t,
-                           cap.tension);
-        return;
-      }
+    write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Input Data = ").i0(kept.n));
+    if (section == 1) write_count_record(plot, kept.n, "Line 3d : Number of axial thrusts for EI-only computations");
+    return kept;
+  }
+  const bool lrfd = source == ThrustSource::kLrfd;
+  for (int k = 1; k <= n; ++k) {
+    const double t = thrusts.value(k);
+    if (t > cap.compression) {
+      write_thrust_error(st, d, lrfd ? RuntimeError::kLrfdThrustOverCompression : RuntimeError::kThrustOverCompression,
+                         k, t, cap.compression);
+      return thrusts;
     }
-    if (lrfd) {
-      write_line(rep,
-                 rep.line().a("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ").i0(n));
-      if (section == 1) write_count_record(rs, n, "Line 3c : Number of axial thrusts for LRFD analyses");
-    } else {
-      write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ").i0(n));
-      if (section == 1) write_count_record(rs, n, "Line 3a : Number of axial thrusts for conventional analysis");
+    if (t < cap.tension) {
+      write_thrust_error(st, d, lrfd ? RuntimeError::kLrfdThrustOverTension : RuntimeError::kThrustOverTension, k, t,
+                         cap.tension);
+      return thrusts;
     }
   }
-  set_run_thrusts(rs);
+  if (lrfd) {
+    write_line(rep,
+               rep.line().a("Number of Axial Thrust Force Values Determined from LRFD Pile-head Loadings = ").i0(n));
+    if (section == 1) write_count_record(plot, n, "Line 3c : Number of axial thrusts for LRFD analyses");
+  } else {
+    write_line(rep, rep.line().a("Number of Axial Thrust Force Values Determined from Pile-head Loadings = ").i0(n));
+    if (section == 1) write_count_record(plot, n, "Line 3a : Number of axial thrusts for conventional analysis");
+  }
+  return thrusts;
 }
 
-void store_moment_curvature_tables(RunState& rs, int section) {
-  const SectionState& s = rs.section;
-  MeiTables& mei = rs.solver.mei;
-  const bool us = uscs(rs);
+void compute_thrust_curve(const PileSection& ps, int k, bool write_table, Channel& rep, const SectionStyle& st,
+                          SectionWorkspace& s, Diagnostics& d) {
+  compute_thrust_moment_curvature(ps, st.units, k, s, d);
+  if (d.failed()) return;
+  if (!curve_is_finite(s, k, d)) return;
+  if (write_table) write_moment_curvature_table(rep, st, s, k);
+  if (s.curves(k).too_many_points) write_point_limit_warning(rep, k);
+  const ThrustCurve& c = s.curves(k);
+  if (c.eccentric) {
+    if (c.first_table_point == 0 || !(c.nominal_moment > 0.0)) {
+      write_no_axis_moment_error(s, k, st.units, d);
+      return;
+    }
+    write_eccentric_section_note(rep, st, c);
+    d.warn(Warning::kEccentricSection);
+  }
+}
+
+void store_moment_curvature_tables(int section, const SectionWorkspace& s, UnitSystem units, Channel& plot,
+                                   SectionTables& tables) {
+  const bool us = is_uscs(units);
   const int n_thr = std::clamp(s.n_thrusts, 0, kMaxThrusts);
-  mei.n_thrusts = n_thr;
+  tables.n_thrusts = n_thr;
   for (int k = 1; k <= n_thr; ++k) {
     const ThrustCurve& c = s.curves(k);
-    MeiTable& t = mei.table(section)(k);
-    mei.thrust(k) = c.thrust;
+    MeiTable& t = tables.table(section)(k);
+    tables.thrust(k) = c.thrust;
     t.thrust = c.thrust;
     // An eccentric section's table starts at its first positive moment about
     // the pile axis and measures curvature from the zero-moment curvature.
@@ -303,44 +280,42 @@ void store_moment_curvature_tables(RunState& rs, int section) {
   const char* point_head = us ? "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
                               : "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
   for (int k = 1; k <= n_thr; ++k) {
-    const MeiTable& t = mei.table(section)(k);
-    write_head_record(rs, t.n_points, t.thrust, s.curves(k).nominal_moment, head_tag);
+    const MeiTable& t = tables.table(section)(k);
+    write_head_record(plot, t.n_points, t.thrust, s.curves(k).nominal_moment, head_tag);
     for (int j = 1; j <= t.n_points; ++j)
-      write_point_record(rs, t.moment(j), t.stiffness(j), t.curvature(j), point_tag(point_head, section, k, j));
+      write_point_record(plot, t.moment(j), t.stiffness(j), t.curvature(j), point_tag(point_head, section, k, j));
   }
-  write_table_files(rs, section);
 }
 
-void write_table_files(RunState& rs, int section) {
-  RunControl& run = rs.run;
-  const MeiTables& mei = rs.solver.mei;
-  const double scale = uscs(rs) ? kPoundsPerKip : 1.0;
-  const int n_names = std::clamp(run.n_report_names, 0, kMaxReportNames);
-  for (int k = 1; k <= mei.n_thrusts; ++k) {
-    const int entry = (section - 1) * mei.n_thrusts + k;
-    if (entry > n_names || run.report_names(entry).blank()) return;
-    const std::string_view name = run.report_names(entry).trimmed();
+void write_table_files(int section, const SectionTables& tables, UnitSystem units,
+                       const LazyTable<Text<kTextLength>, kMaxReportNames>& names, int n_names, Channel& scratch) {
+  const double scale = is_uscs(units) ? kPoundsPerKip : 1.0;
+  const int n = std::clamp(n_names, 0, kMaxReportNames);
+  for (int k = 1; k <= tables.n_thrusts; ++k) {
+    const int entry = (section - 1) * tables.n_thrusts + k;
+    if (entry > n || names(entry).blank()) return;
+    const std::string_view name = names(entry).trimmed();
     char path[kTextLength + 1] = {};
     std::copy_n(name.data(), std::min<std::size_t>(name.size(), kTextLength), path);
     // Files of this kind take no decimal comma: they are read by programs.
-    if (!open_for_writing(run.scratch, path, '.')) continue;
-    const MeiTable& t = mei.table(section)(k);
+    if (!open_for_writing(scratch, path, '.')) continue;
+    const MeiTable& t = tables.table(section)(k);
     for (int j = 1; j <= t.n_points; ++j) {
       Line line('.');
       line.e(t.moment(j) * scale, 15, 8).e(t.curvature(j), 15, 8);
-      write_line(run.scratch, line);
+      write_line(scratch, line);
     }
-    close_channel(run.scratch);
+    close_channel(scratch);
   }
 }
 
-void build_elastic_plastic_tables(RunState& rs, int section) {
-  ProblemData& p = rs.problem;
-  SolverState& sol = rs.solver;
+void build_elastic_plastic_tables(const ProblemData& p, int section, const Thrusts& thrusts,
+                                  std::span<const double> node_depth, Channel& rep, Channel& plot,
+                                  SectionTables& tables, Diagnostics& d) {
   const PileSection& ps = p.sections(section);
   const ElasticInput& e = ps.elastic;
-  const bool us = uscs(rs);
-  Channel& msg = message_channel(rs);
+  const bool us = is_uscs(p.options.units);
+  Channel& msg = d.message_channel();
   write_line(msg,
              msg.line().a("Start of computing elastic-plastic stiffness and moment capacity of Section ").i0(section));
 
@@ -350,13 +325,14 @@ void build_elastic_plastic_tables(RunState& rs, int section) {
   const double i_top = top.inertia;
   const double ei_top = top.modulus * top.inertia, ei_bottom = bottom.modulus * bottom.inertia;
   const double length = bottom.depth - top.depth;
-  for (int j = 1; j <= std::min(sol.n_nodes, kMaxNodes); ++j) {
-    const double x = sol.depth(j);
+  const int n_nodes = std::min(static_cast<int>(node_depth.size()), kMaxNodes);
+  for (int j = 1; j <= n_nodes; ++j) {
+    const double x = node_depth[static_cast<std::size_t>(j - 1)];
     const bool inside = (x > top.depth && x <= bottom.depth) || (j == 1 && x == top.depth);
     if (!inside) continue;
     const double f = length > 0.0 ? (x - top.depth) / length : 0.0;
     const double my = i_top > 0.0 ? elastic_plastic_capacity(e, my_top, i_top, f) : my_top;
-    sol.moment_capacity(j) = my;
+    tables.moment_capacity(j) = my;
     write_line(msg, msg.line()
                         .a("Node ")
                         .i(j, 3)
@@ -366,21 +342,20 @@ void build_elastic_plastic_tables(RunState& rs, int section) {
                         .e(ei_top + (ei_bottom - ei_top) * f, 15, 6));
   }
 
-  set_run_thrusts(rs);
-  MeiTables& mei = sol.mei;
+  set_table_thrusts(thrusts, tables);
   const double phi_y = ei_top > 0.0 ? my_top / ei_top / 100.0 : 0.0;
   if (section == 1)
-    write_count_record(rs, mei.n_thrusts, "Line 3f : Number of axial thrusts for elastic-plastic section");
+    write_count_record(plot, tables.n_thrusts, "Line 3f : Number of axial thrusts for elastic-plastic section");
   Line head_tag;
   head_tag.a(
       us ? "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section"
          : "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section");
   const char* point_head = us ? "Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#="
                               : "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=";
-  for (int k = 1; k <= mei.n_thrusts; ++k) {
-    MeiTable& t = mei.table(section)(k);
+  for (int k = 1; k <= tables.n_thrusts; ++k) {
+    MeiTable& t = tables.table(section)(k);
     t.n_points = kMaxMeiPoints;
-    t.thrust = mei.thrust(k);
+    t.thrust = tables.thrust(k);
     t.nominal_moment = my_top;
     for (int j = 1; j <= kMaxMeiPoints; ++j) {
       double phi, m, ei;
@@ -396,30 +371,29 @@ void build_elastic_plastic_tables(RunState& rs, int section) {
         ei = phi > 0.0 ? m / phi : ei_top;
       }
       t.curvature(j) = phi;
-      t.stiffness(j) = to_table(rs, ei);
-      t.moment(j) = clean_moment(to_table(rs, m));
+      t.stiffness(j) = to_table(us, ei);
+      t.moment(j) = clean_moment(to_table(us, m));
     }
-    write_head_record(rs, t.n_points, t.thrust, to_table(rs, my_top), head_tag);
+    write_head_record(plot, t.n_points, t.thrust, to_table(us, my_top), head_tag);
     for (int j = 1; j <= t.n_points; ++j)
-      write_point_record(rs, t.moment(j), t.stiffness(j), t.curvature(j),
+      write_point_record(plot, t.moment(j), t.stiffness(j), t.curvature(j),
                          point_tag(point_head, section, k, j, ", Pnt#="));
   }
-  write_line(report_channel(rs), "Moment-curvature properties were derived from elastic-plastic section properties");
+  write_line(rep, "Moment-curvature properties were derived from elastic-plastic section properties");
   write_line(msg, msg.line().a("Completed computing elastic-plastic stiffness of Section ").i0(section));
 }
 
-void build_input_tables(RunState& rs, int section) {
-  ProblemData& p = rs.problem;
+Thrusts build_input_tables(const ProblemData& p, int section, Channel& rep, Channel& plot, SectionTables& tables) {
   const PileSection& ps = p.sections(section);
-  MeiTables& mei = rs.solver.mei;
-  const bool us = uscs(rs);
+  const bool us = is_uscs(p.options.units);
   const double force = us ? kPoundsPerKip : 1.0;
   const int n_curves = std::clamp(ps.n_mei_curves, 0, kMaxThrusts);
   // The curves' thrusts become the thrust list of the run (kips or kN).
-  p.n_thrusts = n_curves;
-  for (int k = 1; k <= n_curves; ++k) p.thrusts(k) = ps.mei_curves(k).thrust / force;
-  set_run_thrusts(rs);
-  if (section == 1) write_count_record(rs, n_curves, "Line 3b : Number of axial thrusts for input M-EI section");
+  Thrusts thrusts;
+  thrusts.n = n_curves;
+  for (int k = 1; k <= n_curves; ++k) thrusts.value(k) = ps.mei_curves(k).thrust / force;
+  set_table_thrusts(thrusts, tables);
+  if (section == 1) write_count_record(plot, n_curves, "Line 3b : Number of axial thrusts for input M-EI section");
   Line head_tag;
   head_tag
       .a(us ? "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), "
@@ -430,13 +404,13 @@ void build_input_tables(RunState& rs, int section) {
                               : "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#=";
   for (int k = 1; k <= n_curves; ++k) {
     const MeiInputCurve& c = ps.mei_curves(k);
-    MeiTable& t = mei.table(section)(k);
+    MeiTable& t = tables.table(section)(k);
     const int n_in = std::clamp(c.n_points, 0, kMaxMeiPoints);
     // A curve that does not start at M = 0 gains a leading point at the
     // origin with the first stiffness, when the table has room for it.
     const bool lead = n_in > 0 && c.points(1).moment != 0.0 && n_in < kMaxMeiPoints;
     t.n_points = n_in + (lead ? 1 : 0);
-    t.thrust = p.thrusts(k);
+    t.thrust = thrusts.value(k);
     double mn = 0.0;
     int j = 0;
     if (lead) {
@@ -455,9 +429,9 @@ void build_input_tables(RunState& rs, int section) {
     }
     t.nominal_moment = mn;
     // The record names in-kips (kN-m) for the capacity, as for the thrust.
-    write_head_record(rs, t.n_points, t.thrust, us ? mn / kPoundsPerKip : mn, head_tag);
+    write_head_record(plot, t.n_points, t.thrust, us ? mn / kPoundsPerKip : mn, head_tag);
     for (int i = 1; i <= t.n_points; ++i)
-      write_point_record(rs, t.moment(i), t.stiffness(i), t.curvature(i), point_tag(point_head, section, k, i));
+      write_point_record(plot, t.moment(i), t.stiffness(i), t.curvature(i), point_tag(point_head, section, k, i));
     if (us) {
       for (int i = 1; i <= t.n_points; ++i) {
         t.moment(i) /= kPoundsPerKip;
@@ -465,33 +439,30 @@ void build_input_tables(RunState& rs, int section) {
       }
     }
   }
-  Channel& rep = report_channel(rs);
   write_line(
       rep,
       rep.line().a("Moment-Curvature properties for Section ").i0(section).a(" were determined from input nonlinear "));
   write_line(rep, "M-EI properties. Bending stiffness values for computations will be determined by ");
   write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
+  return thrusts;
 }
-
-namespace {
 
 // The solver's stiffness comes from these tables: a table whose first point
 // has a negative moment, or any point a stiffness that is not positive, would
 // make a load case run on a negative or zero EI. Runtime error 65.
-void check_table_stiffness(RunState& rs, int section) {
-  const MeiTables& mei = rs.solver.mei;
-  for (int k = 1; k <= std::clamp(mei.n_thrusts, 0, kMaxThrusts); ++k) {
-    const MeiTable& t = mei.table(section)(k);
+void check_table_stiffness(int section, const SectionTables& tables, Diagnostics& d) {
+  for (int k = 1; k <= std::clamp(tables.n_thrusts, 0, kMaxThrusts); ++k) {
+    const MeiTable& t = tables.table(section)(k);
     for (int j = 1; j <= std::clamp(t.n_points, 0, kMaxMeiPoints); ++j) {
       if (!std::isfinite(t.stiffness(j)) || !std::isfinite(t.moment(j))) {
         // A value that is not a number must not reach the solver: runtime
         // error 28, stored directly.
-        report_not_a_number_table(rs, section, k, j);
+        report_not_a_number_table(d, section, k, j);
         return;
       }
       const bool bad = !(t.stiffness(j) > 0.0) || !std::isfinite(t.stiffness(j)) || (j == 1 && !(t.moment(1) >= 0.0));
       if (!bad) continue;
-      Channel& rep = report_channel(rs);
+      Channel& rep = d.report_channel();
       write_blank_lines(rep, 2);
       write_line(rep, error_heading(RuntimeError::kStiffnessTable));
       write_blank_lines(rep, 1);
@@ -511,36 +482,10 @@ void check_table_stiffness(RunState& rs, int section) {
       write_blank_lines(rep, 1);
       write_line(rep,
                  "SOLUTION: Check the dimensions, reinforcement and materials of the section and the axial thrust.");
-      runtime_error_stop(rs, RuntimeError::kStiffnessTable);
+      d.stop(RuntimeError::kStiffnessTable);
       return;
     }
   }
 }
-
-}  // namespace
-
-void compute_section_tables(RunState& rs, int section) {
-  ProblemData& p = rs.problem;
-  if (section < 1 || section > std::min(p.n_sections, kMaxSections)) {
-    internal_error_stop(rs);
-    return;
-  }
-  const SectionType type = p.sections(section).type;
-  if (type == SectionType::kElastic) {
-    build_elastic_tables(rs, section);
-    if (!failed(rs)) check_table_stiffness(rs, section);
-  } else if (type == SectionType::kElasticWithCapacity) {
-    build_elastic_plastic_tables(rs, section);
-    if (!failed(rs)) check_table_stiffness(rs, section);
-  } else if (type == SectionType::kUserNonlinearEI) {
-    build_input_tables(rs, section);
-    if (!failed(rs)) check_table_stiffness(rs, section);
-  } else if (is_computed_section(type)) {
-    compute_concrete_or_steel_section(rs, section);
-    if (!failed(rs)) check_table_stiffness(rs, section);
-  }
-}
-
-void write_section_summaries(RunState&) {}
 
 }  // namespace varko

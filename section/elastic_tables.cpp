@@ -1,33 +1,32 @@
 // Bending tables of elastic sections (type 11): a straight moment-curvature
 // line with the stiffness E I of the section top, for every axial thrust.
 
+#include "section/elastic_tables.hpp"
+
+#include <algorithm>
 #include <cmath>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 
 namespace varko {
 
-void build_elastic_tables(RunState& rs, int section) {
-  const ProblemData& p = rs.problem;
-  MeiTables& mei = rs.solver.mei;
-  const bool us = p.options.units != UnitSystem::kSi;
+void build_elastic_tables(int section, const PilePropertyPoint& top, const Thrusts& thrusts, UnitSystem units,
+                          Channel& rep, Channel& plot, SectionTables& tables) {
+  const bool us = is_uscs(units);
   const double scale = us ? 1.0 / kPoundsPerKip : 1.0;
-  const int n_thr = std::min(std::max(p.n_thrusts, 0), kMaxThrusts);
-  mei.n_thrusts = n_thr;
-  for (int k = 1; k <= n_thr; ++k) mei.thrust(k) = p.thrusts(k);
-  const PilePropertyPoint& top = p.properties(2 * section - 1);
+  const int n_thr = std::min(std::max(thrusts.n, 0), kMaxThrusts);
+  tables.n_thrusts = n_thr;
+  for (int k = 1; k <= n_thr; ++k) tables.thrust(k) = thrusts.value(k);
   const double ei_top = top.modulus * top.inertia;
-  Channel& plot = rs.run.plot;
   if (section == 1) {
     write_plot_record(plot, plot_record().i(n_thr, 5), "Line 3e : Number of axial thrusts for elastic section");
   }
   for (int k = 1; k <= n_thr; ++k) {
-    MeiTable& t = mei.table(section)(k);
+    MeiTable& t = tables.table(section)(k);
     t.n_points = kMaxMeiPoints;
-    t.thrust = p.thrusts(k);
+    t.thrust = thrusts.value(k);
     t.nominal_moment = 0.0;
     for (int j = 1; j <= kMaxMeiPoints; ++j) {
       t.curvature(j) = 10.0 * j;
@@ -57,7 +56,7 @@ void build_elastic_tables(RunState& rs, int section) {
       write_plot_record(plot, rec, tag.str());
     }
   }
-  write_line(report_channel(rs), "Moment-curvature properties were derived from elastic section properties");
+  write_line(rep, "Moment-curvature properties were derived from elastic section properties");
 }
 
 }  // namespace varko

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko {
@@ -99,7 +98,7 @@ const char* strand_type_name(int strand_type) {
   }
 }
 
-void derive_concrete_properties(SectionState& s) {
+void derive_concrete_properties(SectionWorkspace& s) {
   s.ec = s.fr = s.e0 = s.ecr = s.fc_drop = 0.0;
   if (s.concrete_model == kConcreteNone || s.fc <= 0.0) return;
   // The empirical formulas are written for f'c in ksi (psi under the root).
@@ -153,7 +152,7 @@ double strand_stress_ksi(int steel_model, double strain, double fpy_ksi) {
   }
 }
 
-double reinforcement_stress(SectionState& s, double slice_strain) {
+double reinforcement_stress(SectionWorkspace& s, double slice_strain) {
   if (s.steel_model == kSteelRebar) {
     const double stress = s.es * slice_strain;
     if (std::fabs(stress) <= s.fy) return stress;
@@ -168,9 +167,7 @@ double reinforcement_stress(SectionState& s, double slice_strain) {
   return 0.0;
 }
 
-void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs) {
-  SectionState& s = rs.section;
-  const PileSection& ps = rs.problem.sections(s.section);
+void Calc_Bending_Strains_Due_To_Prestressing(const PileSection& ps, SectionWorkspace& s, Diagnostics& d) {
   double ac = 0.0, as = 0.0;
   for (int i = 1; i <= kSlices; ++i) {
     ac += s.concrete_area(i);
@@ -178,7 +175,7 @@ void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs) {
   }
   if (ac <= 0.0 || as <= 0.0) {
     const RuntimeError n = ac <= 0.0 ? RuntimeError::kPrestressConcreteArea : RuntimeError::kPrestressStrandArea;
-    Channel& rep = report_channel(rs);
+    Channel& rep = d.report_channel();
     write_line(rep, error_heading(n));
     write_blank_lines(rep, 1);
     write_line(rep, "An error occurred in prestressing computations");
@@ -187,7 +184,7 @@ void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs) {
     } else {
       write_line(rep, rep.line().a("The computed area of steel in the section is less than 0.0 = ").f(as, 15, 5));
     }
-    runtime_error_stop(rs, n);
+    d.stop(n);
     return;
   }
   s.initial_prestress = ps.strands.prestress_force;
@@ -199,7 +196,7 @@ void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs) {
   s.prestress_concrete_stress = s.prestrain_concrete * s.ec;
 }
 
-double tensile_cracking_load(const SectionState& s) {
+double tensile_cracking_load(const SectionWorkspace& s) {
   if (s.section_class == kClassSteelPipe) return 0.0;
   if (s.has_strands) {
     return s.total_concrete_area * s.ec * s.ecr + (s.ecr + s.prestrain_strands) * s.total_steel_area * s.strand_modulus;

@@ -7,7 +7,9 @@
 
 #include <cmath>
 
-#include "engine/run_state.hpp"
+#include "input/problem_data.hpp"
+#include "output/diagnostics.hpp"
+#include "section/section_workspace.hpp"
 
 namespace varko {
 
@@ -44,7 +46,7 @@ const char* strand_type_name(int strand_type);
 /// Concrete properties for the steel model: Ec, fr, e0, ecr and the 0.15 f'c
 /// drop from f'c (ksi in USCS, kPa in SI). fr uses 7.5 sqrt(f'c) for bar
 /// sections and 4 sqrt(f'c) otherwise.
-void derive_concrete_properties(SectionState& s);
+void derive_concrete_properties(SectionWorkspace& s);
 
 /// Concrete properties printed in the section report and used by the axial
 /// capacity checks: the 7.5 sqrt(f'c) rupture modulus for every section.
@@ -58,7 +60,7 @@ ReportConcreteProperties report_concrete_properties(double fc, bool si);
 // neutral-axis search, so they are defined here, where the search can inline them.
 
 /// Concrete stress of a slice; may set s.cracked (slices run from the top down).
-inline double concrete_stress(SectionState& s, double strain) {
+inline double concrete_stress(SectionWorkspace& s, double strain) {
   if (strain > kStrainCrushing) return kCrushedStress;
   if (s.e0 <= 0.0) return 0.0;
   const double x = std::fabs(strain) / s.e0;
@@ -79,7 +81,7 @@ inline double concrete_stress(SectionState& s, double strain) {
 }
 
 /// Core-concrete stress (parabola without a descending line); may set s.cracked.
-inline double core_concrete_stress(SectionState& s, double strain) {
+inline double core_concrete_stress(SectionWorkspace& s, double strain) {
   if (strain > kStrainCrushing) return kCrushedStress;
   if (s.e0 <= 0.0) return 0.0;
   const double x = std::fabs(strain) / s.e0;
@@ -95,7 +97,7 @@ inline double core_concrete_stress(SectionState& s, double strain) {
 }
 
 /// Elastic-perfectly plastic steel with modulus e and yield stress fy; sets s.yielded when limited.
-inline double steel_stress(SectionState& s, double strain, double e, double fy) {
+inline double steel_stress(SectionWorkspace& s, double strain, double e, double fy) {
   const double stress = e * strain;
   if (stress > fy) {
     s.yielded = true;
@@ -110,14 +112,14 @@ inline double steel_stress(SectionState& s, double strain, double e, double fy) 
 /// Stress of a strand in ksi for steel model 4 to 9 and the total strand strain.
 double strand_stress_ksi(int steel_model, double strain, double fpy_ksi);
 /// Stress of the bars or strands of a slice at the slice strain, in working units.
-double reinforcement_stress(SectionState& s, double slice_strain);
+double reinforcement_stress(SectionWorkspace& s, double slice_strain);
 
 /// Effective prestrains of concrete and strands from the prestress after
 /// losses; Runtime Errors 14 and 15 for a section without concrete or strands.
-void Calc_Bending_Strains_Due_To_Prestressing(RunState& rs);
+void Calc_Bending_Strains_Due_To_Prestressing(const PileSection& ps, SectionWorkspace& s, Diagnostics& d);
 
 /// Tensile load for cracking of concrete (negative, kips or kN) from the
 /// sliced areas; 0 for a steel pipe pile.
-double tensile_cracking_load(const SectionState& s);
+double tensile_cracking_load(const SectionWorkspace& s);
 
 }  // namespace varko

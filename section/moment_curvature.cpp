@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "section/materials.hpp"
 #include "section/section_geometry.hpp"
@@ -36,17 +35,17 @@ constexpr double kInsideCracking = 1.0 - 1.0e-9;
 constexpr int kBisections = 64;
 constexpr double kEccentricityTolerance = 1.0e-6;
 
-bool has_concrete(const SectionState& s) { return s.section_class != kClassSteelPipe; }
-bool has_casing(const SectionState& s) {
+bool has_concrete(const SectionWorkspace& s) { return s.section_class != kClassSteelPipe; }
+bool has_casing(const SectionWorkspace& s) {
   return s.section_class == kClassCasing || s.section_class == kClassCasingAndCore ||
          s.section_class == kClassSteelPipe;
 }
-bool has_core_steel(const SectionState& s) {
+bool has_core_steel(const SectionWorkspace& s) {
   return (s.section_class == kClassSquareWithCore && s.core_diameter > 0.0) || s.section_class == kClassPipeInsert ||
          s.section_class == kClassCasingAndCore;
 }
 
-double pipe_area(const SectionState& s) {
+double pipe_area(const SectionWorkspace& s) {
   const double d = s.casing_diameter, inner = d - 2.0 * s.casing_wall;
   return std::numbers::pi / 4.0 * (d * d - inner * inner);
 }
@@ -59,18 +58,18 @@ double signed_extreme(const Table<double, kSlices>& t) {
   return best;
 }
 
-void write_neutral_axis_error(RunState& rs) {
-  Channel& rep = report_channel(rs);
+void write_neutral_axis_error(Diagnostics& d) {
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(RuntimeError::kNeutralAxis));
   write_blank_lines(rep, 1);
   write_line(rep, "Location of neutral axis was not found within 1,000 iterations.");
   write_line(rep, "Convergence for location of neutral axis is not possible.");
-  runtime_error_stop(rs, RuntimeError::kNeutralAxis);
+  d.stop(RuntimeError::kNeutralAxis);
 }
 
 // Start of a thrust: a tensile thrust beyond the cracking load cracks the
 // whole section, and the strands then carry the tension alone.
-void start_thrust(SectionState& s, double thrust) {
+void start_thrust(SectionWorkspace& s, double thrust) {
   s.yielded = false;
   s.stop = false;
   if (s.section_class != kClassSteelPipe && thrust < 0.0 && thrust < s.cracking_tension_load) {
@@ -86,7 +85,7 @@ void start_thrust(SectionState& s, double thrust) {
   s.neutral_axis_estimate = s.depth / 2.0;
 }
 
-void record_point(SectionState& s, ThrustCurve& curve, int j, double phi, double c) {
+void record_point(SectionWorkspace& s, ThrustCurve& curve, int j, double phi, double c) {
   MomentCurvaturePoint& p = curve.points(j);
   p = MomentCurvaturePoint{};
   // The moment about the pile axis, the axis on which the thrust acts and
@@ -185,8 +184,7 @@ void bending_table_origin(ThrustCurve& curve) {
   curve.curvature_origin = a.curvature - a.moment * (b.curvature - a.curvature) / (b.moment - a.moment);
 }
 
-void nominal_capacity(RunState& rs, ThrustCurve& curve) {
-  const SectionState& s = rs.section;
+void nominal_capacity(const SectionWorkspace& s, ThrustCurve& curve, Diagnostics& d) {
   const int n = curve.n_points;
   if (s.section_class == kClassSteelPipe || n < 2) {
     // A curve of one point (a section too weak to develop a rising moment)
@@ -195,7 +193,7 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
     curve.nominal_strain = curve.points(n).max_compressive_strain;
     if (s.section_class != kClassSteelPipe && curve.thrust > 0.0) {
       curve.small_strain_capacity = true;
-      record_warning(rs, Warning::kSmallCapacityStrain);
+      d.warn(Warning::kSmallCapacityStrain);
     }
     return;
   }
@@ -224,7 +222,7 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
     if (carried < held) {
       curve.nominal_moment = carried;
       curve.cracking_above_capacity = true;
-      record_warning(rs, Warning::kCrackingOverCapacity);
+      d.warn(Warning::kCrackingOverCapacity);
     }
   };
   if (b.max_compressive_strain > kStrainNominal && b.moment > 0.0) {
@@ -239,25 +237,24 @@ void nominal_capacity(RunState& rs, ThrustCurve& curve) {
   curve.nominal_strain = a.max_compressive_strain;
   if (curve.thrust > 0.0) {
     curve.small_strain_capacity = true;
-    record_warning(rs, Warning::kSmallCapacityStrain);
+    d.warn(Warning::kSmallCapacityStrain);
   }
 }
 
 }  // namespace
 
-void Initialize_EI_Vars(RunState& rs, int section) {
-  build_section_geometry(rs, section);
-  if (failed(rs)) return;
-  SectionState& s = rs.section;
+void Initialize_EI_Vars(const PileSection& ps, int section, UnitSystem units, SectionWorkspace& s, Diagnostics& d) {
+  build_section_geometry(ps, section, units, s, d);
+  if (d.failed()) return;
   derive_concrete_properties(s);
   if (s.has_strands) {
-    Calc_Bending_Strains_Due_To_Prestressing(rs);
-    if (failed(rs)) return;
+    Calc_Bending_Strains_Due_To_Prestressing(ps, s, d);
+    if (d.failed()) return;
   }
   s.cracking_tension_load = tensile_cracking_load(s);
 }
 
-double base_curvature_increment(const SectionState& s, double thrust) {
+double base_curvature_increment(const SectionWorkspace& s, double thrust) {
   if (s.section_class == kClassSteelPipe) {
     const double e = s.casing_e, a = pipe_area(s);
     if (e <= 0.0 || a <= 0.0 || s.depth <= 0.0) return 0.0;
@@ -290,7 +287,7 @@ namespace {
 // neutral-axis search), and the sum is formed in the same order from the same
 // values, so it is the same number.
 template <bool kKeep>
-double axial_force(SectionState& s, double y, double phi, double eps0 = 0.0) {
+double axial_force(SectionWorkspace& s, double y, double phi, double eps0 = 0.0) {
   double force = 0.0;
   auto strain = [&](int i) { return kKeep ? s.strain(i) : (y - s.slice_depth(i)) * phi + eps0; };
   if constexpr (kKeep)
@@ -339,7 +336,7 @@ double axial_force(SectionState& s, double y, double phi, double eps0 = 0.0) {
 
 }  // namespace
 
-double section_axial_force(SectionState& s, double y, double phi) { return axial_force<true>(s, y, phi); }
+double section_axial_force(SectionWorkspace& s, double y, double phi) { return axial_force<true>(s, y, phi); }
 
 namespace {
 
@@ -350,7 +347,7 @@ namespace {
 // symmetrically, P e for a cage set off centre. An uncracked section is kept
 // on its uncracked branch (its force is not monotonic across the cracking
 // strain); a thrust outside the range of the bracket takes its nearer end.
-void zero_curvature_state(SectionState& s, ThrustCurve& curve) {
+void zero_curvature_state(SectionWorkspace& s, ThrustCurve& curve) {
   curve.zero_curvature_moment = 0.0;
   curve.eccentric = false;
   if (s.section_class == kClassSteelPipe || !(s.depth > 0.0)) return;
@@ -390,7 +387,7 @@ void zero_curvature_state(SectionState& s, ThrustCurve& curve) {
 
 }  // namespace
 
-double section_moment(const SectionState& s) {
+double section_moment(const SectionWorkspace& s) {
   double moment = 0.0;
   const double mid = s.depth / 2.0;
   for (int i = 1; i <= kSlices; ++i) {
@@ -406,8 +403,7 @@ double section_moment(const SectionState& s) {
   return moment;
 }
 
-double Find_Neutral_Axis(RunState& rs, double phi, double thrust) {
-  SectionState& s = rs.section;
+double Find_Neutral_Axis(double phi, double thrust, SectionWorkspace& s, Diagnostics& d) {
   const double h = s.si ? kNewtonStepSi : kNewtonStepUscs;
   const double tolerance = s.si ? kNewtonToleranceSi : kNewtonToleranceUscs;
   double y = s.neutral_axis_estimate;
@@ -417,7 +413,7 @@ double Find_Neutral_Axis(RunState& rs, double phi, double thrust) {
   // small at a point that is not the best seen, it restarts from the best one.
   for (int iteration = 1;; ++iteration) {
     if (iteration > kIterationLimit) {
-      write_neutral_axis_error(rs);
+      write_neutral_axis_error(d);
       return y;
     }
     // The state keeps the slices of the last trial depth, y + h.
@@ -437,13 +433,12 @@ double Find_Neutral_Axis(RunState& rs, double phi, double thrust) {
   }
 }
 
-void start_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts) {
-  SectionState& s = rs.section;
+void start_section_moment_curvature(int section, std::span<const double> thrusts, SectionWorkspace& s) {
   s.section = section;
-  s.n_thrusts = std::clamp(n_thrusts, 0, kMaxThrusts);
+  s.n_thrusts = std::clamp(static_cast<int>(thrusts.size()), 0, kMaxThrusts);
   for (int k = 1; k <= s.n_thrusts; ++k) {
     ThrustCurve& curve = s.curves(k);
-    curve.thrust = thrusts[k - 1];
+    curve.thrust = thrusts[static_cast<std::size_t>(k - 1)];
     curve.n_points = 0;
     curve.nominal_moment = curve.nominal_strain = 0.0;
     curve.too_many_points = curve.small_strain_capacity = curve.cracking_above_capacity = false;
@@ -454,16 +449,16 @@ void start_section_moment_curvature(RunState& rs, int section, int n_thrusts, co
   }
 }
 
-void compute_thrust_moment_curvature(RunState& rs, int k) {
-  SectionState& s = rs.section;
+void compute_thrust_moment_curvature(const PileSection& ps, UnitSystem units, int k, SectionWorkspace& s,
+                                     Diagnostics& d) {
   if (k < 1 || k > s.n_thrusts) return;
   ThrustCurve& curve = s.curves(k);
   const double thrust = curve.thrust;
   // The set-up is repeated for a new thrust value so that a prestrain
   // replaced for a tensile thrust is restored.
   if (k == 1 || thrust != s.curves(k - 1).thrust) {
-    Initialize_EI_Vars(rs, s.section);
-    if (failed(rs)) return;
+    Initialize_EI_Vars(ps, s.section, units, s, d);
+    if (d.failed()) return;
   }
   // Elastic, elastic-plastic and input bending tables have no section to cut.
   if (s.section_class == kClassNone) return;
@@ -482,8 +477,8 @@ void compute_thrust_moment_curvature(RunState& rs, int k) {
       if (j == 120) increment *= 6.0;
       phi += increment;
     }
-    const double c = Find_Neutral_Axis(rs, phi, thrust);
-    if (failed(rs)) {
+    const double c = Find_Neutral_Axis(phi, thrust, s, d);
+    if (d.failed()) {
       curve.n_points = j - 1;
       return;
     }
@@ -492,24 +487,24 @@ void compute_thrust_moment_curvature(RunState& rs, int k) {
     curve.n_points = j;
     if (s.stop || j >= kMaxMeiPoints) break;
   }
-  nominal_capacity(rs, curve);
+  nominal_capacity(s, curve, d);
   bending_table_origin(curve);
   if (j >= kMaxMeiPoints && s.section_class != kClassSteelPipe && thrust >= 0.0) {
     curve.too_many_points = true;
-    record_warning(rs, Warning::kTooManyCurvaturePoints);
+    d.warn(Warning::kTooManyCurvaturePoints);
   }
 }
 
-void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts) {
-  start_section_moment_curvature(rs, section, n_thrusts, thrusts);
-  for (int k = 1; k <= rs.section.n_thrusts; ++k) {
-    compute_thrust_moment_curvature(rs, k);
-    if (failed(rs)) return;
+void compute_section_moment_curvature(const PileSection& ps, int section, UnitSystem units,
+                                      std::span<const double> thrusts, SectionWorkspace& s, Diagnostics& d) {
+  start_section_moment_curvature(section, thrusts, s);
+  for (int k = 1; k <= s.n_thrusts; ++k) {
+    compute_thrust_moment_curvature(ps, units, k, s, d);
+    if (d.failed()) return;
   }
 }
 
-void write_point_limit_warning(RunState& rs, int k) {
-  Channel& rep = report_channel(rs);
+void write_point_limit_warning(Channel& rep, int k) {
   write_line(rep, rep.line()
                       .a("Warning: ")
                       .i0(kMaxMeiPoints)

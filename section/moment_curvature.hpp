@@ -4,19 +4,26 @@
 // axial force against the thrust (plane sections remain plane); each point
 // gives the moment, EI = M / phi, extreme strains, largest stresses and run
 // messages. The nominal moment capacity is taken at a compressive strain of
-// 0.003 (ACI 318). Results are kept per thrust in SectionState::curves.
+// 0.003 (ACI 318). Results are kept per thrust in SectionWorkspace::curves.
 
-#include "engine/run_state.hpp"
+#include <span>
+
+#include "core/units.hpp"
+#include "input/problem_data.hpp"
+#include "output/channels.hpp"
+#include "output/diagnostics.hpp"
+#include "section/section_workspace.hpp"
 
 namespace varko {
 
-/// Set-up of a section: geometry and slices, concrete properties, effective
-/// prestress and the tensile cracking load. Sets the error number on failure.
-void Initialize_EI_Vars(RunState& rs, int section);
+/// Set-up of section number `section` from its record ps: geometry and
+/// slices, concrete properties, effective prestress and the tensile cracking
+/// load. Sets the error number on failure.
+void Initialize_EI_Vars(const PileSection& ps, int section, UnitSystem units, SectionWorkspace& s, Diagnostics& d);
 
 /// Base curvature increment (rad/in or rad/m) of the set-up section under the
 /// thrust P (kips or kN; used by the steel pipe pile only).
-double base_curvature_increment(const SectionState& s, double thrust);
+double base_curvature_increment(const SectionWorkspace& s, double thrust);
 
 /// Curvature of point j (1 to 150) of the schedule built on the base increment.
 double scheduled_curvature(double delta, int j);
@@ -24,23 +31,27 @@ double scheduled_curvature(double delta, int j);
 /// Internal axial force (kips or kN) with the neutral axis at depth y and the
 /// curvature phi. Fills the slice strains and stresses and the cracked and
 /// yielded flags.
-double section_axial_force(SectionState& s, double y, double phi);
+double section_axial_force(SectionWorkspace& s, double y, double phi);
 
 /// Moment about mid-depth (kip-in or kN-m) of the stresses of the last force evaluation.
-double section_moment(const SectionState& s);
+double section_moment(const SectionWorkspace& s);
 
 /// Depth of the neutral axis for the curvature phi under the thrust P.
 /// Runtime Error 16 when it is not found in 1000 iterations.
-double Find_Neutral_Axis(RunState& rs, double phi, double thrust);
+double Find_Neutral_Axis(double phi, double thrust, SectionWorkspace& s, Diagnostics& d);
 
-/// Prepares the curves of a section for the thrusts (kips or kN, at most 100).
-void start_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts);
-/// Computes the curve and nominal capacity of thrust k of the prepared section.
-void compute_thrust_moment_curvature(RunState& rs, int k);
-/// Computes the curves of one section for a list of thrusts.
-void compute_section_moment_curvature(RunState& rs, int section, int n_thrusts, const double* thrusts);
+/// Prepares the curves of section number `section` for the thrusts (kips or
+/// kN, at most 100).
+void start_section_moment_curvature(int section, std::span<const double> thrusts, SectionWorkspace& s);
+/// Computes the curve and nominal capacity of thrust k of the prepared section,
+/// whose record is ps.
+void compute_thrust_moment_curvature(const PileSection& ps, UnitSystem units, int k, SectionWorkspace& s,
+                                     Diagnostics& d);
+/// Computes the curves of section number `section` (record ps) for a list of thrusts.
+void compute_section_moment_curvature(const PileSection& ps, int section, UnitSystem units,
+                                      std::span<const double> thrusts, SectionWorkspace& s, Diagnostics& d);
 
 /// Writes the report lines of the 150-point warning of thrust k.
-void write_point_limit_warning(RunState& rs, int k);
+void write_point_limit_warning(Channel& rep, int k);
 
 }  // namespace varko

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "section/materials.hpp"
 
@@ -23,16 +22,16 @@ constexpr double kHalfRootThree = 0.8660254;  // third bar of a bundle sits this
 double circle_area(double d) { return kPiValue * d * d / 4.0; }
 
 // Upper boundary of slice i (1-based); the lower boundary is that of slice i + 1.
-double slice_top(const SectionState& s, int i) { return s.depth / 2.0 - (i - 1) * s.slice_thickness; }
+double slice_top(const SectionWorkspace& s, int i) { return s.depth / 2.0 - (i - 1) * s.slice_thickness; }
 
-void write_placement_error(RunState& rs, RuntimeError n, const char* problem, const char* detail) {
-  Channel& rep = report_channel(rs);
+void write_placement_error(Diagnostics& d, RuntimeError n, const char* problem, const char* detail) {
+  Channel& rep = d.report_channel();
   write_line(rep, rep.line().a("**** RUNTIME ERROR NO. ").i0(number_of(n)).a(" ****"));
   write_blank_lines(rep, 1);
   write_line(rep, problem);
   write_line(rep, detail);
   write_line(rep, "SOLUTION: Correct pile geometry data.");
-  runtime_error_stop(rs, n);
+  d.stop(n);
 }
 
 constexpr const char* kInputProblem = "PROBLEM:  Input error for calculation of rebar positions.";
@@ -41,11 +40,10 @@ constexpr const char* kInputProblem = "PROBLEM:  Input error for calculation of 
 // at y_top over the slices from y_top down to y_bot: cumulative segment areas
 // at the slice boundaries, the lowest slice taking the remainder so the whole
 // area is kept. Adds to out.
-void spread_circle(RunState& rs, double y_top, double y_bot, double diameter, double area,
-                   Table<double, kSlices>& out) {
-  SectionState& s = rs.section;
-  const int first = fn_FindSliceY(rs, y_top);
-  const int last = fn_FindSliceY(rs, y_bot);
+void spread_circle(const SectionWorkspace& s, double y_top, double y_bot, double diameter, double area,
+                   Table<double, kSlices>& out, Diagnostics& d) {
+  const int first = fn_FindSliceY(s, y_top, d);
+  const int last = fn_FindSliceY(s, y_bot, d);
   if (last <= first) {
     out(first) += area;
     return;
@@ -59,7 +57,7 @@ void spread_circle(RunState& rs, double y_top, double y_bot, double diameter, do
   out(last) += area - above;
 }
 
-void octagon_outline(SectionState& s, double a, double b) {
+void octagon_outline(SectionWorkspace& s, double a, double b) {
   const double xs[8] = {a, b, b, a, -a, -b, -b, -a};
   const double ys[8] = {-b, -a, a, b, b, a, -a, -b};
   s.n_vertices = 8;
@@ -69,7 +67,7 @@ void octagon_outline(SectionState& s, double a, double b) {
   }
 }
 
-void reset_geometry(SectionState& s) {
+void reset_geometry(SectionWorkspace& s) {
   s.n_vertices = 0;
   s.casing_diameter = s.casing_wall = 0.0;
   s.core_diameter = s.core_wall = s.core_y = 0.0;
@@ -94,16 +92,15 @@ void reset_geometry(SectionState& s) {
 }
 
 // Bars of a reinforced section (types 0 to 3): computed on a circle or as input.
-void build_bars(RunState& rs, const PileSection& ps) {
-  SectionState& s = rs.section;
+void build_bars(const PileSection& ps, SectionWorkspace& s, Diagnostics& d) {
   const RebarInput& r = ps.rebar;
   // The product is taken in 64 bits: the counts come straight from the input.
   if (r.circular_cage && std::int64_t{r.n_positions} * r.bars_per_position > 0) {
-    const double d = (ps.type == kCasedShaft || ps.type == kCasedShaftWithCore) ? s.casing_diameter : s.depth;
-    if (!compute_bar_positions_on_circle(rs, d, r.cover, r.bar_diameter, r.bar_area, r.n_positions,
-                                         r.bars_per_position))
+    const double d_cage = (ps.type == kCasedShaft || ps.type == kCasedShaftWithCore) ? s.casing_diameter : s.depth;
+    if (!compute_bar_positions_on_circle(d_cage, r.cover, r.bar_diameter, r.bar_area, r.n_positions,
+                                         r.bars_per_position, s, d))
       return;
-    if (failed(rs)) return;
+    if (d.failed()) return;
     // The cage of a drilled shaft may be off the centre of the shaft.
     if (is_drilled_shaft(ps.type)) {
       const int placed = std::min(s.n_bars, kMaxBars);
@@ -121,8 +118,7 @@ void build_bars(RunState& rs, const PileSection& ps) {
 }
 
 // Strands of a prestressed section (types 5 to 10).
-void build_strands(RunState& rs, const PileSection& ps) {
-  SectionState& s = rs.section;
+void build_strands(const PileSection& ps, SectionWorkspace& s, Diagnostics& d) {
   const StrandInput& st = ps.strands;
   s.has_strands = true;
   const double length = s.si ? kMetresPerInch : 1.0;
@@ -148,7 +144,7 @@ void build_strands(RunState& rs, const PileSection& ps) {
       s.positions_computed = true;
       return;
     }
-    compute_bar_positions_on_circle(rs, s.depth, st.cover, d_s, a_s, st.n_strands, 1);
+    compute_bar_positions_on_circle(s.depth, st.cover, d_s, a_s, st.n_strands, 1, s, d);
     return;
   }
   s.n_bars = st.n_strands;
@@ -243,14 +239,13 @@ double polygon_area_below(const double* x, const double* y, int n, double y_line
   return twice / 2.0;
 }
 
-int fn_FindSliceY(RunState& rs, double y) {
-  const SectionState& s = rs.section;
+int fn_FindSliceY(const SectionWorkspace& s, double y, Diagnostics& d) {
   for (int i = 1; i <= kSlices; ++i) {
     if (slice_top(s, i) >= y && slice_top(s, i + 1) < y) return i;
   }
   // A bar or core outside the section: inconsistent geometry. Report it and
   // keep the area in the nearest end slice so that nothing is lost.
-  Channel& rep = report_channel(rs);
+  Channel& rep = d.report_channel();
   write_line(rep, "Error in fn_FindSliceY - Yreal out of legal range");
   write_line(rep, rep.line().a("Yreal = ").f(y, 10, 4));
   for (int i = 1; i <= kSlices; ++i) {
@@ -259,7 +254,7 @@ int fn_FindSliceY(RunState& rs, double y) {
   return y > s.depth / 2.0 ? 1 : kSlices;
 }
 
-void compute_concrete_slice_areas(SectionState& s) {
+void compute_concrete_slice_areas(SectionWorkspace& s) {
   const double h = s.slice_thickness;
   switch (s.section_class) {
     case kClassSquare:
@@ -296,10 +291,9 @@ void compute_concrete_slice_areas(SectionState& s) {
   }
 }
 
-void Compute_Rebar_Slice_Areas(RunState& rs) {
-  SectionState& s = rs.section;
+void Compute_Rebar_Slice_Areas(SectionWorkspace& s, Diagnostics& d) {
   if (s.n_bars < 0 || s.n_bars > kMaxBars) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = d.report_channel();
     write_line(rep, rep.line()
                         .a("Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = ")
                         .i0(s.n_bars)
@@ -320,14 +314,13 @@ void Compute_Rebar_Slice_Areas(RunState& rs) {
     // moment at zero curvature under any thrust.
     const double equivalent = std::sqrt(4.0 * bar.area / kPiValue);
     const double y_top = bar.y + equivalent / 2.0;
-    spread_circle(rs, y_top, y_top - equivalent, equivalent, bar.area, s.steel_area);
+    spread_circle(s, y_top, y_top - equivalent, equivalent, bar.area, s.steel_area, d);
   }
   // Concrete displaced by steel is not counted twice.
   for (int i = 1; i <= kSlices; ++i) s.concrete_area(i) -= s.steel_area(i);
 }
 
-void Compute_Casing_Slice_Areas(RunState& rs) {
-  SectionState& s = rs.section;
+void Compute_Casing_Slice_Areas(SectionWorkspace& s) {
   const double d = s.casing_diameter;
   const double t = s.casing_wall;
   const double inner = d - 2.0 * t;
@@ -346,16 +339,15 @@ void Compute_Casing_Slice_Areas(RunState& rs) {
   }
 }
 
-void Compute_Core_Slice_Areas(RunState& rs) {
-  SectionState& s = rs.section;
+void Compute_Core_Slice_Areas(SectionWorkspace& s, Diagnostics& diag) {
   const double d = s.core_diameter;
   if (d <= 0.0) return;
   const double top = s.core_y + d / 2.0;
-  s.first_core_slice = fn_FindSliceY(rs, top);
-  s.last_core_slice = fn_FindSliceY(rs, top - d);
+  s.first_core_slice = fn_FindSliceY(s, top, diag);
+  s.last_core_slice = fn_FindSliceY(s, top - d, diag);
   Table<double, kSlices> outer;
   Table<double, kSlices> inner;
-  spread_circle(rs, top, top - d, d, circle_area(d), outer);
+  spread_circle(s, top, top - d, d, circle_area(d), outer, diag);
   const double d_in = std::max(0.0, d - 2.0 * s.core_wall);
   if (d_in > 0.0) {
     // Spread over the core's slices; the inner top lies one wall below.
@@ -376,34 +368,34 @@ void Compute_Core_Slice_Areas(RunState& rs) {
   }
 }
 
-bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, double d_b, double a_b, int n, int m) {
-  SectionState& s = rs.section;
+bool compute_bar_positions_on_circle(double d, double cover, double d_b, double a_b, int n, int m, SectionWorkspace& s,
+                                     Diagnostics& diag) {
   s.bars.fill(SectionBar{});
   s.n_bars = 0;
   if (d_b > d) {
-    write_placement_error(rs, RuntimeError::kBarWiderThanPile, kInputProblem,
+    write_placement_error(diag, RuntimeError::kBarWiderThanPile, kInputProblem,
                           "          Rebar diameter is greater than pile diameter.");
     return false;
   }
   if (d <= 0.0) {
-    write_placement_error(rs, RuntimeError::kPileDiameterZero, kInputProblem,
+    write_placement_error(diag, RuntimeError::kPileDiameterZero, kInputProblem,
                           "          Pile diameter is less than zero.");
     return false;
   }
   if (cover <= 0.0)
-    write_placement_error(rs, RuntimeError::kCoverZero, kInputProblem,
+    write_placement_error(diag, RuntimeError::kCoverZero, kInputProblem,
                           "          Clear cover over rebar is less than zero.");
   if (n < 1 || n > kMaxBars)
-    write_placement_error(rs, RuntimeError::kBundleCount, kInputProblem,
+    write_placement_error(diag, RuntimeError::kBundleCount, kInputProblem,
                           "          Number of bar bundles is less than zero or greater than 300.");
   if (m < 1 || m > 3)
-    write_placement_error(rs, RuntimeError::kBarsPerBundle, kInputProblem,
+    write_placement_error(diag, RuntimeError::kBarsPerBundle, kInputProblem,
                           "          Number of bars per bundle is less than zero or greater than 3.");
   const double listed = d_b;
   if (std::fabs(d_b) > 100.0) d_b = 0.0;
   const double r = (d - d_b) / 2.0 - cover;
   if (r <= 0.0)
-    write_placement_error(rs, RuntimeError::kBarCircle, "PROBLEM:  Calculation error for rebar positions.",
+    write_placement_error(diag, RuntimeError::kBarCircle, "PROBLEM:  Calculation error for rebar positions.",
                           "          Computed diameter of rebar circle is less than or equal to zero.");
   if (n < 1 || n > kMaxBars || m < 1 || m > 3) return true;
   s.n_bars = n * m;
@@ -440,7 +432,7 @@ bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, doubl
   return true;
 }
 
-void place_strands_on_square(SectionState& s, int n, int pattern, double a, double d_s, double area) {
+void place_strands_on_square(SectionWorkspace& s, int n, int pattern, double a, double d_s, double area) {
   s.bars.fill(SectionBar{});
   s.n_bars = n;
   if (n < 1) return;
@@ -472,7 +464,7 @@ void place_strands_on_square(SectionState& s, int n, int pattern, double a, doub
   }
 }
 
-double edge_to_edge_bar_spacing(const SectionState& s) {
+double edge_to_edge_bar_spacing(const SectionWorkspace& s) {
   int b1 = 1, b2 = 2;
   if (s.bars_per_bundle == 2) b1 = 2, b2 = 3;
   if (s.bars_per_bundle == 3) b1 = 2, b2 = 4;
@@ -482,7 +474,7 @@ double edge_to_edge_bar_spacing(const SectionState& s) {
   return std::hypot(p.x - q.x, p.y - q.y) - p.diameter;
 }
 
-void minimum_clear_spacing(SectionState& s) {
+void minimum_clear_spacing(SectionWorkspace& s) {
   s.min_clear_spacing = 0.0;
   s.min_spacing_bar1 = s.min_spacing_bar2 = 0;
   const int n = std::min(s.n_bars, kMaxBars);
@@ -503,14 +495,12 @@ void minimum_clear_spacing(SectionState& s) {
   }
 }
 
-void build_section_geometry(RunState& rs, int section) {
-  SectionState& s = rs.section;
-  const PileSection& ps = rs.problem.sections(section);
+void build_section_geometry(const PileSection& ps, int section, UnitSystem units, SectionWorkspace& s, Diagnostics& d) {
   reset_geometry(s);
   s.section = section;
   s.type = ps.type;
   s.section_class = section_class_of(ps);
-  s.si = rs.problem.options.units == UnitSystem::kSi;
+  s.si = units == UnitSystem::kSi;
   // Stresses are held in psi (USCS) and used in ksi; SI stays in kPa.
   const double stress = s.si ? 1.0 : 1.0 / 1000.0;
 
@@ -575,15 +565,15 @@ void build_section_geometry(RunState& rs, int section) {
   s.slice_thickness = s.depth / kSlices;
   for (int i = 1; i <= kSlices; ++i) s.slice_depth(i) = (i - 0.5) * s.slice_thickness;
 
-  if (is_reinforced_concrete(ps.type)) build_bars(rs, ps);
-  if (is_prestressed(ps.type)) build_strands(rs, ps);
-  if (failed(rs)) return;
+  if (is_reinforced_concrete(ps.type)) build_bars(ps, s, d);
+  if (is_prestressed(ps.type)) build_strands(ps, s, d);
+  if (d.failed()) return;
 
   compute_concrete_slice_areas(s);
   if (s.section_class == kClassCasing || s.section_class == kClassCasingAndCore || s.section_class == kClassSteelPipe)
-    Compute_Casing_Slice_Areas(rs);
-  if (s.core_diameter > 0.0) Compute_Core_Slice_Areas(rs);
-  Compute_Rebar_Slice_Areas(rs);
+    Compute_Casing_Slice_Areas(s);
+  if (s.core_diameter > 0.0) Compute_Core_Slice_Areas(s, d);
+  Compute_Rebar_Slice_Areas(s, d);
 
   s.total_concrete_area = s.total_steel_area = s.total_casing_area = 0.0;
   s.total_core_steel_area = s.total_core_concrete_area = 0.0;

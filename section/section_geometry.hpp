@@ -5,7 +5,10 @@
 // Coordinates: origin at the centre of the gross section, y up toward the
 // compression face; slices are numbered from the compression face down.
 
-#include "engine/run_state.hpp"
+#include "core/units.hpp"
+#include "input/problem_data.hpp"
+#include "output/diagnostics.hpp"
+#include "section/section_workspace.hpp"
 
 namespace varko {
 
@@ -22,33 +25,35 @@ double polygon_area_below(const double* x, const double* y, int n, double y_line
 
 /// Slice that holds y (upper boundary at or above y, lower boundary below y).
 /// A y outside the section is reported and the nearest end slice is returned.
-int fn_FindSliceY(RunState& rs, double y);
+int fn_FindSliceY(const SectionWorkspace& s, double y, Diagnostics& d);
 
 /// Concrete slice areas of the section's outline (before steel is taken out).
-void compute_concrete_slice_areas(SectionState& s);
+void compute_concrete_slice_areas(SectionWorkspace& s);
 /// Spreads every bar or strand over the slices it crosses and takes the bar
 /// areas out of the concrete.
-void Compute_Rebar_Slice_Areas(RunState& rs);
+void Compute_Rebar_Slice_Areas(SectionWorkspace& s, Diagnostics& d);
 /// Casing or pipe-wall areas per slice; the casing classes lose them from the concrete.
-void Compute_Casing_Slice_Areas(RunState& rs);
+void Compute_Casing_Slice_Areas(SectionWorkspace& s);
 /// Core steel, core concrete and void areas per slice.
-void Compute_Core_Slice_Areas(RunState& rs);
+void Compute_Core_Slice_Areas(SectionWorkspace& s, Diagnostics& diag);
 
 /// Places n bundles of m bars of diameter d_b and area a_b on a circle inside
-/// a circle of diameter d with clear cover c (into rs.section.bars). Runtime
-/// Errors 39 and 40 end the placement and return false; 41 to 44 are recorded
-/// and the placement goes on where it can.
-bool compute_bar_positions_on_circle(RunState& rs, double d, double cover, double d_b, double a_b, int n, int m);
+/// a circle of diameter d with clear cover c (into s.bars). Runtime Errors 39
+/// and 40 end the placement and return false; 41 to 44 are recorded and the
+/// placement goes on where it can.
+bool compute_bar_positions_on_circle(double d, double cover, double d_b, double a_b, int n, int m, SectionWorkspace& s,
+                                     Diagnostics& diag);
 /// Places n strands on the perimeter of a square of half-width a (pattern 1 or 2).
-void place_strands_on_square(SectionState& s, int n, int pattern, double a, double d_s, double area);
+void place_strands_on_square(SectionWorkspace& s, int n, int pattern, double a, double d_s, double area);
 
 /// Clear spacing of the neighbouring bundles of a computed cage.
-double edge_to_edge_bar_spacing(const SectionState& s);
+double edge_to_edge_bar_spacing(const SectionWorkspace& s);
 /// Smallest clear spacing over all pairs of bars that do not touch; sets the pair.
-void minimum_clear_spacing(SectionState& s);
+void minimum_clear_spacing(SectionWorkspace& s);
 
-/// Builds the section's class, dimensions, bar or strand list, slices and
-/// slice areas from the section record. Sets the error number on failure.
-void build_section_geometry(RunState& rs, int section);
+/// Builds the class, dimensions, bar or strand list, slices and slice areas of
+/// section number `section` from its record ps, in the run's units. Sets the
+/// error number on failure.
+void build_section_geometry(const PileSection& ps, int section, UnitSystem units, SectionWorkspace& s, Diagnostics& d);
 
 }  // namespace varko

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/unit_system.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 #include "section/materials.hpp"
@@ -24,17 +22,17 @@ constexpr double kResistanceFactors[] = {0.65, 0.70, 0.75};  // ACI 318 tied, sp
 
 // Report forces, stresses and moments from section units (kips, ksi, kip-in):
 // the report's labels are lbs, psi and in-lb in USCS.
-double to_report(const RunState& rs, double v) { return uscs(rs) ? v * kPoundsPerKip : v; }
+double to_report(const SectionStyle& st, double v) { return is_uscs(st.units) ? v * kPoundsPerKip : v; }
 
 std::string trimmed(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return std::string(s);
 }
-std::string length_unit(const RunState& rs) { return trimmed(rs.run.labels.length); }
-std::string area_unit(const RunState& rs) { return "sq. " + length_unit(rs); }
-std::string stress_unit(const RunState& rs) { return trimmed(rs.run.labels.stress); }
-std::string force_unit(const RunState& rs) { return trimmed(rs.run.labels.force); }
-std::string moment_unit(const RunState& rs) { return trimmed(rs.run.labels.moment); }
+std::string length_unit(const SectionStyle& st) { return trimmed(st.labels.length); }
+std::string area_unit(const SectionStyle& st) { return "sq. " + length_unit(st); }
+std::string stress_unit(const SectionStyle& st) { return trimmed(st.labels.stress); }
+std::string force_unit(const SectionStyle& st) { return trimmed(st.labels.force); }
+std::string moment_unit(const SectionStyle& st) { return trimmed(st.labels.moment); }
 
 void underlined(Channel& rep, std::string_view heading) {
   write_line(rep, heading);
@@ -61,7 +59,7 @@ double circle_area(double d) { return kPi * d * d / 4.0; }
 double tube_area(double d, double t) { return circle_area(d) - circle_area(d - 2.0 * t); }
 double tube_inertia(double d, double t) { return kPi / 64.0 * (std::pow(d, 4) - std::pow(d - 2.0 * t, 4)); }
 
-double bar_area_sum(const SectionState& s) {
+double bar_area_sum(const SectionWorkspace& s) {
   double a = 0.0;
   for (int b = 1; b <= std::min(s.n_bars, kMaxBars); ++b) a += s.bars(b).area;
   return a;
@@ -72,47 +70,41 @@ void heading_block(Channel& rep, std::string_view heading) {
   underlined(rep, heading);
 }
 
-void section_length(RunState& rs, Channel& rep, const PileSection& ps, bool prestressed_wide) {
-  const double len = uscs(rs) ? ps.length / kInchesPerFoot : ps.length;
-  const std::string unit = trimmed(rs.run.labels.long_length);
+void section_length(const SectionStyle& st, Channel& rep, const PileSection& ps, bool prestressed_wide) {
+  const double len = is_uscs(st.units) ? ps.length / kInchesPerFoot : ps.length;
+  const std::string unit = trimmed(st.labels.long_length);
   if (prestressed_wide)
     fixed_property(rep, "Length of Section", len, 10, 3, unit);
   else
     property(rep, "Length of Section", len, unit);
 }
 
-void bar_lines(RunState& rs, Channel& rep, const PileSection& ps) {
-  const SectionState& s = rs.section;
+void bar_lines(const SectionWorkspace& s, Channel& rep) {
   count_property(rep, "Number of Reinforcing Bars", s.n_bars, "bar", "bars");
-  (void)ps;
 }
 
-void spacing_lines(RunState& rs, Channel& rep, const PileSection& ps) {
-  const SectionState& s = rs.section;
-  const std::string len = length_unit(rs);
+void spacing_lines(const SectionStyle& st, const SectionWorkspace& s, Channel& rep, const PileSection& ps) {
+  const std::string len = length_unit(st);
   if (s.positions_computed) property(rep, "Edge-to-Edge Bar Spacing", s.edge_spacing, len);
   property(rep, "Maximum Concrete Aggregate Size", ps.concrete.aggregate, len);
   if (s.positions_computed && ps.concrete.aggregate > 0.0)
     fixed_property(rep, "Ratio of Bar Spacing to Aggregate Size", s.edge_spacing / ps.concrete.aggregate, 12, 2, "");
 }
 
-void write_dimensions(RunState& rs, int section) {
-  Channel& rep = report_channel(rs);
-  const SectionState& s = rs.section;
-  const PileSection& ps = rs.problem.sections(section);
-  const std::string len = length_unit(rs), area = area_unit(rs), stress = stress_unit(rs);
+void write_dimensions(Channel& rep, const SectionStyle& st, const PileSection& ps, const SectionWorkspace& s) {
+  const std::string len = length_unit(st), area = area_unit(st), stress = stress_unit(st);
   const double as = bar_area_sum(s);
   switch (ps.type) {
     case kRectangularConcrete: {
       heading_block(rep, "Dimensions and Properties of Rectangular Concrete Pile:");
-      section_length(rs, rep, ps, false);
+      section_length(st, rep, ps, false);
       property(rep, "Depth of Section", ps.section_depth, len);
       property(rep, "Width of Section", ps.section_width, len);
-      bar_lines(rs, rep, ps);
+      bar_lines(s, rep);
       property(rep, "Yield Stress of Reinforcing Bars", ps.rebar.fy, stress);
       property(rep, "Modulus of Elasticity of Reinforcing Bars", ps.rebar.modulus, stress);
       property(rep, "Compressive Strength of Concrete", ps.concrete.fc, stress);
-      property(rep, "Modulus of Rupture of Concrete", to_report(rs, s.fr), stress);
+      property(rep, "Modulus of Rupture of Concrete", to_report(st, s.fr), stress);
       const double ag = ps.section_depth * ps.section_width;
       property(rep, "Gross Area of Pile", ag, area);
       property(rep, "Total Area of Reinforcing Steel", as, area);
@@ -141,17 +133,17 @@ void write_dimensions(RunState& rs, int section) {
     }
     case kDrilledShaft: {
       heading_block(rep, "Dimensions and Properties of Drilled Shaft (Bored Pile):");
-      section_length(rs, rep, ps, false);
+      section_length(st, rep, ps, false);
       property(rep, "Shaft Diameter ", ps.diameter, len);
       property(rep, "Concrete Cover Thickness", ps.rebar.cover, len);
-      bar_lines(rs, rep, ps);
+      bar_lines(s, rep);
       property(rep, "Yield Stress of Reinforcing Bars", ps.rebar.fy, stress);
       property(rep, "Modulus of Elasticity of Reinforcing Bars", ps.rebar.modulus, stress);
       const double ag = circle_area(ps.diameter);
       property(rep, "Gross Area of Shaft", ag, area);
       property(rep, "Total Area of Reinforcing Steel", as, area);
       fixed_property(rep, "Area Ratio of Steel Reinforcement ", ag > 0.0 ? 100.0 * as / ag : 0.0, 12, 2, "percent");
-      spacing_lines(rs, rep, ps);
+      spacing_lines(st, s, rep, ps);
       property(rep, "Offset of Center of Rebar Cage from Center of Pile", ps.rebar.cage_offset, len);
       break;
     }
@@ -162,7 +154,7 @@ void write_dimensions(RunState& rs, int section) {
                          : ps.core_filled
                              ? "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:"
                              : "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Hollow Core:");
-      section_length(rs, rep, ps, false);
+      section_length(st, rep, ps, false);
       const SteelTube& c = ps.casing;
       property(rep, "Outer Diameter of Casing", c.outer_diameter, len);
       property(rep, "Concrete Cover Thickness Inside Casing", ps.rebar.cover, len);
@@ -180,10 +172,10 @@ void write_dimensions(RunState& rs, int section) {
         property(rep, "Yield Stress of Core", ps.core.fy, stress);
         property(rep, "Elastic Modulus of Core", ps.core.modulus, stress);
       }
-      bar_lines(rs, rep, ps);
+      bar_lines(s, rep);
       property(rep, "Area of Single Reinforcing Bar", ps.rebar.bar_area, area);
       if (core) property(rep, "Area of All Reinforcing Bars", as, area);
-      spacing_lines(rs, rep, ps);
+      spacing_lines(st, s, rep, ps);
       property(rep, "Offset of Center of Rebar Cage from Center of Pile", ps.rebar.cage_offset, len);
       property(rep, "Yield Stress of Reinforcing Bars", ps.rebar.fy, stress);
       property(rep, "Modulus of Elasticity of Reinforcing Bars", ps.rebar.modulus, stress);
@@ -210,7 +202,7 @@ void write_dimensions(RunState& rs, int section) {
     }
     case kSteelPipe: {
       heading_block(rep, "Dimensions and Properties of Steel Pipe Pile:");
-      section_length(rs, rep, ps, false);
+      section_length(st, rep, ps, false);
       const SteelTube& p = ps.pipe;
       const double d = p.outer_diameter, t = p.wall, inner = d - 2.0 * t;
       const double z = (d * d * d - inner * inner * inner) / 6.0;  // plastic modulus of a tube
@@ -220,9 +212,9 @@ void write_dimensions(RunState& rs, int section) {
       property(rep, "Elastic Modulus", p.modulus, stress);
       property(rep, "Cross-sectional Area", tube_area(d, t), area);
       property(rep, "Moment of Inertia", tube_inertia(d, t), len + "^4");
-      property(rep, "Elastic Bending Stiffness", p.modulus * tube_inertia(d, t), force_unit(rs) + "-" + len + "^2");
+      property(rep, "Elastic Bending Stiffness", p.modulus * tube_inertia(d, t), force_unit(st) + "-" + len + "^2");
       property(rep, "Plastic Modulus, Z", z, len + "^3");
-      property(rep, "Plastic Moment Capacity = Fy Z", p.fy * z, moment_unit(rs));
+      property(rep, "Plastic Moment Capacity = Fy Z", p.fy * z, moment_unit(st));
       break;
     }
     default: {
@@ -235,7 +227,7 @@ void write_dimensions(RunState& rs, int section) {
           "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:"};
       if (!is_prestressed(ps.type)) return;
       heading_block(rep, kHeadings[code(ps.type) - code(kCircularPrestressed)]);
-      section_length(rs, rep, ps, ps.type >= kSquarePrestressed);
+      section_length(st, rep, ps, ps.type >= kSquarePrestressed);
       const auto line = [&](std::string_view label, double v) { fixed_property(rep, label, v, 10, 3, len); };
       switch (ps.type) {
         case kCircularPrestressed:
@@ -267,11 +259,8 @@ void write_dimensions(RunState& rs, int section) {
   }
 }
 
-void write_strand_details(RunState& rs, int section) {
-  Channel& rep = report_channel(rs);
-  const PileSection& ps = rs.problem.sections(section);
-  const SectionState& s = rs.section;
-  const bool si = !uscs(rs);
+void write_strand_details(Channel& rep, const SectionStyle& st, const PileSection& ps, const SectionWorkspace& s) {
+  const bool si = !is_uscs(st.units);
   static constexpr const char* kTypes[] = {"=    PCI 250",          "=    PCI 270",
                                            "=    PCI 300",          "= Smooth 145 ksi bars",
                                            "= Smooth 160 ksi bars", "= Deformed bars (150-160 ksi)"};
@@ -283,9 +272,9 @@ void write_strand_details(RunState& rs, int section) {
                       .a("Yield Stress, fpu")
                       .t(kLabelColumn)
                       .a("= ")
-                      .f(to_report(rs, s.fpu), 10, 0)
+                      .f(to_report(st, s.fpu), 10, 0)
                       .a(" ")
-                      .a(stress_unit(rs)));
+                      .a(stress_unit(st)));
   if (type == 0) {
     write_line(rep, "Stress-strain curve defined using PCI 250 7-wire Lo-lax equation");
     write_line(rep, "If eps > 0.0076, fps (ksi) = 250 - 0.04/(eps-0.0064)");
@@ -296,7 +285,7 @@ void write_strand_details(RunState& rs, int section) {
     write_line(rep, "Stress-strain curve defined using grade 300 equation");
     write_line(rep, "If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))");
   }
-  const std::string len = length_unit(rs);
+  const std::string len = length_unit(st);
   write_line(rep, rep.line().a("Number of Reinforcing Strands").t(kLabelColumn).a("= ").i(s.n_bars, 10));
   const double single_area = s.n_bars > 0 ? s.bars(1).area : 0.0;
   write_line(rep, rep.line()
@@ -305,7 +294,7 @@ void write_strand_details(RunState& rs, int section) {
                       .a("= ")
                       .f(single_area, 10, si ? 7 : 3)
                       .a(" ")
-                      .a(area_unit(rs)));
+                      .a(area_unit(st)));
   write_line(rep, rep.line()
                       .a("Concrete Cover Thickness Over Strands")
                       .t(kLabelColumn)
@@ -316,7 +305,7 @@ void write_strand_details(RunState& rs, int section) {
   write_blank_lines(rep, 1);
   underlined(rep, "Prestressing Strand Geometry:");
   write_line(rep, "Strand     Diameter       Area            X             Y");
-  write_line(rep, rep.line().t(12).a(len).t(26).a(area_unit(rs)).t(41).a(len).t(55).a(len));
+  write_line(rep, rep.line().t(12).a(len).t(26).a(area_unit(st)).t(41).a(len).t(55).a(len));
   write_line(rep, std::string(60, '-'));
   for (int b = 1; b <= std::min(s.n_bars, kMaxBars); ++b) {
     const SectionBar& bar = s.bars(b);
@@ -325,26 +314,22 @@ void write_strand_details(RunState& rs, int section) {
   }
 }
 
-void write_capacity_block(RunState& rs, SectionType type, const AxialCapacities& cap) {
-  Channel& rep = report_channel(rs);
-  const std::string force = force_unit(rs);
+void write_capacity_block(Channel& rep, const SectionStyle& st, const SectionWorkspace& s, SectionType type,
+                          const AxialCapacities& cap) {
+  const std::string force = force_unit(st);
   write_blank_lines(rep, 1);
   underlined(rep, "Axial Structural Capacities:");
   const char* label = type == kSteelPipe ? "Nom. Axial Structural Capacity = Fy As"
                                          : "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
-  fixed_property(rep, label, to_report(rs, cap.compression), 12, 3, force);
+  fixed_property(rep, label, to_report(st, cap.compression), 12, 3, force);
   if (type != kSteelPipe)
-    fixed_property(rep, "Tensile Load for Cracking of Concrete", to_report(rs, rs.section.cracking_tension_load), 12, 3,
-                   force);
-  fixed_property(rep, "Nominal Axial Tensile Capacity", to_report(rs, cap.tension), 12, 3, force);
+    fixed_property(rep, "Tensile Load for Cracking of Concrete", to_report(st, s.cracking_tension_load), 12, 3, force);
+  fixed_property(rep, "Nominal Axial Tensile Capacity", to_report(st, cap.tension), 12, 3, force);
   write_blank_lines(rep, 2);
 }
 
-void write_bar_positions(RunState& rs, int section) {
-  Channel& rep = report_channel(rs);
-  const SectionState& s = rs.section;
-  const PileSection& ps = rs.problem.sections(section);
-  const bool us = uscs(rs);
+void write_bar_positions(Channel& rep, const SectionStyle& st, const PileSection& ps, const SectionWorkspace& s) {
+  const bool us = is_uscs(st.units);
   write_line(rep, "Reinforcing Bar Dimensions and Positions Used in Computations:");
   write_blank_lines(rep, 1);
   write_line(rep, "     Bar          Bar Diam.      Bar Area          X              Y     ");
@@ -384,14 +369,12 @@ void write_bar_positions(RunState& rs, int section) {
   }
 }
 
-void write_prestress_block(RunState& rs, int section) {
-  Channel& rep = report_channel(rs);
-  SectionState& s = rs.section;
+void write_prestress_block(Channel& rep, const SectionStyle& st, const PileSection& ps, int section,
+                           SectionWorkspace& s) {
   if (s.prestress_reported_section == section) return;
   s.prestress_reported_section = section;
-  const PileSection& ps = rs.problem.sections(section);
-  const bool si = !uscs(rs);
-  const std::string force = force_unit(rs), stress = stress_unit(rs), area = area_unit(rs);
+  const bool si = !is_uscs(st.units);
+  const std::string force = force_unit(st), stress = stress_unit(st), area = area_unit(st);
   const double ac = s.total_concrete_area, as = s.total_steel_area;
   write_blank_lines(rep, 1);
   underlined(rep, "Computation of Loss of Prestress:");
@@ -400,30 +383,30 @@ void write_prestress_block(RunState& rs, int section) {
   fixed_property(rep, "Effective Prestressing Force After Losses", s.effective_prestress, 12, 3, force);
   fixed_property(rep, "Area of Concrete, Ac      ", ac, 12, si ? 6 : 3, area);
   fixed_property(rep, "Area of Steel, As         ", as, 12, si ? 6 : 3, area);
-  fixed_property(rep, "Stress in Concrete After Losses, f_pc", to_report(rs, s.prestress_concrete_stress), 12, 3,
+  fixed_property(rep, "Stress in Concrete After Losses, f_pc", to_report(st, s.prestress_concrete_stress), 12, 3,
                  stress);
-  fixed_property(rep, "Stress in Steel After Losses", to_report(rs, -s.prestrain_strands * s.strand_modulus), 12, 3,
+  fixed_property(rep, "Stress in Steel After Losses", to_report(st, -s.prestrain_strands * s.strand_modulus), 12, 3,
                  stress);
   fixed_property(rep, "Compressive Strain in Concrete After Losses", s.prestrain_concrete, 12, 7, "");
   fixed_property(rep, "Tensile Strain in Steel After Losses", s.prestrain_strands, 12, 7, "");
-  fixed_property(rep, "Axial Tension Load for Cracking of Concrete", to_report(rs, s.cracking_tension_load), 12, 3,
+  fixed_property(rep, "Axial Tension Load for Cracking of Concrete", to_report(st, s.cracking_tension_load), 12, 3,
                  force);
   write_blank_lines(rep, 1);
   underlined(rep, "Estimated Structural Capacities Computed Using PCI Equations:");
   const double ag = ac + as;
   const double fpc = s.prestress_concrete_stress;
-  fixed_property(rep, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", to_report(rs, (0.85 * s.fc - 0.60 * fpc) * ag),
+  fixed_property(rep, "Nom. Axial Cap., Pn = (0.85 f'c - 0.60 f_pc) Ag", to_report(st, (0.85 * s.fc - 0.60 * fpc) * ag),
                  12, 3, force);
   fixed_property(rep, "Unfac. Axial Load Cap. N  = (0.33 f'c - 0.27 f_pc) Ag",
-                 to_report(rs, (0.33 * s.fc - 0.27 * fpc) * ag), 12, 3, force);
-  fixed_property(rep, "Axial Capacity in Tension, Nt = As fpu", to_report(rs, as * s.fpu), 12, 3, force);
+                 to_report(st, (0.33 * s.fc - 0.27 * fpc) * ag), 12, 3, force);
+  fixed_property(rep, "Axial Capacity in Tension, Nt = As fpu", to_report(st, as * s.fpu), 12, 3, force);
   // PCI Design Handbook estimates of the nominal moment capacity by pile shape.
   static constexpr const char* kFormula[] = {"Mn = 0.32 D As fpu ", "Mn = 0.34 D As fpu", "Mn = 0.37 D As fpu",
                                              "Mn = 0.38 D As fpu",  "Mn = 0.32 D As fpu", "Mn = 0.34 D As fpu"};
   static constexpr double kFactor[] = {0.32, 0.34, 0.37, 0.38, 0.32, 0.34};
   const int i = std::clamp(code(ps.type) - code(kCircularPrestressed), 0, 5);
   fixed_property(rep, std::string("Nom. Moment Capacity, ") + kFormula[i],
-                 to_report(rs, kFactor[i] * s.depth * as * s.fpu), 12, 3, moment_unit(rs));
+                 to_report(st, kFactor[i] * s.depth * as * s.fpu), 12, 3, moment_unit(st));
   write_line(rep, "Note:  The estimate of nominal moment capacity is based on equations that    ");
   write_line(rep, "assume compressive strength of concrete is 6,000 psi (41.4 MPa), the value   ");
   write_line(rep, "of prestress after losses is 700 psi (4.83 MPa), and axial thrust force is   ");
@@ -433,20 +416,17 @@ void write_prestress_block(RunState& rs, int section) {
   write_blank_lines(rep, 1);
 }
 
-void write_concrete_properties(RunState& rs, int section) {
-  Channel& rep = report_channel(rs);
-  const SectionState& s = rs.section;
-  const PileSection& ps = rs.problem.sections(section);
-  const std::string stress = stress_unit(rs);
+void write_concrete_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, const SectionWorkspace& s) {
+  const std::string stress = stress_unit(st);
   write_blank_lines(rep, 1);
   underlined(rep, "Concrete Properties:");
-  property(rep, "Compressive Strength of Concrete", to_report(rs, s.fc), stress);
-  property(rep, "Modulus of Elasticity of Concrete", to_report(rs, s.ec), stress);
+  property(rep, "Compressive Strength of Concrete", to_report(st, s.fc), stress);
+  property(rep, "Modulus of Elasticity of Concrete", to_report(st, s.ec), stress);
   property(rep, s.has_strands ? "Modulus of Rupture of Prestressed Concrete" : "Modulus of Rupture of Concrete",
-           to_report(rs, s.fr), stress);
+           to_report(st, s.fr), stress);
   property(rep, "Compression Strain at Peak Stress", s.e0, "");
   property(rep, "Tensile Strain at Fracture of Concrete", s.ecr, "");
-  property(rep, "Maximum Coarse Aggregate Size", ps.concrete.aggregate, length_unit(rs));
+  property(rep, "Maximum Coarse Aggregate Size", ps.concrete.aggregate, length_unit(st));
 }
 
 // Column identifiers of the moment-curvature tables.
@@ -475,7 +455,7 @@ constexpr ColumnHeader kHeaders[] = {
     {"Max Total", "Stress", "ksi", "kPa"},
 };
 
-int table_columns(const RunState& rs, int* cols) {
+int table_columns(const SectionStyle& st, const SectionWorkspace& s, int* cols) {
   static constexpr int kNarrow[] = {kCurv, kMom, kEI, kAxis, kMsg};
   static constexpr int kBasic[] = {kCurv, kMom, kEI, kAxis, kComp, kTens, kConc, kSteel, kMsg};
   static constexpr int kCased[] = {kCurv, kMom, kEI, kAxis, kComp, kTens, kConc, kSteel, kCasing, kMsg};
@@ -483,16 +463,16 @@ int table_columns(const RunState& rs, int* cols) {
   static constexpr int kPipe[] = {kCurv, kMom, kEI, kAxis, kTotal, kMsg};
   const int* set = kBasic;
   int n = 9;
-  if (rs.problem.options.narrow_report) {
+  if (st.narrow) {
     set = kNarrow;
     n = 5;
-  } else if (rs.section.section_class == kClassCasing) {
+  } else if (s.section_class == kClassCasing) {
     set = kCased;
     n = 10;
-  } else if (rs.section.section_class == kClassCasingAndCore) {
+  } else if (s.section_class == kClassCasingAndCore) {
     set = kCored;
     n = 11;
-  } else if (rs.section.section_class == kClassSteelPipe) {
+  } else if (s.section_class == kClassSteelPipe) {
     set = kPipe;
     n = 6;
   }
@@ -527,41 +507,36 @@ double column_value(const MomentCurvaturePoint& p, int id) {
   }
 }
 
-bool is_pipe(const RunState& rs) { return rs.section.section_class == kClassSteelPipe; }
+bool is_pipe(const SectionWorkspace& s) { return s.section_class == kClassSteelPipe; }
 
 }  // namespace
 
-std::string_view section_force_unit(const RunState& rs) { return rs.run.labels.force; }
-
-void write_section_properties(RunState& rs, int section, const AxialCapacities& cap) {
-  const PileSection& ps = rs.problem.sections(section);
-  write_dimensions(rs, section);
-  if (is_prestressed(ps.type)) write_strand_details(rs, section);
+void write_section_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, int section,
+                              const AxialCapacities& cap, SectionWorkspace& s) {
+  write_dimensions(rep, st, ps, s);
+  if (is_prestressed(ps.type)) write_strand_details(rep, st, ps, s);
   if (is_reinforced_concrete(ps.type) || ps.type == kSteelPipe) {
-    write_capacity_block(rs, ps.type, cap);
-    if (is_reinforced_concrete(ps.type) && rs.section.n_bars > 0) write_bar_positions(rs, section);
+    write_capacity_block(rep, st, s, ps.type, cap);
+    if (is_reinforced_concrete(ps.type) && s.n_bars > 0) write_bar_positions(rep, st, ps, s);
   }
-  if (rs.section.has_strands) write_prestress_block(rs, section);
-  if (!is_pipe(rs)) write_concrete_properties(rs, section);
-  write_blank_lines(report_channel(rs), 1);
+  if (s.has_strands) write_prestress_block(rep, st, ps, section, s);
+  if (!is_pipe(s)) write_concrete_properties(rep, st, ps, s);
+  write_blank_lines(rep, 1);
 }
 
-void write_thrust_list(RunState& rs) {
-  Channel& rep = report_channel(rs);
-  const ProblemData& p = rs.problem;
+void write_thrust_list(Channel& rep, const SectionStyle& st, const Thrusts& thrusts) {
   write_blank_lines(rep, 1);
   write_line(rep, "   Number     Axial Thrust Force");
-  write_line(rep, rep.line().t(26).a(rs.run.labels.force));
+  write_line(rep, rep.line().t(26).a(st.labels.force));
   write_line(rep, "   ------     ------------------");
-  for (int k = 1; k <= std::clamp(p.n_thrusts, 0, kMaxThrusts); ++k)
-    write_line(rep, rep.line().i(k, 7).x(9).f_fit(to_report(rs, p.thrusts(k)), 12, 3));
+  for (int k = 1; k <= std::clamp(thrusts.n, 0, kMaxThrusts); ++k)
+    write_line(rep, rep.line().i(k, 7).x(9).f_fit(to_report(st, thrusts.value(k)), 12, 3));
   write_blank_lines(rep, 1);
 }
 
-void write_run_message_legend(RunState& rs) {
-  Channel& rep = report_channel(rs);
+void write_run_message_legend(Channel& rep, const SectionWorkspace& s) {
   write_blank_lines(rep, 1);
-  if (is_pipe(rs)) {
+  if (is_pipe(s)) {
     underlined(rep, "Definition of Run Messages:");
     write_blank_lines(rep, 1);
     write_line(rep, "   Y = part of pipe section has yielded.");
@@ -585,17 +560,16 @@ void write_run_message_legend(RunState& rs) {
   write_blank_lines(rep, 1);
 }
 
-void write_moment_curvature_table(RunState& rs, int k) {
-  Channel& rep = report_channel(rs);
-  const ThrustCurve& c = rs.section.curves(k);
-  const bool us = uscs(rs);
+void write_moment_curvature_table(Channel& rep, const SectionStyle& st, const SectionWorkspace& s, int k) {
+  const ThrustCurve& c = s.curves(k);
+  const bool us = is_uscs(st.units);
   write_blank_lines(rep, 1);
   write_line(rep,
-             rep.line().a("Axial Thrust Force = ").f_fit(to_report(rs, c.thrust), 10, 3).a(" ").a(rs.run.labels.force));
+             rep.line().a("Axial Thrust Force = ").f_fit(to_report(st, c.thrust), 10, 3).a(" ").a(st.labels.force));
   write_blank_lines(rep, 1);
   int cols[11];
-  const int n = table_columns(rs, cols);
-  const int w = rs.problem.options.narrow_report ? 16 : 13;
+  const int n = table_columns(st, s, cols);
+  const int w = st.narrow ? 16 : 13;
   Line h1 = rep.line(), h2 = rep.line(), h3 = rep.line();
   for (int i = 0; i < n; ++i) {
     const ColumnHeader& h = kHeaders[cols[i]];
@@ -623,10 +597,8 @@ void write_moment_curvature_table(RunState& rs, int k) {
   }
 }
 
-void write_eccentric_section_note(RunState& rs, int k) {
-  Channel& rep = report_channel(rs);
-  const ThrustCurve& c = rs.section.curves(k);
-  const bool us = uscs(rs);
+void write_eccentric_section_note(Channel& rep, const SectionStyle& st, const ThrustCurve& c) {
+  const bool us = is_uscs(st.units);
   const double e = c.thrust != 0.0 ? c.zero_curvature_moment / c.thrust : 0.0;
   write_blank_lines(rep, 1);
   write_line(rep, "Note: The reinforcement of this section is not centred on the pile axis.");
@@ -650,9 +622,7 @@ void write_eccentric_section_note(RunState& rs, int k) {
   write_line(rep, "the curvature at which the moment about the pile axis is zero.");
 }
 
-double stiffness_at_moment(const RunState& rs, int k, double moment) {
-  // The stiffness the load cases use: the bending-stiffness table of the section.
-  const MeiTable& t = rs.solver.mei.table(std::clamp(rs.section.section, 1, kMaxSections))(k);
+double stiffness_at_moment(const MeiTable& t, double moment) {
   const int n = std::clamp(t.n_points, 0, kMaxMeiPoints);
   if (n == 0) return 0.0;
   if (n == 1) return t.stiffness(1);
@@ -664,10 +634,11 @@ double stiffness_at_moment(const RunState& rs, int k, double moment) {
          (t.stiffness(j + 1) - t.stiffness(j)) * (moment - t.moment(j)) / (t.moment(j + 1) - t.moment(j));
 }
 
-void write_capacity_summary(RunState& rs, int section) {
-  Channel& rep = report_channel(rs);
-  const SectionState& s = rs.section;
-  const bool us = uscs(rs);
+void write_capacity_summary(Channel& rep, const SectionStyle& st, const SectionWorkspace& s,
+                            const SectionTables& tables, int section) {
+  const bool us = is_uscs(st.units);
+  // The stiffness the load cases use: the bending-stiffness tables of the section.
+  const auto& section_tables = tables.table(std::clamp(s.section, 1, kMaxSections));
   const int n = std::clamp(s.n_thrusts, 0, kMaxThrusts);
   const std::string rule(80, '-');
   write_blank_lines(rep, 1);
@@ -676,7 +647,7 @@ void write_capacity_summary(RunState& rs, int section) {
              rep.line().a("   Summary of Results for Nominal (Unfactored) Moment Capacity for Section ").i0(section));
   write_line(rep, rule);
   write_blank_lines(rep, 1);
-  if (is_pipe(rs)) {
+  if (is_pipe(s)) {
     write_line(rep, "                                            Nominal    ");
     write_line(rep, "Load               Axial                    Moment     ");
     write_line(rep, " No.              Thrust                   Capacity    ");
@@ -705,14 +676,14 @@ void write_capacity_summary(RunState& rs, int section) {
   write_line(rep, "or maximum developed moment if pile fails at smaller strains.");
   write_blank_lines(rep, 1);
   write_line(rep, " Load           Axial Thrust        Nominal Mom. Cap.      Max. Comp.");
-  write_line(rep, rep.line().a("  No.").t(20).a(rs.run.labels.force).t(41).a(rs.run.labels.moment).t(62).a("Strain"));
+  write_line(rep, rep.line().a("  No.").t(20).a(st.labels.force).t(41).a(st.labels.moment).t(62).a("Strain"));
   write_line(rep, " ----         ----------------     ------------------     ------------");
   for (int k = 1; k <= n; ++k) {
     const ThrustCurve& c = s.curves(k);
     write_line(rep, rep.line()
                         .i(k, 4)
-                        .f_fit(to_report(rs, c.thrust), 22, 3)
-                        .f_fit(to_report(rs, c.nominal_moment), 22, 3)
+                        .f_fit(to_report(st, c.thrust), 22, 3)
+                        .f_fit(to_report(st, c.nominal_moment), 22, 3)
                         .f(c.nominal_strain, 21, 8));
   }
   write_blank_lines(rep, 1);
@@ -745,7 +716,7 @@ void write_capacity_summary(RunState& rs, int section) {
       real_field(l, c.nominal_moment, 12).x(2);
       real_field(l, phi * c.thrust, 12).x(2);
       real_field(l, mu, 12).x(2);
-      real_field(l, stiffness_at_moment(rs, k, mu), 12);
+      real_field(l, stiffness_at_moment(section_tables(k), mu), 12);
       write_line(rep, l);
     }
   }

@@ -5,42 +5,53 @@
 // nominal moment capacities with factored values (ACI 318 strength reduction
 // factors 0.65, 0.70 and 0.75).
 
-#include <string_view>
-
-#include "engine/run_state.hpp"
+#include "core/units.hpp"
+#include "input/problem_data.hpp"
+#include "output/channels.hpp"
+#include "output/unit_labels.hpp"
 #include "section/axial_capacity.hpp"
+#include "section/section_tables.hpp"
+#include "section/section_workspace.hpp"
 
 namespace varko {
 
-/// Force unit of the thrusts and capacities of the section chapter ("kips" or "kN").
-std::string_view section_force_unit(const RunState& rs);
+/// How the section chapter is written: the run's unit labels and unit system
+/// and the report layout.
+struct SectionStyle {
+  const UnitLabels& labels;
+  UnitSystem units = UnitSystem::kUscs;
+  bool narrow = false;  ///< the narrow report: fewer columns in the moment-curvature tables
+};
 
-/// Blocks written before the curves of a section of type 0 to 10 that is set up
-/// in rs.section: dimensions and properties, strand details, axial capacities,
-/// bars used, prestress losses and concrete properties.
-void write_section_properties(RunState& rs, int section, const AxialCapacities& cap);
+/// Blocks written before the curves of section number `section` (record ps, of
+/// type 0 to 10) that is set up in s: dimensions and properties, strand
+/// details, axial capacities, bars used, prestress losses and concrete
+/// properties. Notes in s that the prestress block of the section is written.
+void write_section_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, int section,
+                              const AxialCapacities& cap, SectionWorkspace& s);
 
-/// The thrust list of the run as a two-column table.
-void write_thrust_list(RunState& rs);
+/// The thrust list of the section as a two-column table.
+void write_thrust_list(Channel& rep, const SectionStyle& st, const Thrusts& thrusts);
 
 /// Legend of the run-message letters of the moment-curvature tables.
-void write_run_message_legend(RunState& rs);
+void write_run_message_legend(Channel& rep, const SectionWorkspace& s);
 
-/// "Axial Thrust Force = " and the moment-curvature table of thrust k of rs.section.
-void write_moment_curvature_table(RunState& rs, int k);
+/// "Axial Thrust Force = " and the moment-curvature table of thrust k of s.
+void write_moment_curvature_table(Channel& rep, const SectionStyle& st, const SectionWorkspace& s, int k);
 
-/// Note after the table of thrust k of a section whose reinforcement is not
+/// Note after the table of a thrust c of a section whose reinforcement is not
 /// centred: the moment P x e at zero curvature and the curvature origin of the
 /// bending-stiffness table.
-void write_eccentric_section_note(RunState& rs, int k);
+void write_eccentric_section_note(Channel& rep, const SectionStyle& st, const ThrustCurve& c);
 
-/// Summary of nominal moment capacities of the section, with the factored
-/// table (concrete sections) or the LRFD note (steel pipe).
-void write_capacity_summary(RunState& rs, int section);
+/// Summary of nominal moment capacities of the section set up in s, with the
+/// factored table (concrete sections, the stiffness read from its bending
+/// tables) or the LRFD note (steel pipe).
+void write_capacity_summary(Channel& rep, const SectionStyle& st, const SectionWorkspace& s,
+                            const SectionTables& tables, int section);
 
-/// Bending stiffness of the stored table of thrust k of the section at a moment
-/// (kip-in or kN-m): EI interpolated linearly between the points whose moments
-/// bracket it.
-double stiffness_at_moment(const RunState& rs, int k, double moment);
+/// Bending stiffness of a bending table at a moment (kip-in or kN-m): EI
+/// interpolated linearly between the points whose moments bracket it.
+double stiffness_at_moment(const MeiTable& t, double moment);
 
 }  // namespace varko

@@ -121,7 +121,7 @@ void write_buckling_report(RunState& rs, double p_max, const BucklingPoints& pts
   }
   write_blank_lines(rep, 1);
   if (p.n_sections >= 1 && nonlinear_section(p.sections(1))) {
-    const double mn = rs.solver.mei.table(1)(1).nominal_moment;
+    const double mn = rs.section_tables.table(1)(1).nominal_moment;
     // Without a moment capacity there is no ratio to report.
     if (mn != 0.0) {
       write_line(rep, rep.line()
@@ -307,12 +307,15 @@ void run_buckling(RunState& rs) {
   ProblemData& p = rs.problem;
   Channel& rep = report_channel(rs);
   double p_max = p.buckling.max_compression;
-  if (p.n_sections >= 1 && nonlinear_section(p.sections(1)) && p.sections(1).axial_capacity_compression < p_max) {
+  // The nominal axial capacity of section 1 as the section model found it (0
+  // for a section whose bending tables are not computed from its materials).
+  const double capacity = rs.section_tables.axial_compression(1);
+  if (p.n_sections >= 1 && nonlinear_section(p.sections(1)) && capacity < p_max) {
     write_line(rep, "WARNING:  The maximum compression loading specified for the pile buckling ");
     write_line(rep, "          analysis exceeds the structural capacity of the pile. The maximum ");
     write_line(rep, "          compression loading has been reduced to the axial compression ");
     write_line(rep, "          capacity of the pile.");
-    p_max = p.sections(1).axial_capacity_compression;
+    p_max = capacity;
     record_warning(rs, Warning::kBucklingLoadReduced);
   }
   const int saved_cases = p.n_load_cases;

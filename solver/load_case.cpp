@@ -237,7 +237,7 @@ double table_lookup(RunState& rs, int j, int sec, int k, double moment, double c
 void set_iteration_start_values(RunState& rs) { start_values(rs); }
 
 int thrust_bracket(const RunState& rs, double thrust) {
-  const MeiTables& m = rs.solver.mei;
+  const SectionTables& m = rs.section_tables;
   const int n = std::min(m.n_thrusts, kMaxThrusts);
   if (n < 1) return 1;
   for (int i = 1; i < n; ++i) {
@@ -248,7 +248,7 @@ int thrust_bracket(const RunState& rs, double thrust) {
 
 double fn_EI_of_node(RunState& rs, int j, int s, int k, double moment, double curvature) {
   SolverState& st = rs.solver;
-  const MeiTable& t = st.mei.table(s)(k);
+  const MeiTable& t = rs.section_tables.table(s)(k);
   const double scale = uscs(rs) ? kPoundsPerKip : 1.0;
   const int n = t.n_points;
   if (n < 1) return st.ei(j);  // no table: the stiffness stays as it is
@@ -277,7 +277,8 @@ void update_bending_stiffness(RunState& rs) {
   const double scale = uscs(rs) ? kPoundsPerKip : 1.0;
   const double T = uscs(rs) ? s.axial / kPoundsPerKip : s.axial;
   const int i = s.thrust_bracket;
-  const int n_thr = std::min(s.mei.n_thrusts, kMaxThrusts);
+  const SectionTables& tables = rs.section_tables;
+  const int n_thr = std::min(tables.n_thrusts, kMaxThrusts);
   const int n_sec = std::clamp(p.n_sections, 1, kMaxSections);
   for (int j = 1; j <= N; ++j) {
     const int sec_of_node = s.section(j);
@@ -293,8 +294,8 @@ void update_bending_stiffness(RunState& rs) {
     if (j == 1 && s.load_type == HeadLoadType::kDeflectionSlope)
       phi_used = std::fabs((2.0 * s.y(1) - 5.0 * s.y(2) + 4.0 * s.y(3) - s.y(4)) / h2);
     if (p.sections(k).type == SectionType::kElasticWithCapacity) {
-      const double mc = s.moment_capacity(j) / scale;
-      const MeiTable& t = s.mei.table(k)(i);
+      const double mc = tables.moment_capacity(j) / scale;
+      const MeiTable& t = tables.table(k)(i);
       const double mref = std::max(std::fabs(m), t.n_points > 0 ? t.moment(1) : 0.0);
       if (mc <= mref && phi_used != 0.0) {
         s.ei(j) = std::fabs(mc / phi_used) * scale;
@@ -304,9 +305,9 @@ void update_bending_stiffness(RunState& rs) {
       continue;
     }
     double ei = table_lookup(rs, j, k, i, m, phi);
-    if (i < n_thr && T > s.mei.thrust(1)) {
+    if (i < n_thr && T > tables.thrust(1)) {
       const double ei_next = table_lookup(rs, j, k, i + 1, m, phi);
-      const double t1 = s.mei.thrust(i), t2 = s.mei.thrust(i + 1);
+      const double t1 = tables.thrust(i), t2 = tables.thrust(i + 1);
       ei = ei_next - (ei_next - ei) * (t2 - T) / (t2 - t1);
     }
     s.ei(j) = ei;

@@ -164,16 +164,17 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
     return LrfdCheck{false, 0.0, cs.section_moment(s), 0.0, cs.section_moment_node(s)};
   const int t = std::clamp(comb.thrust_index, 1, kMaxThrusts);
   const double phi = comb.phi_moment;
-  const double table_capacity = phi * st.mei.table(s)(t).nominal_moment;
+  const SectionTables& tables = rs.section_tables;
+  const double table_capacity = phi * tables.table(s)(t).nominal_moment;
   if (ps.type == SectionType::kElasticWithCapacity) {
     if (tapered(rs, s)) {
       return against_nominal(
-          governing_node(rs, st.case_moment(c), s, [&](int j) { return phi * st.moment_capacity(j); }), phi);
+          governing_node(rs, st.case_moment(c), s, [&](int j) { return phi * tables.moment_capacity(j); }), phi);
     }
     const bool h_pile = ps.elastic.shape == 4 || ps.elastic.shape == 5;
     const int node = cs.section_moment_node(s);
     const double capacity =
-        h_pile ? table_capacity : (st.moment_capacity.holds(node) ? phi * st.moment_capacity(node) : 0.0);
+        h_pile ? table_capacity : (tables.moment_capacity.holds(node) ? phi * tables.moment_capacity(node) : 0.0);
     return against_nominal(fraction_of(cs.section_moment(s), capacity, node), phi);
   }
   // A computed or input bending table carries the section's capacity; where the

@@ -342,16 +342,17 @@ double nominal_moment_at_node(const RunState& rs, int j) {
   if (!p.sections.holds(sec) || sec > kMaxSections) return 0.0;
   const SectionType type = p.sections(sec).type;
   if (type == SectionType::kElastic) return 0.0;
-  if (type == SectionType::kElasticWithCapacity) return s.moment_capacity(j);
-  const int n = std::min(s.mei.n_thrusts, kMaxThrusts);
+  const SectionTables& mei = rs.section_tables;
+  if (type == SectionType::kElasticWithCapacity) return mei.moment_capacity(j);
+  const int n = std::min(mei.n_thrusts, kMaxThrusts);
   if (n < 1) return 0.0;
   const double t = uscs(rs) ? s.axial / kPoundsPerKip : s.axial;
-  const auto& tables = s.mei.table(sec);
-  if (n == 1 || t <= s.mei.thrust(1)) return tables(1).nominal_moment;
-  if (t >= s.mei.thrust(n)) return tables(n).nominal_moment;
+  const auto& tables = mei.table(sec);
+  if (n == 1 || t <= mei.thrust(1)) return tables(1).nominal_moment;
+  if (t >= mei.thrust(n)) return tables(n).nominal_moment;
   int i = 1;
-  while (i < n - 1 && t >= s.mei.thrust(i + 1)) ++i;
-  const double t1 = s.mei.thrust(i), t2 = s.mei.thrust(i + 1);
+  while (i < n - 1 && t >= mei.thrust(i + 1)) ++i;
+  const double t1 = mei.thrust(i), t2 = mei.thrust(i + 1);
   const double m1 = tables(i).nominal_moment, m2 = tables(i + 1).nominal_moment;
   return t2 > t1 ? m1 + (m2 - m1) * (t - t1) / (t2 - t1) : m1;
 }

@@ -6,7 +6,6 @@
 #include "core/capacities.hpp"
 #include "core/table.hpp"
 #include "core/type_codes.hpp"
-#include "section/section_tables.hpp"
 
 namespace varko {
 
@@ -63,7 +62,6 @@ struct SolverState {
   NodeFlags section;     ///< pile section of the node
   NodeFlags layer;       ///< soil layer of the node, 0 above the ground
   Table<int, kMaxSections> section_first, section_last;  ///< node range of every section
-  NodeArray moment_capacity;    ///< type 12 sections: moment capacity at the node (set by the section model)
   NodeFlags node_beyond_table;  ///< node's curvature beyond its moment-curvature table (stored only)
 
   // Equation solver.
@@ -105,9 +103,6 @@ struct SolverState {
   int n_cases_done = 0;
   LazyTable<LoadCaseSummary, kMaxLoadCases> cases;
   LazyTable<NodeArray, kMaxLoadCases> case_y, case_moment, case_shear, case_reaction, case_ei;
-
-  // Moment versus bending stiffness tables (filled by the section model).
-  MeiTables mei;
 };
 
 }  // namespace varko

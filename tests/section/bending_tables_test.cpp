@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/errors.hpp"
+#include "engine/section_run.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 #include "section/moment_curvature.hpp"
@@ -20,10 +21,13 @@ namespace {
 using testing::circle;
 using testing::kPi;
 
-// A run with its report, plot and message files open in a scratch directory.
+// A run with its report, plot and message files open in a scratch directory,
+// for the section step of a run; one section, USCS units.
 class SectionTables : public ::testing::Test {
  protected:
   void SetUp() override {
+    rs->problem.options.units = UnitSystem::kUscs;
+    rs->problem.n_sections = 1;
     ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
@@ -36,12 +40,14 @@ class SectionTables : public ::testing::Test {
     return testing::read_lines(dir.path() / name);
   }
   void set_thrusts(std::initializer_list<double> t) {
-    rs->problem.n_thrusts = 0;
-    for (double v : t) rs->problem.thrusts(++rs->problem.n_thrusts) = v;
+    thrusts.n = 0;
+    for (double v : t) thrusts.value(++thrusts.n) = v;
   }
+  // The section step of section 1 for the thrust list; the list of the next section.
+  Thrusts compute() { return compute_section_tables(*rs, 1, thrusts); }
   // Steel pipe pile, 24 in by 0.5 in, fy 36 ksi, E 29000 ksi.
   PileSection& pipe() {
-    PileSection& ps = testing::first_section(*rs, SectionType::kSteelPipe);
+    PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kSteelPipe);
     ps.diameter = 24.0;
     ps.pipe = SteelTube{24.0, 0.5, 36000.0, 29.0e6};
     return ps;
@@ -49,6 +55,7 @@ class SectionTables : public ::testing::Test {
 
   testing::ScratchDir dir;
   std::unique_ptr<RunState> rs = testing::make_run_state();
+  Thrusts thrusts;
 };
 
 int count_tag(const std::vector<std::string>& lines, const std::string& tag) {
@@ -67,33 +74,34 @@ bool contains(const std::vector<std::string>& lines, const std::string& text) {
 // Squash load 0.85 f'c (Ag - As) + fy As and tensile yield -fy As (ACI 318),
 // and fy A for a steel pipe, worked out by hand (kips, in, ksi).
 TEST_F(SectionTables, AxialCapacitiesClosedForm) {
+  auto sc = testing::make_section_case();
   struct Case {
     const char* name;
     double compression;
     double tension;
   };
   // 12 x 18 in rectangle, four 1 sq. in bars: 0.85 * 4 * (216 - 4) + 60 * 4.
-  PileSection& rect = testing::rectangular_pile(*rs, 12.0, 18.0);
+  PileSection& rect = testing::rectangular_pile(sc->ps, 12.0, 18.0);
   for (double x : {-4.0, 4.0})
     for (double y : {-6.0, 6.0}) testing::add_bar(rect, 1.128, 1.0, x, y);
-  Initialize_EI_Vars(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const AxialCapacities r = nominal_axial_capacities(rs->section);
+  sc->initialize();
+  ASSERT_FALSE(sc->diag.failed());
+  const AxialCapacities r = nominal_axial_capacities(sc->ws);
   // 36 in shaft, eight bars of 1 sq. in: 0.85 * 4 * (1017.876 - 8) + 480.
-  testing::drilled_shaft(*rs, 36.0, 8, 1.128, 1.0, 3.0);
-  Initialize_EI_Vars(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const AxialCapacities s = nominal_axial_capacities(rs->section);
+  testing::drilled_shaft(sc->ps, 36.0, 8, 1.128, 1.0, 3.0);
+  sc->initialize();
+  ASSERT_FALSE(sc->diag.failed());
+  const AxialCapacities s = nominal_axial_capacities(sc->ws);
   // Pipe: A = pi / 4 (24^2 - 23^2) = 36.914 sq. in, 36 ksi.
-  pipe();
-  Initialize_EI_Vars(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const AxialCapacities p = nominal_axial_capacities(rs->section);
+  sc->ps = pipe();
+  sc->initialize();
+  ASSERT_FALSE(sc->diag.failed());
+  const AxialCapacities p = nominal_axial_capacities(sc->ws);
   const double a_pipe = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
   // 14 in square prestressed pile, eight 0.153 sq. in PCI 270 strands,
   // 200 kips less 20 percent: f_pc = 160 / Ac, Pn = (0.85 f'c - 0.60 f_pc) Ag
   // and Nt = -As fpu (PCI Design Handbook).
-  PileSection& pc = testing::first_section(*rs, SectionType::kSquarePrestressed);
+  PileSection& pc = testing::first_section(sc->ps, SectionType::kSquarePrestressed);
   pc.diameter = 14.0;
   pc.strands = StrandInput{};
   pc.strands.auto_position = true;
@@ -104,9 +112,9 @@ TEST_F(SectionTables, AxialCapacitiesClosedForm) {
   pc.strands.pattern = 1;
   pc.strands.prestress_force = 200000.0;
   pc.strands.loss_fraction = 0.2;
-  Initialize_EI_Vars(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const AxialCapacities q = nominal_axial_capacities(rs->section);
+  sc->initialize();
+  ASSERT_FALSE(sc->diag.failed());
+  const AxialCapacities q = nominal_axial_capacities(sc->ws);
   const double as = 8 * 0.153, f_pc = 160.0 / (196.0 - as);
   const Case cases[] = {
       {"rectangle", 0.85 * 4.0 * (216.0 - 4.0) + 240.0, -240.0},
@@ -149,7 +157,7 @@ TEST_F(SectionTables, ThrustsBeyondCapacityAreRuntimeErrors) {
     rs->problem.options.use_lrfd = c.lrfd;
     // Increasing list: a tensile thrust is number 1, a compressive one number 2.
     set_thrusts({c.thrust < 0.0 ? c.thrust : 0.0, c.thrust < 0.0 ? 0.0 : c.thrust});
-    compute_section_tables(*rs, 1);
+    compute();
     EXPECT_EQ(rs->run.diag.error_number, c.error);
     fflush(rs->run.diag.report.fp);
     const auto rep = testing::read_lines(dir.path() / "report.txt");
@@ -164,16 +172,16 @@ TEST_F(SectionTables, ThrustsBeyondCapacityAreRuntimeErrors) {
 // list is the run's list for the next section.
 TEST_F(SectionTables, EIOnlyDropsThrustsOutsideTheOpenRange) {
   rs->problem.options.analysis_type = kAnalysisEIOnly;
-  pipe();
-  Initialize_EI_Vars(*rs, 1);
+  const PileSection& ps = pipe();
+  Initialize_EI_Vars(ps, 1, UnitSystem::kUscs, rs->section, diagnostics(*rs));
   const AxialCapacities cap = nominal_axial_capacities(rs->section);
   set_thrusts({cap.tension, -10.0, 0.0, cap.compression, cap.compression + 1.0});
-  compute_section_tables(*rs, 1);
+  const Thrusts next = compute();
   ASSERT_FALSE(failed(*rs));
-  ASSERT_EQ(rs->problem.n_thrusts, 2);
-  EXPECT_EQ(rs->problem.thrusts(1), -10.0);
-  EXPECT_EQ(rs->problem.thrusts(2), 0.0);
-  EXPECT_EQ(rs->solver.mei.n_thrusts, 2);
+  ASSERT_EQ(next.n, 2);
+  EXPECT_EQ(next.value(1), -10.0);
+  EXPECT_EQ(next.value(2), 0.0);
+  EXPECT_EQ(rs->section_tables.n_thrusts, 2);
   EXPECT_EQ(rs->section.n_thrusts, 2);
   const auto rep = lines("report.txt");
   EXPECT_TRUE(
@@ -193,17 +201,17 @@ TEST_F(SectionTables, TablesCopyTheCurvesAndWritePlotRecords) {
   rs->run.n_report_names = 2;
   rs->run.report_names(1) = "mphi_1.txt";
   rs->run.report_names(2) = "mphi_2.txt";
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
-  const MeiTables& mei = rs->solver.mei;
+  const varko::SectionTables& mei = rs->section_tables;
   ASSERT_EQ(mei.n_thrusts, 2);
   int points = 0;
   for (int k = 1; k <= 2; ++k) {
     const ThrustCurve& c = rs->section.curves(k);
     const MeiTable& t = mei.table(1)(k);
     ASSERT_EQ(t.n_points, c.n_points);
-    EXPECT_EQ(t.thrust, rs->problem.thrusts(k));
-    EXPECT_EQ(mei.thrust(k), rs->problem.thrusts(k));
+    EXPECT_EQ(t.thrust, thrusts.value(k));
+    EXPECT_EQ(mei.thrust(k), thrusts.value(k));
     EXPECT_DOUBLE_EQ(t.nominal_moment, 1000.0 * c.nominal_moment);
     for (int j = 1; j <= t.n_points; ++j) {
       EXPECT_EQ(t.moment(j), c.points(j).moment);
@@ -212,8 +220,7 @@ TEST_F(SectionTables, TablesCopyTheCurvesAndWritePlotRecords) {
     }
     points += t.n_points;
   }
-  EXPECT_DOUBLE_EQ(rs->problem.sections(1).axial_capacity_compression,
-                   1000.0 * 36.0 * kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0));
+  EXPECT_DOUBLE_EQ(mei.axial_compression(1), 1000.0 * 36.0 * kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0));
   const auto plot = lines("plot.txt");
   EXPECT_EQ(count_tag(plot, "Line 3a : Number of axial thrusts for conventional analysis"), 1);
   EXPECT_EQ(
@@ -253,14 +260,14 @@ TEST_F(SectionTables, SiTablesKeepComputationUnits) {
   set_thrusts({0.0});
   rs->run.n_report_names = 1;
   rs->run.report_names(1) = "si.txt";
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
-  const MeiTable& t = rs->solver.mei.table(1)(1);
+  const MeiTable& t = rs->section_tables.table(1)(1);
   const ThrustCurve& c = rs->section.curves(1);
   EXPECT_EQ(t.nominal_moment, c.nominal_moment);
   EXPECT_EQ(t.moment(t.n_points), c.points(c.n_points).moment);
   const double a = kPi / 4.0 * (0.6096 * 0.6096 - 0.5842 * 0.5842);
-  EXPECT_NEAR(ps.axial_capacity_tension, -248000.0 * a, 1.0e-6 * 248000.0 * a);
+  EXPECT_NEAR(rs->section_tables.axial_tension(1), -248000.0 * a, 1.0e-6 * 248000.0 * a);
   const auto plot = lines("plot.txt");
   EXPECT_EQ(
       count_tag(plot, "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 1"),
@@ -277,7 +284,7 @@ TEST_F(SectionTables, SiTablesKeepComputationUnits) {
 // nearly flat plateau; along a taper the capacity follows the section modulus
 // of a solid circle, My(x) = My_top (D(x) / D_top)^3.
 TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
-  PileSection& ps = testing::first_section(*rs, SectionType::kElasticWithCapacity);
+  PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kElasticWithCapacity);
   ElasticInput& e = ps.elastic;
   e.shape = 2;
   e.width_top = 24.0;
@@ -291,14 +298,14 @@ TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
   s.n_nodes = 11;
   for (int j = 1; j <= 11; ++j) s.depth(j) = 10.0 * (j - 1);
   set_thrusts({0.0, 50.0});
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   for (int j : {1, 6, 11}) {
     const double d = 24.0 - 12.0 * s.depth(j) / 100.0;
-    EXPECT_NEAR(s.moment_capacity(j) / (6.0e6 * std::pow(d / 24.0, 3)), 1.0, 1.0e-12) << j;
+    EXPECT_NEAR(rs->section_tables.moment_capacity(j) / (6.0e6 * std::pow(d / 24.0, 3)), 1.0, 1.0e-12) << j;
   }
   const double ei = 4.0e6 * i_top, phi_y = 6.0e6 / ei / 100.0;
-  const MeiTable& t = s.mei.table(1)(2);
+  const MeiTable& t = rs->section_tables.table(1)(2);
   ASSERT_EQ(t.n_points, 150);
   EXPECT_EQ(t.thrust, 50.0);
   EXPECT_DOUBLE_EQ(t.nominal_moment, 6.0e6);
@@ -324,7 +331,7 @@ TEST_F(SectionTables, ElasticPlasticTablesAndNodeCapacities) {
 // A table with a stiffness that is not positive would make the solver run on
 // a negative EI: runtime error 65 stops the run before any load case.
 TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
-  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
+  PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
   MeiInputCurve& c = ps.mei_curves(1);
   c.n_points = 3;
@@ -332,7 +339,7 @@ TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
   c.points(2) = MeiInputPoint{1.0e6, 2.0e9, 5.0e-4};
   c.points(3) = MeiInputPoint{2.0e6, -1.0e9, -2.0e-3};
   set_thrusts({0.0});
-  compute_section_tables(*rs, 1);
+  compute();
   EXPECT_EQ(rs->run.diag.error_number, 265);
   const auto rep = lines("report.txt");
   EXPECT_TRUE(contains(rep, "**** Runtime Error No. 65 ****"));
@@ -342,14 +349,14 @@ TEST_F(SectionTables, NonPositiveStiffnessInATableIsRuntimeError65) {
 // A stiffness that is not a number (as a negative modulus gives through a
 // square root) stops the run with runtime error 28 before it reaches a file.
 TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
-  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
+  PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
   MeiInputCurve& c = ps.mei_curves(1);
   c.n_points = 2;
   c.points(1) = MeiInputPoint{0.0, 4.0e9, 0.0};
   c.points(2) = MeiInputPoint{1.0e6, std::nan(""), 0.0};
   set_thrusts({0.0});
-  compute_section_tables(*rs, 1);
+  compute();
   EXPECT_EQ(rs->run.diag.error_number, 228);
   EXPECT_TRUE(
       contains(lines("report.txt"), "**** Runtime Error No. 28 has occured when computing bending stiffness ****"));
@@ -363,16 +370,16 @@ TEST_F(SectionTables, NotANumberStiffnessIsRuntimeError28) {
 // alone (5 bars on one side of a rectangle, 2 in from its top), the section
 // can never carry a positive moment about its axis: runtime error 66.
 TEST_F(SectionTables, EccentricCageTableAndNoMomentAboutTheAxis) {
-  PileSection& ps = testing::drilled_shaft(*rs, 36.0, 12, 1.27, 1.27, 3.0);
+  PileSection& ps = testing::drilled_shaft(rs->problem.sections(1), 36.0, 12, 1.27, 1.27, 3.0);
   ps.rebar.cage_offset = 2.0;
   set_thrusts({-500.0});
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   const ThrustCurve& c = rs->section.curves(1);
   ASSERT_TRUE(c.eccentric);
   // P e, to within the slicing (each bar's area sits at the centres of the slices it crosses).
   EXPECT_NEAR(c.zero_curvature_moment / (-500.0 * 2.0), 1.0, 1.0e-3);
-  const MeiTable& t = rs->solver.mei.table(1)(1);
+  const MeiTable& t = rs->section_tables.table(1)(1);
   EXPECT_EQ(t.n_points, c.n_points - c.first_table_point + 1);
   EXPECT_DOUBLE_EQ(t.nominal_moment, c.nominal_moment * 1000.0);
   EXPECT_GT(t.moment(1), 0.0);
@@ -399,11 +406,13 @@ TEST_F(SectionTables, EccentricCageTableAndNoMomentAboutTheAxis) {
 
   auto rs2 = testing::make_run_state();
   ASSERT_TRUE(open_for_writing(rs2->run.diag.report, "report2.txt", '.'));
-  PileSection& rect = testing::rectangular_pile(*rs2, 24.0, 24.0);
+  rs2->problem.options.units = UnitSystem::kUscs;
+  rs2->problem.n_sections = 1;
+  PileSection& rect = testing::rectangular_pile(rs2->problem.sections(1), 24.0, 24.0);
   for (double x : {-8.0, -4.0, 0.0, 4.0, 8.0}) testing::add_bar(rect, 1.27, 1.27, x, 10.0);
-  rs2->problem.n_thrusts = 1;
-  rs2->problem.thrusts(1) = -300.0;
-  compute_section_tables(*rs2, 1);
+  Thrusts tension;
+  tension.value(++tension.n) = -300.0;
+  compute_section_tables(*rs2, 1, tension);
   EXPECT_EQ(rs2->run.diag.error_number, 266);
   close_channel(rs2->run.diag.report);
   const auto rep2 = testing::read_lines(dir.path() / "report2.txt");
@@ -414,7 +423,7 @@ TEST_F(SectionTables, EccentricCageTableAndNoMomentAboutTheAxis) {
 // Input curves: the thrusts become the run's list; a curve that starts above
 // M = 0 gains a leading point; USCS tables are in kip units.
 TEST_F(SectionTables, InputCurvesAndTheStiffnessQuery) {
-  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
+  PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 2;
   const double m[] = {0.0, 1.0e6, 2.0e6, 2.5e6};     // in-lb
   const double ei[] = {4.0e9, 4.0e9, 2.0e9, 1.0e9};  // lb-in^2
@@ -428,12 +437,12 @@ TEST_F(SectionTables, InputCurvesAndTheStiffnessQuery) {
     }
   }
   set_thrusts({5.0});
-  compute_section_tables(*rs, 1);
+  const Thrusts next = compute();
   ASSERT_FALSE(failed(*rs));
-  EXPECT_EQ(rs->problem.n_thrusts, 2);
-  EXPECT_EQ(rs->problem.thrusts(2), 100.0);  // kips
-  const MeiTable& a = rs->solver.mei.table(1)(1);
-  const MeiTable& b = rs->solver.mei.table(1)(2);
+  EXPECT_EQ(next.n, 2);
+  EXPECT_EQ(next.value(2), 100.0);  // kips
+  const MeiTable& a = rs->section_tables.table(1)(1);
+  const MeiTable& b = rs->section_tables.table(1)(2);
   EXPECT_EQ(a.n_points, 4);
   EXPECT_EQ(b.n_points, 4);  // leading zero point added
   EXPECT_EQ(b.moment(1), 0.0);

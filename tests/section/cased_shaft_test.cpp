@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
 #include "section/moment_curvature.hpp"
 #include "tests/section/section_fixtures.hpp"
 #include "tests/test_support.hpp"
@@ -20,13 +19,13 @@ TEST(CasedShaft, ConcreteStressIsTheStressAtTheConcreteFace) {
   // and the Hognestad stress f'c (2x - x^2), x = e/e0, e0 = 1.7 f'c/Ec,
   // Ec = 57 sqrt(4000) ksi. The casing steel at the outside (strain phi 18) is no
   // concrete: counting it would report about 2 % more.
-  auto rs = testing::make_run_state();
-  PileSection& ps = testing::first_section(*rs, SectionType::kCasedShaft);
+  auto sc = testing::make_section_case();
+  PileSection& ps = testing::first_section(sc->ps, SectionType::kCasedShaft);
   ps.casing = SteelTube{36.0, 0.5, 36000.0, 29.0e6};
   const double thrust = 0.0;
-  compute_section_moment_curvature(*rs, 1, 1, &thrust);
-  ASSERT_FALSE(failed(*rs));
-  const ThrustCurve& c = rs->section.curves(1);
+  sc->moment_curvature(std::span<const double>(&thrust, 1));
+  ASSERT_FALSE(sc->diag.failed());
+  const ThrustCurve& c = sc->ws.curves(1);
   const double fc = 4.0, e0 = 1.7 * fc / (57.0 * std::sqrt(4000.0));
   for (int j : {1, 2, 3}) {
     SCOPED_TRACE(j);

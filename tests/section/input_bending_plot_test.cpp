@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
+#include "output/fortran_format.hpp"
 #include "section/bending_tables.hpp"
-#include "solver/analysis.hpp"
 #include "tests/section/section_fixtures.hpp"
 #include "tests/test_support.hpp"
 
@@ -20,12 +20,14 @@ TEST(InputBendingTablePlot, HeadRecordInKipsAndInchKips) {
   // record "Line 4b" labels the thrust in kips and the capacity in in-kips, so it
   // carries 100 kips and 2500 in-kips.
   testing::ScratchDir dir;
-  auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-  ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
-  ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
-  rs->problem.options.analysis_type = kAnalysisConventional;
-  PileSection& ps = testing::first_section(*rs, SectionType::kUserNonlinearEI);
+  auto p = std::make_unique<ProblemData>();
+  auto tables = std::make_unique<SectionTables>();
+  Channel rep, plot_file;
+  ASSERT_TRUE(open_for_writing(rep, "report.txt", '.'));
+  ASSERT_TRUE(open_for_writing(plot_file, "plot.txt", '.'));
+  p->options.units = UnitSystem::kUscs;
+  p->n_sections = 1;
+  PileSection& ps = testing::first_section(p->sections(1), SectionType::kUserNonlinearEI);
   ps.n_mei_curves = 1;
   MeiInputCurve& c = ps.mei_curves(1);
   c.thrust = 100000.0;
@@ -33,11 +35,10 @@ TEST(InputBendingTablePlot, HeadRecordInKipsAndInchKips) {
   c.points(1) = MeiInputPoint{0.0, 4.0e9, 0.0};
   c.points(2) = MeiInputPoint{1.0e6, 4.0e9, 2.5e-4};
   c.points(3) = MeiInputPoint{2.5e6, 1.0e9, 2.5e-3};
-  compute_section_tables(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  close_channel(rs->run.diag.report);
-  close_channel(rs->run.plot);
-  close_channel(rs->run.diag.messages);
+  const Thrusts thrusts = build_input_tables(*p, 1, rep, plot_file, *tables);
+  EXPECT_EQ(thrusts.n, 1);
+  close_channel(rep);
+  close_channel(plot_file);
   const auto plot = testing::read_lines(dir.path() / "plot.txt");
   const std::string tag =
       "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1";

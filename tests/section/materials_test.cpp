@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
 #include "section/section_geometry.hpp"
 #include "tests/section/section_fixtures.hpp"
 #include "tests/test_support.hpp"
@@ -13,8 +12,8 @@ namespace varko {
 namespace {
 
 // Concrete of f'c = 4 ksi in a bar-reinforced section (USCS, ksi).
-SectionState& concrete_4ksi(RunState& rs, int steel_model) {
-  SectionState& s = rs.section;
+SectionWorkspace& concrete_4ksi(testing::SectionCase& sc, int steel_model) {
+  SectionWorkspace& s = sc.ws;
   s.si = false;
   s.concrete_model = kConcreteParabola;
   s.steel_model = steel_model;
@@ -25,8 +24,8 @@ SectionState& concrete_4ksi(RunState& rs, int steel_model) {
 }
 
 TEST(SectionMaterials, DerivedConcretePropertiesFor4Ksi) {
-  auto rs = testing::make_run_state();
-  SectionState& s = concrete_4ksi(*rs, kSteelRebar);
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = concrete_4ksi(*sc, kSteelRebar);
   // ACI 318: Ec = 57000 sqrt(4000 psi) = 3605 ksi; fr = 7.5 sqrt(4000 psi) = 474 psi.
   EXPECT_NEAR(s.ec, 3604.997, 1.0e-3);
   EXPECT_NEAR(s.e0, 1.7 * 4.0 / 3604.997, 1.0e-6);
@@ -38,11 +37,11 @@ TEST(SectionMaterials, DerivedConcretePropertiesFor4Ksi) {
   EXPECT_NEAR(-4.0 * (2.0 * x - x * x), s.fr, 1.0e-9);
   EXPECT_NEAR(s.ecr, -1.1537e-4, 1.0e-8);
 
-  SectionState& p = concrete_4ksi(*rs, 5);  // strands: 4 sqrt(f'c psi)
+  SectionWorkspace& p = concrete_4ksi(*sc, 5);  // strands: 4 sqrt(f'c psi)
   EXPECT_NEAR(p.fr, -0.252982, 1.0e-6);
 
   // SI: the same concrete in kPa gives the same strains and the moduli in kPa.
-  SectionState& si = rs->section;
+  SectionWorkspace& si = sc->ws;
   si.si = true;
   si.steel_model = kSteelRebar;
   si.fc = 4.0 * kKpaPerKsi;
@@ -65,8 +64,8 @@ TEST(SectionMaterials, ReportPropertiesUseTheRebarRuptureModulusInBothSystems) {
 }
 
 TEST(SectionMaterials, ConcreteStressAlongTheCurve) {
-  auto rs = testing::make_run_state();
-  SectionState& s = concrete_4ksi(*rs, kSteelRebar);
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = concrete_4ksi(*sc, kSteelRebar);
   struct Case {
     const char* name;
     double strain;
@@ -93,8 +92,8 @@ TEST(SectionMaterials, ConcreteStressAlongTheCurve) {
 }
 
 TEST(SectionMaterials, CrackingCutsTensionBelowTheFirstCrackedSlice) {
-  auto rs = testing::make_run_state();
-  SectionState& s = concrete_4ksi(*rs, kSteelRebar);
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = concrete_4ksi(*sc, kSteelRebar);
   const double above = concrete_stress(s, 0.5 * s.ecr);  // uncracked tension
   EXPECT_LT(above, 0.0);
   EXPECT_GT(above, s.fr);
@@ -111,8 +110,8 @@ TEST(SectionMaterials, CrackingCutsTensionBelowTheFirstCrackedSlice) {
 }
 
 TEST(SectionMaterials, CoreConcreteFollowsTheParabolaPastThePeak) {
-  auto rs = testing::make_run_state();
-  SectionState& s = concrete_4ksi(*rs, kSteelRebar);
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = concrete_4ksi(*sc, kSteelRebar);
   EXPECT_NEAR(core_concrete_stress(s, s.e0), 4.0, 1.0e-12);
   const double strain = 0.00379;  // beyond 2 e0 = 0.003772, below 0.0038
   const double x = strain / s.e0;
@@ -174,8 +173,8 @@ TEST(SectionMaterials, StrandSizesAndModuli) {
 }
 
 TEST(SectionMaterials, BarsAndStructuralSteelYield) {
-  auto rs = testing::make_run_state();
-  SectionState& s = rs->section;
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = sc->ws;
   s.steel_model = kSteelRebar;
   s.fy = 60.0;
   s.es = 29000.0;
@@ -191,8 +190,8 @@ TEST(SectionMaterials, BarsAndStructuralSteelYield) {
 }
 
 // Square 14 in pile with 8 PCI 270 strands of 0.5 in, 0.153 sq. in.
-PileSection& prestressed_square(RunState& rs, double force) {
-  PileSection& ps = testing::first_section(rs, SectionType::kSquarePrestressed);
+PileSection& prestressed_square(testing::SectionCase& sc, double force) {
+  PileSection& ps = testing::first_section(sc.ps, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.concrete.fc = 6000.0;
   StrandInput& st = ps.strands;
@@ -208,13 +207,13 @@ PileSection& prestressed_square(RunState& rs, double force) {
 }
 
 TEST(SectionMaterials, EffectivePrestressStrains) {
-  auto rs = testing::make_run_state();
-  prestressed_square(*rs, 200000.0);  // lb
-  build_section_geometry(*rs, 1);
-  derive_concrete_properties(rs->section);
-  Calc_Bending_Strains_Due_To_Prestressing(*rs);
-  ASSERT_FALSE(failed(*rs));
-  const SectionState& s = rs->section;
+  auto sc = testing::make_section_case();
+  prestressed_square(*sc, 200000.0);  // lb
+  sc->build_geometry();
+  derive_concrete_properties(sc->ws);
+  Calc_Bending_Strains_Due_To_Prestressing(sc->ps, sc->ws, sc->diag);
+  ASSERT_FALSE(sc->diag.failed());
+  const SectionWorkspace& s = sc->ws;
   const double as = 8 * 0.153, ac = 196.0 - as;
   const double ec = 57.0 * std::sqrt(6000.0);
   const double pe = 0.8 * 200.0;  // kips after losses
@@ -239,19 +238,19 @@ TEST(SectionMaterials, PrestressErrors14And15) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ScratchDir dir;
-    auto rs = testing::make_run_state();
-    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-    PileSection& ps = prestressed_square(*rs, 200000.0);
+    auto sc = testing::make_section_case();
+    ASSERT_TRUE(open_for_writing(sc->diag.report, "report.txt", '.'));
+    PileSection& ps = prestressed_square(*sc, 200000.0);
     ps.type = SectionType::kSquarePrestressedVoid;  // with a void as wide as the pile
     ps.void_diameter = c.void_d;
     ps.strands.n_strands = c.strands;
-    build_section_geometry(*rs, 1);
-    derive_concrete_properties(rs->section);
+    sc->build_geometry();
+    derive_concrete_properties(sc->ws);
     // The void takes a circle out of the square; empty the concrete for the first case.
-    if (c.void_d > 0.0) rs->section.concrete_area.fill(0.0);
-    Calc_Bending_Strains_Due_To_Prestressing(*rs);
-    close_channel(rs->run.diag.report);
-    EXPECT_EQ(rs->run.diag.error_number, c.expected);
+    if (c.void_d > 0.0) sc->ws.concrete_area.fill(0.0);
+    Calc_Bending_Strains_Due_To_Prestressing(sc->ps, sc->ws, sc->diag);
+    close_channel(sc->diag.report);
+    EXPECT_EQ(sc->diag.error_number, c.expected);
     const auto lines = testing::read_lines(dir.path() / "report.txt");
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "**** Runtime Error No. " + std::to_string(c.expected - 200) + " ****");

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/errors.hpp"
 #include "section/materials.hpp"
 #include "tests/section/section_fixtures.hpp"
 #include "tests/test_support.hpp"
@@ -32,9 +31,9 @@ const double kEc0 = 2.0 * kFc / kE0;
 const double kFr = 7.5 * std::sqrt(4000.0) / 1000.0;  // modulus of rupture, ksi
 const double kEs = 29000.0, kFy = 60.0;
 
-const ThrustCurve& run_one(RunState& rs, double thrust) {
-  compute_section_moment_curvature(rs, 1, 1, &thrust);
-  return rs.section.curves(1);
+const ThrustCurve& run_one(testing::SectionCase& sc, double thrust) {
+  sc.moment_curvature(std::span<const double>(&thrust, 1));
+  return sc.ws.curves(1);
 }
 
 // Index of the first point flagged cracked (0 if none).
@@ -45,21 +44,21 @@ int first_cracked(const ThrustCurve& c) {
 }
 
 TEST(SectionMomentCurvature, CurvatureIncrementAndSchedule) {
-  auto rs = testing::make_run_state();
+  auto sc = testing::make_section_case();
   struct Case {
     double diameter;
     double delta;
   };
   for (const Case c : {Case{24.0, 1.25e-6}, Case{36.0, 6.25e-7}, Case{12.0, 1.25e-6}, Case{60.0, 1.25e-6 / 3.0}}) {
     SCOPED_TRACE(c.diameter);
-    testing::first_section(*rs, SectionType::kDrilledShaft).diameter = c.diameter;
-    Initialize_EI_Vars(*rs, 1);
-    EXPECT_DOUBLE_EQ(base_curvature_increment(rs->section, 0.0), c.delta);
+    testing::first_section(sc->ps, SectionType::kDrilledShaft).diameter = c.diameter;
+    sc->initialize();
+    EXPECT_DOUBLE_EQ(base_curvature_increment(sc->ws, 0.0), c.delta);
   }
-  rs->problem.options.units = UnitSystem::kSi;
-  rs->problem.sections(1).diameter = 0.9144;  // 36 in
-  Initialize_EI_Vars(*rs, 1);
-  EXPECT_DOUBLE_EQ(base_curvature_increment(rs->section, 0.0), 4.921259901994065e-5 / 2.0);
+  sc->units = UnitSystem::kSi;
+  sc->ps.diameter = 0.9144;  // 36 in
+  sc->initialize();
+  EXPECT_DOUBLE_EQ(base_curvature_increment(sc->ws, 0.0), 4.921259901994065e-5 / 2.0);
 
   const double d = 1.0;
   EXPECT_DOUBLE_EQ(scheduled_curvature(d, 1), 1.0);
@@ -72,13 +71,13 @@ TEST(SectionMomentCurvature, CurvatureIncrementAndSchedule) {
 
 // A steel pipe: elastic stiffness E I, then the fully plastic moment fy Z.
 TEST(SectionMomentCurvature, SteelPipeReachesThePlasticMoment) {
-  auto rs = testing::make_run_state();
-  PileSection& ps = testing::first_section(*rs, SectionType::kSteelPipe);
+  auto sc = testing::make_section_case();
+  PileSection& ps = testing::first_section(sc->ps, SectionType::kSteelPipe);
   const double d = 24.0, t = 0.5, fy = 36.0, e = 29000.0;
   ps.diameter = d;
   ps.pipe = SteelTube{d, t, fy * 1000.0, e * 1000.0};
-  const ThrustCurve& c = run_one(*rs, 0.0);
-  ASSERT_FALSE(failed(*rs));
+  const ThrustCurve& c = run_one(*sc, 0.0);
+  ASSERT_FALSE(sc->diag.failed());
   const double inertia = kPi / 64.0 * (std::pow(d, 4) - std::pow(d - 2 * t, 4));
   const double z = (std::pow(d, 3) - std::pow(d - 2 * t, 3)) / 6.0;
   EXPECT_NEAR(c.points(1).stiffness / (e * inertia), 1.0, 1.0e-3);
@@ -104,17 +103,17 @@ TEST(SectionMomentCurvature, SteelPipeReachesThePlasticMoment) {
 }
 
 // Rectangular beam section 12 x 24 in with three #9 bars at d = 21.5 in.
-PileSection& rectangle_12x24(RunState& rs) {
-  PileSection& ps = testing::rectangular_pile(rs, 12.0, 24.0);
+PileSection& rectangle_12x24(testing::SectionCase& sc) {
+  PileSection& ps = testing::rectangular_pile(sc.ps, 12.0, 24.0);
   for (double x : {-4.0, 0.0, 4.0}) testing::add_bar(ps, kBar9Diameter, kBar9Area, x, -9.5);
   return ps;
 }
 
 TEST(SectionMomentCurvature, RectangleAgainstTransformedSectionAndWhitneyBlock) {
-  auto rs = testing::make_run_state();
-  rectangle_12x24(*rs);
-  const ThrustCurve& c = run_one(*rs, 0.0);
-  ASSERT_FALSE(failed(*rs));
+  auto sc = testing::make_section_case();
+  rectangle_12x24(*sc);
+  const ThrustCurve& c = run_one(*sc, 0.0);
+  ASSERT_FALSE(sc->diag.failed());
   const double b = 12.0, h = 24.0, d = 21.5, as = 3.0;
 
   // Uncracked transformed section, modular ratio Es / Ec0 (bars replace concrete).
@@ -218,17 +217,17 @@ double circular_whitney_capacity(double diameter, int n_bars, double cover, doub
 }
 
 TEST(SectionMomentCurvature, DrilledShaftAgainstTransformedSectionAndWhitneyBlock) {
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
   const double thrusts[] = {0.0, 500.0};
-  compute_section_moment_curvature(*rs, 1, 2, thrusts);
-  ASSERT_FALSE(failed(*rs));
+  sc->moment_curvature(std::span<const double>(&thrusts[0], 2));
+  ASSERT_FALSE(sc->diag.failed());
   const double rb = (36.0 - kBar9Diameter) / 2.0 - 3.0;
 
   // Uncracked transformed section about the centre: sum of y^2 over 12 bars is 6 rb^2.
   const double n = kEs / kEc0;
   const double i_tr = kPi * std::pow(36.0, 4) / 64.0 + (n - 1.0) * kBar9Area * 6.0 * rb * rb;
-  const ThrustCurve& c0 = rs->section.curves(1);
+  const ThrustCurve& c0 = sc->ws.curves(1);
   EXPECT_NEAR(c0.points(1).stiffness / (kEc0 * i_tr), 1.0, 0.01);
   const double m_cr = kFr * i_tr / 18.0;
   const int j = first_cracked(c0);
@@ -238,7 +237,7 @@ TEST(SectionMomentCurvature, DrilledShaftAgainstTransformedSectionAndWhitneyBloc
 
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(thrusts[k - 1]);
-    const ThrustCurve& c = rs->section.curves(k);
+    const ThrustCurve& c = sc->ws.curves(k);
     const double mn_aci = circular_whitney_capacity(36.0, 12, 3.0, thrusts[k - 1]);
     // The Hognestad resultant lies higher than the Whitney block's (as for the
     // rectangle), and over the narrowing top of a circle the uniform block is
@@ -248,12 +247,12 @@ TEST(SectionMomentCurvature, DrilledShaftAgainstTransformedSectionAndWhitneyBloc
     EXPECT_EQ(c.nominal_strain, kStrainNominal);
   }
   // Compression raises the capacity of this tension-governed shaft.
-  EXPECT_GT(rs->section.curves(2).nominal_moment, c0.nominal_moment);
+  EXPECT_GT(sc->ws.curves(2).nominal_moment, c0.nominal_moment);
 }
 
 // Square 14 in pile with 8 PCI 270 strands of 0.5 in.
-PileSection& prestressed_square(RunState& rs, double force) {
-  PileSection& ps = testing::first_section(rs, SectionType::kSquarePrestressed);
+PileSection& prestressed_square(testing::SectionCase& sc, double force) {
+  PileSection& ps = testing::first_section(sc.ps, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.concrete.fc = 6000.0;
   StrandInput& st = ps.strands;
@@ -269,24 +268,24 @@ PileSection& prestressed_square(RunState& rs, double force) {
 }
 
 TEST(SectionMomentCurvature, PrestressRaisesTheCrackingMoment) {
-  auto rs = testing::make_run_state();
-  prestressed_square(*rs, 0.0);
-  const ThrustCurve& plain = run_one(*rs, 0.0);
-  ASSERT_FALSE(failed(*rs));
+  auto sc = testing::make_section_case();
+  prestressed_square(*sc, 0.0);
+  const ThrustCurve& plain = run_one(*sc, 0.0);
+  ASSERT_FALSE(sc->diag.failed());
   const int j_plain = first_cracked(plain);
   const double m_plain = plain.points(j_plain).moment;
 
   const double force = 8 * 0.153 * 0.7 * 270.0 * 1000.0;  // 0.7 fpu, lb
-  prestressed_square(*rs, force);
-  const ThrustCurve& pre = run_one(*rs, 0.0);
-  ASSERT_FALSE(failed(*rs));
+  prestressed_square(*sc, force);
+  const ThrustCurve& pre = run_one(*sc, 0.0);
+  ASSERT_FALSE(sc->diag.failed());
   const int j_pre = first_cracked(pre);
   ASSERT_GT(j_pre, 1);
   // Precompression f_pc adds to the rupture stress: M_cr = (fr + f_pc) S.
   const double f_pc = 0.8 * force / 1000.0 / (196.0 - 8 * 0.153);
   const double fr = 4.0 * std::sqrt(6000.0) / 1000.0;
   EXPECT_GT(pre.points(j_pre).moment, m_plain * (fr + f_pc) / fr * 0.9);
-  EXPECT_GT(rs->section.prestrain_concrete, 0.0);
+  EXPECT_GT(sc->ws.prestrain_concrete, 0.0);
   // The curve of a strand section ends by crushing or by the shallow tensile
   // zone "Z", measured by the face strain phi c from which Mn is read at 0.003:
   // the point before the last is short of both (with phi c + e_ce as the
@@ -302,17 +301,17 @@ TEST(SectionMomentCurvature, PrestressRaisesTheCrackingMoment) {
 }
 
 TEST(SectionMomentCurvature, TensileThrustBeyondCrackingLeavesTheBarsAlone) {
-  auto rs = testing::make_run_state();
-  rectangle_12x24(*rs);
-  Initialize_EI_Vars(*rs, 1);
+  auto sc = testing::make_section_case();
+  rectangle_12x24(*sc);
+  sc->initialize();
   // ecr (Es As + Ec Ac): about -129 kips for this beam.
-  const double expected = rs->section.ecr * (kEs * 3.0 + kEc * (288.0 - 3.0));
-  EXPECT_NEAR(rs->section.cracking_tension_load, expected, 1.0e-6 * std::fabs(expected));
-  const ThrustCurve& c = run_one(*rs, -150.0);
-  ASSERT_FALSE(failed(*rs));
-  EXPECT_TRUE(rs->section.net_tension_cracked);
+  const double expected = sc->ws.ecr * (kEs * 3.0 + kEc * (288.0 - 3.0));
+  EXPECT_NEAR(sc->ws.cracking_tension_load, expected, 1.0e-6 * std::fabs(expected));
+  const ThrustCurve& c = run_one(*sc, -150.0);
+  ASSERT_FALSE(sc->diag.failed());
+  EXPECT_TRUE(sc->ws.net_tension_cracked);
   EXPECT_EQ(c.points(1).message[0], 'C');
-  for (int i = 1; i <= kSlices; ++i) EXPECT_GE(rs->section.concrete_stress(i), 0.0);
+  for (int i = 1; i <= kSlices; ++i) EXPECT_GE(sc->ws.concrete_stress(i), 0.0);
   EXPECT_FALSE(c.too_many_points);
 }
 
@@ -323,11 +322,11 @@ TEST(SectionMomentCurvature, TensileThrustBeyondCrackingLeavesTheBarsAlone) {
 // the top of the listed diameter, #9 bars of 1.128 in listed and 1.1284 in
 // equivalent diameter sat 0.0002 in off their centres.)
 TEST(SectionMomentCurvature, SymmetricShaftHasNoFirstMomentOfSteel) {
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
-  Initialize_EI_Vars(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const SectionState& s = rs->section;
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  sc->initialize();
+  ASSERT_FALSE(sc->diag.failed());
+  const SectionWorkspace& s = sc->ws;
   double area = 0.0, first = 0.0;
   for (int i = 1; i <= kSlices; ++i) {
     area += s.steel_area(i);
@@ -336,9 +335,9 @@ TEST(SectionMomentCurvature, SymmetricShaftHasNoFirstMomentOfSteel) {
   EXPECT_NEAR(area, 12.0, 1.0e-12);
   EXPECT_LT(std::fabs(first), 1.0e-10 * area * 36.0);
   const double thrust = s.cracking_tension_load - 50.0;
-  const ThrustCurve& c = run_one(*rs, thrust);
-  ASSERT_FALSE(failed(*rs));
-  ASSERT_TRUE(rs->section.net_tension_cracked);
+  const ThrustCurve& c = run_one(*sc, thrust);
+  ASSERT_FALSE(sc->diag.failed());
+  ASSERT_TRUE(sc->ws.net_tension_cracked);
   EXPECT_FALSE(c.eccentric);
   EXPECT_EQ(c.zero_curvature_moment, 0.0);
   // Bars alone, elastic at this thrust: EI = Es sum(A y^2) = Es As R^2 / 2 for
@@ -399,13 +398,13 @@ double fiber_nominal_moment_about_axis(double d, const std::vector<std::pair<dou
 // is continuous across the cracking load. Measured about the steel centroid,
 // Mn would jump by P x 2 in (about 940 in-kip) there.
 TEST(SectionMomentCurvature, EccentricCageMomentsAboutThePileAxis) {
-  auto rs = testing::make_run_state();
+  auto sc = testing::make_section_case();
   const double bar_d = 1.27, bar_a = 1.27, cover = 3.0, d = 36.0, offset = 2.0;
-  PileSection& ps = testing::drilled_shaft(*rs, d, 12, bar_d, bar_a, cover);
+  PileSection& ps = testing::drilled_shaft(sc->ps, d, 12, bar_d, bar_a, cover);
   ps.rebar.cage_offset = offset;
-  Initialize_EI_Vars(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const double p_cr = rs->section.cracking_tension_load;
+  sc->initialize();
+  ASSERT_FALSE(sc->diag.failed());
+  const double p_cr = sc->ws.cracking_tension_load;
   ASSERT_LT(p_cr, -400.0);
   std::vector<std::pair<double, double>> bars;
   bars.reserve(12);
@@ -415,9 +414,9 @@ TEST(SectionMomentCurvature, EccentricCageMomentsAboutThePileAxis) {
   int i = 0;
   for (const double thrust : {p_cr + 1.0, p_cr - 1.0}) {
     SCOPED_TRACE(thrust);
-    const ThrustCurve& c = run_one(*rs, thrust);
-    ASSERT_FALSE(failed(*rs));
-    EXPECT_EQ(rs->section.net_tension_cracked, thrust < p_cr);
+    const ThrustCurve& c = run_one(*sc, thrust);
+    ASSERT_FALSE(sc->diag.failed());
+    EXPECT_EQ(sc->ws.net_tension_cracked, thrust < p_cr);
     EXPECT_TRUE(c.eccentric);
     const double expected = fiber_nominal_moment_about_axis(d, bars, thrust);
     EXPECT_NEAR(c.nominal_moment / expected, 1.0, 0.015) << c.nominal_moment << " " << expected;
@@ -438,21 +437,21 @@ TEST(SectionMomentCurvature, EccentricCageMomentsAboutThePileAxis) {
 
 TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
   // A 48 in shaft with four #4 bars never reaches 0.0038 within 150 points.
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 48.0, 4, 0.5, 0.2, 3.0);
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 48.0, 4, 0.5, 0.2, 3.0);
   const double thrusts[] = {-1.0, 0.0, 10.0};
-  compute_section_moment_curvature(*rs, 1, 3, thrusts);
-  ASSERT_FALSE(failed(*rs));
-  const SectionState& s = rs->section;
+  sc->moment_curvature(std::span<const double>(&thrusts[0], 3));
+  ASSERT_FALSE(sc->diag.failed());
+  const SectionWorkspace& s = sc->ws;
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.curves(k).n_points, kMaxMeiPoints) << k;
   EXPECT_FALSE(s.curves(1).too_many_points);  // tension never warns
   EXPECT_TRUE(s.curves(2).too_many_points);
   EXPECT_TRUE(s.curves(3).too_many_points);
-  EXPECT_EQ(rs->run.diag.warning_counts(305), 2);
+  EXPECT_EQ(sc->diag.warning_counts(305), 2);
   // Below 0.003 the capacity is the moment reached; a compressive thrust warns.
   EXPECT_LT(s.curves(3).nominal_strain, kStrainNominal);
   EXPECT_EQ(s.curves(3).nominal_moment, s.curves(3).points(kMaxMeiPoints - 1).section_moment);
-  EXPECT_EQ(rs->run.diag.warning_counts(355), 1);
+  EXPECT_EQ(sc->diag.warning_counts(355), 1);
 }
 
 // The same lightly reinforced shaft: its cracking moment fr Ig / (D/2) =
@@ -461,35 +460,35 @@ TEST(SectionMomentCurvature, WeakSectionWarnings305And355) {
 // at most D - cover = 45 in, Mn <= 0.8 x 60 x 45 = 2160 kip-in. The curve holds
 // its moment level after cracking, and that level used to be reported as Mn.
 TEST(SectionMomentCurvature, LightlyReinforcedCapacityIsTheCrackedSections) {
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 48.0, 4, 0.5, 0.2, 3.0);
-  const ThrustCurve& c = run_one(*rs, 0.0);
-  ASSERT_FALSE(failed(*rs));
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 48.0, 4, 0.5, 0.2, 3.0);
+  const ThrustCurve& c = run_one(*sc, 0.0);
+  ASSERT_FALSE(sc->diag.failed());
   const double m_cr = kFr * kPi * std::pow(48.0, 4) / 64.0 / 24.0;
   EXPECT_NEAR(c.points(c.n_points).moment / m_cr, 1.0, 0.1);  // the held level (the last uncracked point)
   EXPECT_GT(c.nominal_moment, 0.0);
   EXPECT_LE(c.nominal_moment, 0.8 * kFy * 45.0);
   EXPECT_TRUE(c.cracking_above_capacity);
-  EXPECT_EQ(rs->run.diag.warning_counts(358), 1);
+  EXPECT_EQ(sc->diag.warning_counts(358), 1);
 
   // A well reinforced shaft keeps its capacity and raises no warning.
-  auto rs2 = testing::make_run_state();
-  testing::drilled_shaft(*rs2, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
-  const ThrustCurve& d = run_one(*rs2, 0.0);
+  auto sc2 = testing::make_section_case();
+  testing::drilled_shaft(sc2->ps, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const ThrustCurve& d = run_one(*sc2, 0.0);
   EXPECT_FALSE(d.cracking_above_capacity);
-  EXPECT_EQ(rs2->run.diag.warning_counts(358), 0);
+  EXPECT_EQ(sc2->diag.warning_counts(358), 0);
 }
 
 TEST(SectionMomentCurvature, NeutralAxisNotFoundIsRuntimeError16) {
   testing::ScratchDir dir;
-  auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-  rectangle_12x24(*rs);
+  auto sc = testing::make_section_case();
+  ASSERT_TRUE(open_for_writing(sc->diag.report, "report.txt", '.'));
+  rectangle_12x24(*sc);
   // A thrust that is not a number balances at no depth; the search must end
   // with the error rather than hand a depth on.
-  run_one(*rs, std::nan(""));
-  close_channel(rs->run.diag.report);
-  EXPECT_EQ(rs->run.diag.error_number, 216);
+  run_one(*sc, std::nan(""));
+  close_channel(sc->diag.report);
+  EXPECT_EQ(sc->diag.error_number, 216);
   const auto lines = testing::read_lines(dir.path() / "report.txt");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "**** Runtime Error No. 16 ****");
@@ -514,15 +513,15 @@ TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
       {"casing and hollow core", SectionType::kCasedShaftWithCore, false,
        kEc0 * i_ring(35.0, 12.0) + e * (i_ring(36.0, 35.0) + i_ring(12.0, 11.0))},
   };
-  auto rs = testing::make_run_state();
+  auto sc = testing::make_section_case();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PileSection& ps = testing::first_section(*rs, c.type);
+    PileSection& ps = testing::first_section(sc->ps, c.type);
     ps.casing = SteelTube{36.0, 0.5, 36000.0, e * 1000.0};
     ps.core = SteelTube{12.0, 0.5, 36000.0, e * 1000.0};
     ps.core_filled = c.filled;
-    const ThrustCurve& curve = run_one(*rs, 0.0);
-    ASSERT_FALSE(failed(*rs));
+    const ThrustCurve& curve = run_one(*sc, 0.0);
+    ASSERT_FALSE(sc->diag.failed());
     EXPECT_NEAR(curve.points(1).stiffness / c.expected, 1.0, 0.01);
     EXPECT_NEAR(curve.points(1).neutral_axis, 18.0, 1.0e-3);
     EXPECT_GT(curve.points(1).max_casing_stress, 0.0);
@@ -534,21 +533,21 @@ TEST(SectionMomentCurvature, CasingAndCoreAddTheirStiffness) {
 }
 
 TEST(SectionMomentCurvature, SiUnitsGiveTheSameShaft) {
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
-  const ThrustCurve& us = run_one(*rs, 200.0);
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const ThrustCurve& us = run_one(*sc, 200.0);
   const double mn_us = us.nominal_moment, phi_us = us.points(50).curvature;
   const int n_us = us.n_points;
 
   // The same shaft in m, kN and kPa (1 kip = 4.448222 kN, 1 ksi = 6894.757 kPa).
   const double m = 0.0254, kn = 4.4482216, kpa = 6.894757;
-  PileSection& ps = testing::drilled_shaft(*rs, 36.0 * m, 12, kBar9Diameter * m, kBar9Area * m * m, 3.0 * m);
-  rs->problem.options.units = UnitSystem::kSi;
+  PileSection& ps = testing::drilled_shaft(sc->ps, 36.0 * m, 12, kBar9Diameter * m, kBar9Area * m * m, 3.0 * m);
+  sc->units = UnitSystem::kSi;
   ps.concrete.fc = 4000.0 * kpa;
   ps.rebar.fy = 60000.0 * kpa;
   ps.rebar.modulus = 29.0e6 * kpa;
-  const ThrustCurve& si = run_one(*rs, 200.0 * kn);
-  ASSERT_FALSE(failed(*rs));
+  const ThrustCurve& si = run_one(*sc, 200.0 * kn);
+  ASSERT_FALSE(sc->diag.failed());
   EXPECT_EQ(si.n_points, n_us);
   // The SI base increment 4.921259901994065e-5 is 1.25e-6 / 0.0254 to 1.2e-8.
   EXPECT_NEAR(si.points(50).curvature, phi_us / m, 1.0e-7 * phi_us / m);
@@ -556,10 +555,10 @@ TEST(SectionMomentCurvature, SiUnitsGiveTheSameShaft) {
 }
 
 TEST(SectionMomentCurvature, RepeatedRunsGiveIdenticalCurves) {
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
-  const double first = run_one(*rs, 100.0).nominal_moment;
-  const double again = run_one(*rs, 100.0).nominal_moment;
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 36.0, 12, kBar9Diameter, kBar9Area, 3.0);
+  const double first = run_one(*sc, 100.0).nominal_moment;
+  const double again = run_one(*sc, 100.0).nominal_moment;
   EXPECT_EQ(first, again);
 }
 

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "engine/errors.hpp"
 #include "section/materials.hpp"
 #include "section/moment_curvature.hpp"
 #include "tests/section/section_fixtures.hpp"
@@ -20,8 +19,8 @@ constexpr double kD = 14.0, kFc = 6.0, kStrands = 8 * 0.153, kEsStrand = 28000.0
 const double kForce = kStrands * 0.7 * 270.0 * 1000.0;  // lb
 const double kPe = 0.8 * kForce / 1000.0;               // kips after losses
 
-const ThrustCurve& prestressed_curve(RunState& rs) {
-  PileSection& ps = testing::first_section(rs, SectionType::kSquarePrestressed);
+const ThrustCurve& prestressed_curve(testing::SectionCase& sc) {
+  PileSection& ps = testing::first_section(sc.ps, SectionType::kSquarePrestressed);
   ps.diameter = kD;
   ps.concrete.fc = kFc * 1000.0;
   StrandInput& st = ps.strands;
@@ -34,14 +33,14 @@ const ThrustCurve& prestressed_curve(RunState& rs) {
   st.prestress_force = kForce;
   st.loss_fraction = 0.2;
   const double thrust = 0.0;
-  compute_section_moment_curvature(rs, 1, 1, &thrust);
-  return rs.section.curves(1);
+  sc.moment_curvature(std::span<const double>(&thrust, 1));
+  return sc.ws.curves(1);
 }
 
 TEST(PrestressedPile, CompressiveStrainCountsThePrestrainOnce) {
-  auto rs = testing::make_run_state();
-  const ThrustCurve& c = prestressed_curve(*rs);
-  ASSERT_FALSE(failed(*rs));
+  auto sc = testing::make_section_case();
+  const ThrustCurve& c = prestressed_curve(*sc);
+  ASSERT_FALSE(sc->diag.failed());
   ASSERT_GT(c.n_points, 10);
   // Transfer of the prestress: with no thrust the released strands (prestrain
   // e_se = -Pe/(As Es), PCI law 28500 ksi times the strand strain) and the
@@ -88,9 +87,9 @@ TEST(PrestressedPile, NoMomentAtZeroCurvature) {
   // so M is proportional to the curvature and the first two points lie on one
   // line through the origin, M2 = 2 M1 (with points at phi and 2 phi). Strand
   // areas cut off their centres would add a constant moment Pe e to both.
-  auto rs = testing::make_run_state();
-  const ThrustCurve& c = prestressed_curve(*rs);
-  ASSERT_FALSE(failed(*rs));
+  auto sc = testing::make_section_case();
+  const ThrustCurve& c = prestressed_curve(*sc);
+  ASSERT_FALSE(sc->diag.failed());
   ASSERT_GT(c.n_points, 2);
   const MomentCurvaturePoint& p1 = c.points(1);
   const MomentCurvaturePoint& p2 = c.points(2);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.hpp"
 #include "tests/section/section_fixtures.hpp"
 #include "tests/test_support.hpp"
 
@@ -66,10 +65,10 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
       {"steel pipe 24 x 0.5", kSteelPipe, 24.0, 0, 0, 0, 0.5, 0, 0, false, kClassSteelPipe, 0.0,
        circle(24.0) - circle(23.0), 0, 0},
   };
-  auto rs = testing::make_run_state();
+  auto sc = testing::make_section_case();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PileSection& ps = first_section(*rs, c.type);
+    PileSection& ps = first_section(sc->ps, c.type);
     ps.diameter = c.d;
     ps.section_depth = c.d;
     ps.section_width = c.width;
@@ -79,9 +78,9 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
     ps.pipe = SteelTube{c.d, c.wall, 36000.0, 29.0e6};
     ps.core = SteelTube{c.core_d, c.core_wall, 36000.0, 29.0e6};
     ps.core_filled = c.core_filled;
-    build_section_geometry(*rs, 1);
-    ASSERT_FALSE(failed(*rs));
-    const SectionState& s = rs->section;
+    sc->build_geometry();
+    ASSERT_FALSE(sc->diag.failed());
+    const SectionWorkspace& s = sc->ws;
     EXPECT_EQ(s.section_class, c.expected_class);
     const double tol = 1.0e-9 * c.d * c.d;
     EXPECT_NEAR(sum(s.concrete_area), c.concrete, tol);
@@ -98,24 +97,24 @@ TEST(SectionGeometry, SliceAreasSumToTheAreaOfEveryOutline) {
 
 TEST(SectionGeometry, OctagonOutlineIsCloseToTheRegularOctagon) {
   // The outline's corner factor 0.2071 is tan(22.5 deg)/2 rounded to four places.
-  auto rs = testing::make_run_state();
-  first_section(*rs, SectionType::kOctagonalPrestressed).diameter = 24.0;
-  build_section_geometry(*rs, 1);
+  auto sc = testing::make_section_case();
+  first_section(sc->ps, SectionType::kOctagonalPrestressed).diameter = 24.0;
+  sc->build_geometry();
   const double regular = 2.0 * (std::sqrt(2.0) - 1.0) * 24.0 * 24.0;
-  EXPECT_NEAR(rs->section.total_concrete_area / regular, 1.0, 2.0e-5);
+  EXPECT_NEAR(sc->ws.total_concrete_area / regular, 1.0, 2.0e-5);
 }
 
 TEST(SectionGeometry, UnitSquareHasHundredEqualSlicesAndCircleThinEnds) {
-  auto rs = testing::make_run_state();
-  PileSection& ps = first_section(*rs, SectionType::kRectangularConcrete);
+  auto sc = testing::make_section_case();
+  PileSection& ps = first_section(sc->ps, SectionType::kRectangularConcrete);
   ps.section_depth = 1.0;
   ps.section_width = 1.0;
-  build_section_geometry(*rs, 1);
-  for (int i = 1; i <= kSlices; ++i) EXPECT_DOUBLE_EQ(rs->section.concrete_area(i), 0.01);
+  sc->build_geometry();
+  for (int i = 1; i <= kSlices; ++i) EXPECT_DOUBLE_EQ(sc->ws.concrete_area(i), 0.01);
 
-  first_section(*rs, SectionType::kDrilledShaft).diameter = 36.0;
-  build_section_geometry(*rs, 1);
-  const SectionState& s = rs->section;
+  first_section(sc->ps, SectionType::kDrilledShaft).diameter = 36.0;
+  sc->build_geometry();
+  const SectionWorkspace& s = sc->ws;
   for (int i = 2; i <= kSlices - 1; ++i) {
     EXPECT_GT(s.concrete_area(i), s.concrete_area(1));
     EXPECT_GT(s.concrete_area(i), s.concrete_area(kSlices));
@@ -129,14 +128,14 @@ TEST(SectionGeometry, UnitSquareHasHundredEqualSlicesAndCircleThinEnds) {
 double segment(double r, double t) { return r * r * std::acos((r - t) / r) - (r - t) * std::sqrt(2.0 * r * t - t * t); }
 
 TEST(SectionGeometry, BarAreaIsSpreadOverTheSlicesItCrossesAndKept) {
-  auto rs = testing::make_run_state();
+  auto sc = testing::make_section_case();
   // Depth 100 gives slices of 1 in: slice 50 spans y = 1 to 0, slice 51 y = 0 to -1.
-  PileSection& ps = testing::rectangular_pile(*rs, 10.0, 100.0);
+  PileSection& ps = testing::rectangular_pile(sc->ps, 10.0, 100.0);
   testing::add_bar(ps, 0.5, 0.2, 0.0, 0.5);          // wholly inside slice 50
   testing::add_bar(ps, 2.5, circle(2.5), 3.0, 0.0);  // crosses three boundaries
-  build_section_geometry(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const SectionState& s = rs->section;
+  sc->build_geometry();
+  ASSERT_FALSE(sc->diag.failed());
+  const SectionWorkspace& s = sc->ws;
   const double r = 1.25;
   const double cap = segment(r, 0.25);  // the part of the large bar above y = 1
   EXPECT_NEAR(s.steel_area(49), cap, 1.0e-12);
@@ -150,14 +149,14 @@ TEST(SectionGeometry, BarAreaIsSpreadOverTheSlicesItCrossesAndKept) {
 
 TEST(SectionGeometry, BarOutsideTheSectionIsReportedAndKept) {
   testing::ScratchDir dir;
-  auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-  PileSection& ps = testing::rectangular_pile(*rs, 10.0, 20.0);
+  auto sc = testing::make_section_case();
+  ASSERT_TRUE(open_for_writing(sc->diag.report, "report.txt", '.'));
+  PileSection& ps = testing::rectangular_pile(sc->ps, 10.0, 20.0);
   testing::add_bar(ps, 1.0, 0.79, 0.0, 12.0);  // above the top face at y = 10
-  build_section_geometry(*rs, 1);
-  close_channel(rs->run.diag.report);
-  EXPECT_FALSE(failed(*rs));
-  EXPECT_NEAR(rs->section.steel_area(1), 0.79, 1.0e-12);
+  sc->build_geometry();
+  close_channel(sc->diag.report);
+  EXPECT_FALSE(sc->diag.failed());
+  EXPECT_NEAR(sc->ws.steel_area(1), 0.79, 1.0e-12);
   const auto lines = testing::read_lines(dir.path() / "report.txt");
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Error in fn_FindSliceY - Yreal out of legal range");
@@ -168,29 +167,29 @@ TEST(SectionGeometry, BarOutsideTheSectionIsReportedAndKept) {
 }
 
 TEST(SectionGeometry, AutomaticBarPositionsOnACircle) {
-  auto rs = testing::make_run_state();
-  testing::drilled_shaft(*rs, 36.0, 4, 1.128, 1.0, 3.0);
-  build_section_geometry(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
+  auto sc = testing::make_section_case();
+  testing::drilled_shaft(sc->ps, 36.0, 4, 1.128, 1.0, 3.0);
+  sc->build_geometry();
+  ASSERT_FALSE(sc->diag.failed());
   const double r = (36.0 - 1.128) / 2.0 - 3.0;
   const double expected[4][2] = {{r, 0.0}, {0.0, r}, {-r, 0.0}, {0.0, -r}};
   for (int b = 1; b <= 4; ++b) {
-    EXPECT_NEAR(rs->section.bars(b).x, expected[b - 1][0], 1.0e-12);
-    EXPECT_NEAR(rs->section.bars(b).y, expected[b - 1][1], 1.0e-12);
+    EXPECT_NEAR(sc->ws.bars(b).x, expected[b - 1][0], 1.0e-12);
+    EXPECT_NEAR(sc->ws.bars(b).y, expected[b - 1][1], 1.0e-12);
   }
-  EXPECT_NEAR(sum(rs->section.steel_area), 4.0, 1.0e-12);
+  EXPECT_NEAR(sum(sc->ws.steel_area), 4.0, 1.0e-12);
 
   // A cage offset moves every computed bar.
-  rs->problem.sections(1).rebar.cage_offset = 2.0;
-  build_section_geometry(*rs, 1);
-  EXPECT_NEAR(rs->section.bars(2).y, r + 2.0, 1.0e-12);
-  EXPECT_NEAR(rs->section.bars(4).y, -r + 2.0, 1.0e-12);
+  sc->ps.rebar.cage_offset = 2.0;
+  sc->build_geometry();
+  EXPECT_NEAR(sc->ws.bars(2).y, r + 2.0, 1.0e-12);
+  EXPECT_NEAR(sc->ws.bars(4).y, -r + 2.0, 1.0e-12);
 
   // Twelve single bars: neighbours a chord 2 R sin(15 deg) apart.
-  testing::drilled_shaft(*rs, 36.0, 12, 1.128, 1.0, 3.0);
-  build_section_geometry(*rs, 1);
-  EXPECT_NEAR(rs->section.edge_spacing, 2.0 * r * std::sin(kPi / 12.0) - 1.128, 1.0e-12);
-  EXPECT_NEAR(rs->section.min_clear_spacing, 2.0 * r * std::sin(kPi / 12.0) - 1.128, 1.0e-12);
+  testing::drilled_shaft(sc->ps, 36.0, 12, 1.128, 1.0, 3.0);
+  sc->build_geometry();
+  EXPECT_NEAR(sc->ws.edge_spacing, 2.0 * r * std::sin(kPi / 12.0) - 1.128, 1.0e-12);
+  EXPECT_NEAR(sc->ws.min_clear_spacing, 2.0 * r * std::sin(kPi / 12.0) - 1.128, 1.0e-12);
 }
 
 TEST(SectionGeometry, HugeBarCountsOnACircleAreErrorsNotOverflows) {
@@ -206,31 +205,31 @@ TEST(SectionGeometry, HugeBarCountsOnACircleAreErrorsNotOverflows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     testing::ScratchDir dir;
-    auto rs = testing::make_run_state();
-    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-    PileSection& ps = testing::drilled_shaft(*rs, 36.0, 4, 1.128, 1.0, 3.0);
+    auto sc = testing::make_section_case();
+    ASSERT_TRUE(open_for_writing(sc->diag.report, "report.txt", '.'));
+    PileSection& ps = testing::drilled_shaft(sc->ps, 36.0, 4, 1.128, 1.0, 3.0);
     ps.rebar.n_positions = c.n;
     ps.rebar.bars_per_position = c.m;
-    build_section_geometry(*rs, 1);
-    close_channel(rs->run.diag.report);
-    EXPECT_EQ(rs->run.diag.error_number, c.expected);
-    EXPECT_EQ(rs->section.n_bars, 0);
+    sc->build_geometry();
+    close_channel(sc->diag.report);
+    EXPECT_EQ(sc->diag.error_number, c.expected);
+    EXPECT_EQ(sc->ws.n_bars, 0);
   }
 }
 
 TEST(SectionGeometry, BundlesOfTwoAndThreeTouch) {
-  auto rs = testing::make_run_state();
+  auto sc = testing::make_section_case();
   const double db = 1.0;
-  ASSERT_TRUE(compute_bar_positions_on_circle(*rs, 36.0, 3.0, db, 0.79, 1, 2));
-  EXPECT_EQ(rs->section.n_bars, 2);
-  EXPECT_DOUBLE_EQ(rs->section.bars(1).x, -0.5);
-  EXPECT_DOUBLE_EQ(rs->section.bars(2).x, 0.5);
-  ASSERT_TRUE(compute_bar_positions_on_circle(*rs, 36.0, 3.0, db, 0.79, 1, 1));
-  EXPECT_EQ(rs->section.n_bars, 1);
-  EXPECT_DOUBLE_EQ(rs->section.bars(1).x, 0.0);
+  ASSERT_TRUE(compute_bar_positions_on_circle(36.0, 3.0, db, 0.79, 1, 2, sc->ws, sc->diag));
+  EXPECT_EQ(sc->ws.n_bars, 2);
+  EXPECT_DOUBLE_EQ(sc->ws.bars(1).x, -0.5);
+  EXPECT_DOUBLE_EQ(sc->ws.bars(2).x, 0.5);
+  ASSERT_TRUE(compute_bar_positions_on_circle(36.0, 3.0, db, 0.79, 1, 1, sc->ws, sc->diag));
+  EXPECT_EQ(sc->ws.n_bars, 1);
+  EXPECT_DOUBLE_EQ(sc->ws.bars(1).x, 0.0);
 
-  ASSERT_TRUE(compute_bar_positions_on_circle(*rs, 36.0, 3.0, db, 0.79, 6, 3));
-  const SectionState& s = rs->section;
+  ASSERT_TRUE(compute_bar_positions_on_circle(36.0, 3.0, db, 0.79, 6, 3, sc->ws, sc->diag));
+  const SectionWorkspace& s = sc->ws;
   EXPECT_EQ(s.n_bars, 18);
   const double r = (36.0 - db) / 2.0 - 3.0;
   auto dist = [&](int i, int j) { return std::hypot(s.bars(i).x - s.bars(j).x, s.bars(i).y - s.bars(j).y); };
@@ -272,12 +271,12 @@ TEST(SectionGeometry, BarPlacementErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::ScratchDir dir;
-    auto rs = testing::make_run_state();
-    ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-    const bool placed = compute_bar_positions_on_circle(*rs, c.d, c.cover, c.db, 1.0, c.n, c.m);
-    close_channel(rs->run.diag.report);
+    auto sc = testing::make_section_case();
+    ASSERT_TRUE(open_for_writing(sc->diag.report, "report.txt", '.'));
+    const bool placed = compute_bar_positions_on_circle(c.d, c.cover, c.db, 1.0, c.n, c.m, sc->ws, sc->diag);
+    close_channel(sc->diag.report);
     EXPECT_EQ(placed, c.expected > 240);
-    EXPECT_EQ(rs->run.diag.error_number, c.expected);
+    EXPECT_EQ(sc->diag.error_number, c.expected);
     const auto lines = testing::read_lines(dir.path() / "report.txt");
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[0], "**** RUNTIME ERROR NO. " + std::to_string(c.expected - 200) + " ****");
@@ -287,11 +286,11 @@ TEST(SectionGeometry, BarPlacementErrors) {
   }
   // The errors after 40 let the placement go on: the last one recorded wins.
   testing::ScratchDir dir;
-  auto rs = testing::make_run_state();
-  ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
-  compute_bar_positions_on_circle(*rs, 36.0, 0.0, 1.0, 1.0, 4, 5);
-  close_channel(rs->run.diag.report);
-  EXPECT_EQ(rs->run.diag.error_number, 243);
+  auto sc = testing::make_section_case();
+  ASSERT_TRUE(open_for_writing(sc->diag.report, "report.txt", '.'));
+  compute_bar_positions_on_circle(36.0, 0.0, 1.0, 1.0, 4, 5, sc->ws, sc->diag);
+  close_channel(sc->diag.report);
+  EXPECT_EQ(sc->diag.error_number, 243);
   const std::string text = testing::read_file(dir.path() / "report.txt");
   EXPECT_NE(text.find("**** RUNTIME ERROR NO. 41 ****"), std::string::npos);
   EXPECT_NE(text.find("**** RUNTIME ERROR NO. 43 ****"), std::string::npos);
@@ -323,8 +322,8 @@ TEST(SectionGeometry, StrandPatternsOnTheSquarePerimeter) {
         {-1, 1.0 / 3},
         {-1, -1.0 / 3}}},
   };
-  auto rs = testing::make_run_state();
-  SectionState& s = rs->section;
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = sc->ws;
   const double a = 5.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.n << " strands, pattern " << c.pattern);
@@ -339,8 +338,8 @@ TEST(SectionGeometry, StrandPatternsOnTheSquarePerimeter) {
 }
 
 TEST(SectionGeometry, AutomaticStrandsTakeTheirSizeAndSquareHalfWidth) {
-  auto rs = testing::make_run_state();
-  PileSection& ps = first_section(*rs, SectionType::kSquarePrestressed);
+  auto sc = testing::make_section_case();
+  PileSection& ps = first_section(sc->ps, SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.strands.auto_position = true;
   ps.strands.strand_type = 1;  // PCI 270
@@ -348,9 +347,9 @@ TEST(SectionGeometry, AutomaticStrandsTakeTheirSizeAndSquareHalfWidth) {
   ps.strands.n_strands = 8;
   ps.strands.cover = 2.0;
   ps.strands.pattern = 1;
-  build_section_geometry(*rs, 1);
-  ASSERT_FALSE(failed(*rs));
-  const SectionState& s = rs->section;
+  sc->build_geometry();
+  ASSERT_FALSE(sc->diag.failed());
+  const SectionWorkspace& s = sc->ws;
   const double a = (14.0 - 0.5) / 2.0 - 2.0;
   EXPECT_DOUBLE_EQ(s.bars(1).x, -a);
   EXPECT_DOUBLE_EQ(s.bars(1).y, -a);
@@ -361,8 +360,8 @@ TEST(SectionGeometry, AutomaticStrandsTakeTheirSizeAndSquareHalfWidth) {
 }
 
 TEST(SectionGeometry, MinimumClearSpacingSkipsTouchingBars) {
-  auto rs = testing::make_run_state();
-  SectionState& s = rs->section;
+  auto sc = testing::make_section_case();
+  SectionWorkspace& s = sc->ws;
   s.n_bars = 4;
   s.bars(1) = SectionBar{0.0, 0.0, 1.0, 0.79};
   s.bars(2) = SectionBar{1.0, 0.0, 1.0, 0.79};  // touches bar 1

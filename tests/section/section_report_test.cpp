@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/errors.hpp"
+#include "engine/section_run.hpp"
 #include "output/fortran_format.hpp"
 #include "section/bending_tables.hpp"
 #include "tests/section/section_fixtures.hpp"
@@ -25,6 +26,8 @@ class SectionReport : public ::testing::Test {
     ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.diag.messages, "messages.txt", '.'));
     rs->problem.options.analysis_type = kAnalysisConventional;
+    rs->problem.options.units = UnitSystem::kUscs;
+    rs->problem.n_sections = 1;
   }
   std::vector<std::string> report() {
     close_channel(rs->run.diag.report);
@@ -36,11 +39,14 @@ class SectionReport : public ::testing::Test {
     return l;
   }
   void set_thrusts(std::initializer_list<double> t) {
-    rs->problem.n_thrusts = 0;
-    for (double v : t) rs->problem.thrusts(++rs->problem.n_thrusts) = v;
+    thrusts.n = 0;
+    for (double v : t) thrusts.value(++thrusts.n) = v;
   }
+  // The section step of section 1 for the thrust list.
+  void compute() { compute_section_tables(*rs, 1, thrusts); }
   testing::ScratchDir dir;
   std::unique_ptr<RunState> rs = testing::make_run_state();
+  Thrusts thrusts;
 };
 
 int find(const std::vector<std::string>& lines, const std::string& text) {
@@ -58,9 +64,9 @@ std::string property_line(const std::string& label, const std::string& value, co
 // Drilled shaft 36 in, eight 1 sq. in bars, f'c 4 ksi, fy 60 ksi:
 // Po = 0.85 f'c (Ag - As) + fy As, in lbs, and -fy As in tension.
 TEST_F(SectionReport, DrilledShaftCapacitiesBarsAndSummary) {
-  testing::drilled_shaft(*rs, 36.0, 8, 1.128, 1.0, 3.0).length = 240.0;
+  testing::drilled_shaft(rs->problem.sections(1), 36.0, 8, 1.128, 1.0, 3.0).length = 240.0;
   set_thrusts({0.0, 500.0});
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   const auto rep = report();
   const double po = (0.85 * 4.0 * (circle(36.0) - 8.0) + 60.0 * 8.0) * 1000.0;
@@ -102,9 +108,9 @@ TEST_F(SectionReport, DrilledShaftCapacitiesBarsAndSummary) {
 // Thrusts of 100 kips or more in magnitude do not fit the heading's F10.3 in
 // lbs: the heading widens for them alone and the tables keep their format.
 TEST_F(SectionReport, ThrustHeadingWidensForLargeThrusts) {
-  testing::drilled_shaft(*rs, 36.0, 8, 1.128, 1.0, 3.0);
+  testing::drilled_shaft(rs->problem.sections(1), 36.0, 8, 1.128, 1.0, 3.0);
   set_thrusts({-150.0, 50.0, 1500.0});
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   const auto rep = report();
   EXPECT_GE(find(rep, "Axial Thrust Force = -150000.000 lbs"), 0);
@@ -116,11 +122,11 @@ TEST_F(SectionReport, ThrustHeadingWidensForLargeThrusts) {
 
 // A single bar on the axis: "bar", a clean 0 and no spacing lines.
 TEST_F(SectionReport, SingleBarRectangle) {
-  PileSection& ps = testing::rectangular_pile(*rs, 12.0, 18.0);
+  PileSection& ps = testing::rectangular_pile(rs->problem.sections(1), 12.0, 18.0);
   testing::add_bar(ps, 1.128, 1.0, 0.0, -6.0);
   set_thrusts({0.0});
   rs->problem.options.summary_only = true;
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   const auto rep = report();
   EXPECT_GE(find(rep, "Dimensions and Properties of Rectangular Concrete Pile:"), 0);
@@ -138,12 +144,12 @@ TEST_F(SectionReport, CasedShaftColumnsWideAndNarrow) {
   for (bool narrow : {false, true}) {
     SCOPED_TRACE(narrow);
     rewind_output(rs->run.diag.report);
-    PileSection& ps = testing::drilled_shaft(*rs, 36.0, 8, 1.128, 1.0, 3.0);
+    PileSection& ps = testing::drilled_shaft(rs->problem.sections(1), 36.0, 8, 1.128, 1.0, 3.0);
     ps.type = SectionType::kCasedShaft;
     ps.casing = SteelTube{36.0, 0.5, 36000.0, 29.0e6};
     rs->problem.options.narrow_report = narrow;
     set_thrusts({0.0});
-    compute_section_tables(*rs, 1);
+    compute();
     ASSERT_FALSE(failed(*rs));
     fflush(rs->run.diag.report.fp);
     const auto rep = testing::read_lines(dir.path() / "report.txt");
@@ -159,8 +165,7 @@ TEST_F(SectionReport, CasedShaftColumnsWideAndNarrow) {
 // Factored stiffness: EI interpolated between the points whose moments
 // bracket the factored moment (points 1 and 2 at or below M2; the last EI beyond).
 TEST_F(SectionReport, StiffnessAtFactoredMoment) {
-  rs->section.section = 1;
-  MeiTable& t = rs->solver.mei.table(1)(1);
+  MeiTable t;
   t.n_points = 3;
   const double m[] = {100.0, 200.0, 300.0}, ei[] = {1000.0, 800.0, 500.0};
   for (int j = 1; j <= 3; ++j) {
@@ -173,13 +178,13 @@ TEST_F(SectionReport, StiffnessAtFactoredMoment) {
   for (const Case q :
        {Case{50.0, 1100.0}, Case{150.0, 900.0}, Case{200.0, 800.0}, Case{250.0, 650.0}, Case{400.0, 500.0}}) {
     SCOPED_TRACE(q.moment);
-    EXPECT_DOUBLE_EQ(stiffness_at_moment(*rs, 1, q.moment), q.stiffness);
+    EXPECT_DOUBLE_EQ(stiffness_at_moment(t, q.moment), q.stiffness);
   }
 }
 
 // Prestressed square pile: strand details, loss of prestress and the PCI estimates.
 TEST_F(SectionReport, PrestressedPileBlocks) {
-  PileSection& ps = testing::first_section(*rs, SectionType::kSquarePrestressed);
+  PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kSquarePrestressed);
   ps.diameter = 14.0;
   ps.length = 360.0;
   ps.strands.auto_position = true;
@@ -191,7 +196,7 @@ TEST_F(SectionReport, PrestressedPileBlocks) {
   ps.strands.prestress_force = 200000.0;
   ps.strands.loss_fraction = 0.2;
   set_thrusts({0.0});
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   const auto rep = report();
   EXPECT_GE(find(rep, "Dimensions of Square Prestressed Pile Section:"), 0);
@@ -211,11 +216,11 @@ TEST_F(SectionReport, PrestressedPileBlocks) {
 
 // Steel pipe: "Fy As", no cracking load, the pipe legend and the LRFD note.
 TEST_F(SectionReport, SteelPipeBlocks) {
-  PileSection& ps = testing::first_section(*rs, SectionType::kSteelPipe);
+  PileSection& ps = testing::first_section(rs->problem.sections(1), SectionType::kSteelPipe);
   ps.diameter = 24.0;
   ps.pipe = SteelTube{24.0, 0.5, 36000.0, 29.0e6};
   set_thrusts({0.0});
-  compute_section_tables(*rs, 1);
+  compute();
   ASSERT_FALSE(failed(*rs));
   const auto rep = report();
   const double a = testing::kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);

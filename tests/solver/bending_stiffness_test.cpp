@@ -27,7 +27,7 @@ struct NonlinearPile : PileFixture {
   NonlinearPile() : PileFixture(600.0, 24.0, 29.0e6, 10000.0, 100) {
     ProblemData& p = rs->problem;
     p.sections(1).type = SectionType::kUserNonlinearEI;
-    MeiTables& mei = rs->solver.mei;
+    SectionTables& mei = rs->section_tables;
     mei.n_thrusts = 2;
     mei.thrust(1) = 0.0;
     mei.thrust(2) = 100.0;
@@ -92,10 +92,12 @@ TEST(BendingStiffness, ElasticSectionNeverChanges) {
 
 TEST(BendingStiffness, ElasticTablesAndTheirRecords) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
-  f.rs->problem.n_thrusts = 2;
-  f.rs->problem.thrusts(2) = 50.0;
-  build_elastic_tables(*f.rs, 1);
-  const MeiTable& t = f.rs->solver.mei.table(1)(2);
+  Thrusts thrusts;
+  thrusts.n = 2;
+  thrusts.value(2) = 50.0;
+  build_elastic_tables(1, f.rs->problem.properties(1), thrusts, f.rs->problem.options.units, report_channel(*f.rs),
+                       f.rs->run.plot, f.rs->section_tables);
+  const MeiTable& t = f.rs->section_tables.table(1)(2);
   EXPECT_EQ(t.n_points, 150);
   EXPECT_DOUBLE_EQ(t.stiffness(7), 2.9e8);  // kip-in^2
   EXPECT_DOUBLE_EQ(t.curvature(7), 70.0);
@@ -131,7 +133,7 @@ TEST(BendingStiffness, NonlinearSectionWithALinearTableMatchesHetenyi) {
   f.rs->problem.sections(1).type = SectionType::kUserNonlinearEI;
   f.add_subgrade(0.0, length + 10.0, 100.0);
   f.add_case(HeadLoadType::kShearMoment, V, 0.0, 30000.0);
-  MeiTables& mei = f.rs->solver.mei;
+  SectionTables& mei = f.rs->section_tables;
   mei.n_thrusts = 2;
   mei.thrust(1) = 0.0;
   mei.thrust(2) = 100.0;

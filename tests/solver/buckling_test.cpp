@@ -170,7 +170,7 @@ TEST(Buckling, CapacityBelowTheRequestedThrustLimitsTheTrials) {
   BucklingPile f(100);
   ProblemData& p = f.rs->problem;
   p.sections(1).type = SectionType::kDrilledShaft;
-  p.sections(1).axial_capacity_compression = 3.0e6;
+  f.rs->section_tables.axial_compression(1) = 3.0e6;
   p.buckling.n_loads = 4;
   p.buckling.max_compression = 9.0e6;
   run_buckling(*f.rs);

@@ -59,7 +59,7 @@ struct LrfdPile : PileFixture {
   // (the response stays elastic) and the given nominal moment capacity.
   void give_moment_capacity(double mn) {
     rs->problem.sections(1).type = SectionType::kUserNonlinearEI;
-    MeiTables& m = rs->solver.mei;
+    SectionTables& m = rs->section_tables;
     m.n_thrusts = 1;
     m.thrust(1) = 0.0;
     MeiTable& t = m.table(1)(1);
@@ -313,13 +313,13 @@ TEST(Lrfd, ElasticSectionWithMomentCapacity) {
     p.lrfd_combinations(1).phi_moment = 0.5;
     p.lrfd_combinations(1).thrust_index = 2;
     SolverState& s = rs->solver;
-    s.mei.table(1)(2).nominal_moment = 1500.0;
+    rs->section_tables.table(1)(2).nominal_moment = 1500.0;
     s.n_nodes = 4;
     const double m[] = {100.0, 300.0, -200.0, 0.0}, cap[] = {1000.0, 1000.0, 400.0, 100.0};
     for (int j = 1; j <= 4; ++j) {
       s.section(j) = 1;
       s.case_moment(1)(j) = m[j - 1];
-      s.moment_capacity(j) = cap[j - 1];
+      rs->section_tables.moment_capacity(j) = cap[j - 1];
     }
     s.cases(1).section_moment(1) = 300.0;
     s.cases(1).section_moment_node(1) = 2;

@@ -82,8 +82,8 @@ struct ThrustCurve {
 };
 
 /// Working tables of the section model for one run.
-struct SectionState {
-  SectionState() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the curves
+struct SectionWorkspace {
+  SectionWorkspace() {}  // NOLINT(modernize-use-equals-default): value-initialising it writes no room of the curves
   // Section being computed.
   int section = 0;                                       ///< section number (1-based), 0 before any
   SectionType type = SectionType::kRectangularConcrete;  ///< a section computed from its materials

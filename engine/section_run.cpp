@@ -1,0 +1,101 @@
+#include "engine/section_run.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/errors.hpp"
+#include "section/bending_tables.hpp"
+#include "section/elastic_tables.hpp"
+#include "section/moment_curvature.hpp"
+#include "section/section_report.hpp"
+
+namespace varko {
+
+namespace {
+
+SectionStyle section_style(const RunState& rs) {
+  const Options& o = rs.problem.options;
+  return SectionStyle{rs.run.labels, o.units, o.narrow_report};
+}
+
+ThrustSource thrust_source(const Options& o) {
+  if (o.analysis_type == kAnalysisEIOnly) return ThrustSource::kEiOnly;
+  return o.use_lrfd ? ThrustSource::kLrfd : ThrustSource::kLoadCases;
+}
+
+// A section of concrete, steel or both: its properties, the thrusts checked
+// against its capacities, then thrust by thrust its curve and table, then its
+// bending tables and the summary of its moment capacities.
+Thrusts compute_concrete_or_steel_section(RunState& rs, int section, const Thrusts& thrusts) {
+  const ProblemData& p = rs.problem;
+  const Options& o = p.options;
+  const PileSection& ps = p.sections(section);
+  SectionWorkspace& s = rs.section;
+  SectionTables& tables = rs.section_tables;
+  Diagnostics& d = diagnostics(rs);
+  Channel& rep = report_channel(rs);
+  const SectionStyle st = section_style(rs);
+  Initialize_EI_Vars(ps, section, o.units, s, d);
+  if (d.failed()) return thrusts;
+  const AxialCapacities cap = nominal_axial_capacities(s);
+  store_axial_capacities(section, cap, o.units, tables);
+  write_section_properties(rep, st, ps, section, cap, s);
+  if (d.failed()) return thrusts;
+  const Thrusts kept = check_thrust_list(thrusts, cap, thrust_source(o), section, rep, rs.run.plot, st, d);
+  if (d.failed()) return kept;
+  set_table_thrusts(kept, tables);
+  write_thrust_list(rep, st, kept);
+  start_section_moment_curvature(section, std::span<const double>(kept.value.data(), static_cast<std::size_t>(kept.n)),
+                                 s);
+  const bool write_tables = !o.summary_only;
+  if (write_tables && s.n_thrusts > 0) write_run_message_legend(rep, s);
+  for (int k = 1; k <= s.n_thrusts; ++k) {
+    compute_thrust_curve(ps, k, write_tables, rep, st, s, d);
+    if (d.failed()) return kept;
+  }
+  store_moment_curvature_tables(section, s, o.units, rs.run.plot, tables);
+  write_table_files(section, tables, o.units, rs.run.report_names, rs.run.n_report_names, rs.run.scratch);
+  if (d.failed()) return kept;
+  write_capacity_summary(rep, st, s, tables, section);
+  return kept;
+}
+
+}  // namespace
+
+Thrusts run_thrusts(const ProblemData& p) {
+  Thrusts t;
+  t.n = std::clamp(p.n_thrusts, 0, kMaxThrusts);
+  for (int k = 1; k <= t.n; ++k) t.value(k) = p.thrusts(k);
+  return t;
+}
+
+Thrusts compute_section_tables(RunState& rs, int section, const Thrusts& thrusts) {
+  const ProblemData& p = rs.problem;
+  if (section < 1 || section > std::min(p.n_sections, kMaxSections)) {
+    internal_error_stop(rs);
+    return thrusts;
+  }
+  SectionTables& tables = rs.section_tables;
+  Diagnostics& d = diagnostics(rs);
+  Channel& rep = report_channel(rs);
+  Thrusts next = thrusts;
+  const SectionType type = p.sections(section).type;
+  if (type == SectionType::kElastic) {
+    build_elastic_tables(section, p.properties(2 * section - 1), thrusts, p.options.units, rep, rs.run.plot, tables);
+  } else if (type == SectionType::kElasticWithCapacity) {
+    const SolverState& sol = rs.solver;
+    const std::span<const double> node_depth(sol.depth.data(),
+                                             static_cast<std::size_t>(std::clamp(sol.n_nodes, 0, kMaxNodes)));
+    build_elastic_plastic_tables(p, section, thrusts, node_depth, rep, rs.run.plot, tables, d);
+  } else if (type == SectionType::kUserNonlinearEI) {
+    next = build_input_tables(p, section, rep, rs.run.plot, tables);
+  } else if (is_computed_section(type)) {
+    next = compute_concrete_or_steel_section(rs, section, thrusts);
+  } else {
+    return next;
+  }
+  if (!d.failed()) check_table_stiffness(section, tables, d);
+  return next;
+}
+
+}  // namespace varko
