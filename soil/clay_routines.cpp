@@ -374,7 +374,7 @@ namespace {
 double stiff_clay_cycles(RunState& rs, PyModelCode model, double n) {
   const bool raise = model == PyModelCode::kStfClyAK ? n == 0.0 : n < 1.0;
   if (raise) {
-    rs.problem.options.load_cycles = 1.0;
+    rs.soil.load_cycles = 1.0;
     return 1.0;
   }
   return n;

@@ -80,7 +80,7 @@ void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
   ctx.distributed_load = soil.print_mode ? 0.0 : s.q_dist(i);
   ctx.use_soil_movement = p.options.soil_movement_one || p.options.soil_movement_all;
   ctx.cyclic = p.options.cyclic;
-  ctx.cycles = p.options.load_cycles;
+  ctx.cycles = soil.load_cycles;
   ctx.k = layer_value_at_depth(L.top.k, L.bottom.k, L.top_depth, L.bottom_depth, ctx.vertical_depth);
   ctx.k_default = k_is_default(model, L.top.k);
   ctx.eps50 = eps50_at(rs, ctx.vertical_depth);

@@ -418,7 +418,7 @@ void accumulate_f0(RunState& rs, int layer, int j, double pu_prev, double pu, do
 bool cyclic_loading(const RunState& rs) { return rs.problem.options.cyclic; }
 
 double cycles_of_loading(RunState& rs) {
-  double& n = rs.problem.options.load_cycles;
+  double& n = rs.soil.load_cycles;
   if (n < 1.0) n = 1.0;
   return n;
 }
@@ -550,6 +550,7 @@ void reset_soil_state(RunState& rs) {
   soil.n_stop_layers = 0;
   soil.print_mode = false;
   soil.soft_clay_j = 0.5;
+  soil.load_cycles = rs.problem.options.load_cycles;
 }
 
 }  // namespace varko

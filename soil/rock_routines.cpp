@@ -408,7 +408,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
 
 void weak_rock_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   (void)run;
-  if (rs.problem.options.load_cycles <= 0.0) rs.problem.options.load_cycles = 1.0;
+  if (rs.soil.load_cycles <= 0.0) rs.soil.load_cycles = 1.0;
   WeakRockNode n;
   if (!weak_rock_at(rs, ctx, n)) return;
   out.es = weak_rock_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
@@ -417,7 +417,7 @@ void weak_rock_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run,
 
 void weak_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (rs.problem.options.load_cycles <= 0.0) rs.problem.options.load_cycles = 1.0;
+  if (rs.soil.load_cycles <= 0.0) rs.soil.load_cycles = 1.0;
   WeakRockNode n;
   if (!weak_rock_at(rs, ctx, n)) return;
   Channel& rep = report_channel(rs);

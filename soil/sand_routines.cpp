@@ -347,7 +347,7 @@ namespace {
 
 LiquefiedSandCurve liquefied_at(RunState& rs, const PyNodeContext& ctx) {
   // A number of cycles of 0 or less is raised to 1 for the rest of the run.
-  if (rs.problem.options.load_cycles <= 0.0) rs.problem.options.load_cycles = 1.0;
+  if (rs.soil.load_cycles <= 0.0) rs.soil.load_cycles = 1.0;
   LiquefiedSandInput in;
   in.units = ctx.units;
   in.b = ctx.b;

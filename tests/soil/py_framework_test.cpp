@@ -247,10 +247,10 @@ TEST(PyFramework, CorrectionStoppingLayerTurnsTheCorrectionOffBelowIt) {
 
 TEST(PyFramework, CyclesBelowOneAreTakenAsOne) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
-  f.rs->problem.options.load_cycles = 0.0;
+  f.rs->soil.load_cycles = 0.0;
   EXPECT_EQ(cycles_of_loading(*f.rs), 1.0);
-  EXPECT_EQ(f.rs->problem.options.load_cycles, 1.0);
-  f.rs->problem.options.load_cycles = 50.0;
+  EXPECT_EQ(f.rs->soil.load_cycles, 1.0);
+  f.rs->soil.load_cycles = 50.0;
   EXPECT_EQ(cycles_of_loading(*f.rs), 50.0);
 }
 

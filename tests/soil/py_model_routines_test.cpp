@@ -132,7 +132,7 @@ TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
 }
 
 TEST_F(ClayRoutines, StiffClayCyclesRaisedAndAverageStrength) {
-  rs->problem.options.load_cycles = 0.0;
+  rs->soil.load_cycles = 0.0;
   PyLayerRunning run;
   PyNodeResult out;
   PyNodeContext ctx = soft_clay_node_at(1, 15.0);
@@ -141,7 +141,7 @@ TEST_F(ClayRoutines, StiffClayCyclesRaisedAndAverageStrength) {
   ctx.cycles = 0.0;
   ctx.x = 36.0;
   stiff_clay_dry_node(*rs, PyModelCode::kStfClyAW, ctx, run, out);
-  EXPECT_EQ(rs->problem.options.load_cycles, 1.0);
+  EXPECT_EQ(rs->soil.load_cycles, 1.0);
   // Second node of layer 2 with c = 25 psi: ca = (15 + 25)/2 = 20 psi enters only
   // the layer-1 integral; pu = min(3·c·b + γ'·b·x + 0.5·c·x, 9·c·b) uses c itself.
   ctx = soft_clay_node_at(2, 25.0);
@@ -320,7 +320,7 @@ TEST_F(SandRoutines, ReeseSandWithoutUnitWeightIsRuntimeError31) {
 TEST_F(SandRoutines, LiquefiedSandSubstituteIntegralFollowsF0) {
   PyLayerRunning run;
   PyNodeResult out;
-  rs->problem.options.load_cycles = 0.0;
+  rs->soil.load_cycles = 0.0;
   for (int i = 1; i <= 3; ++i) {
     PyNodeContext ctx = sand_node_at(i, 0.0);
     ctx.layer = 2;
@@ -328,7 +328,7 @@ TEST_F(SandRoutines, LiquefiedSandSubstituteIntegralFollowsF0) {
     EXPECT_EQ(run.substitute, run.f0);
   }
   EXPECT_GT(run.f0, 0.0);
-  EXPECT_EQ(rs->problem.options.load_cycles, 1.0);
+  EXPECT_EQ(rs->soil.load_cycles, 1.0);
 }
 
 TEST_F(SandRoutines, ReesePrintedCurveMarksStraightLine) {
