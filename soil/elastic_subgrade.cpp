@@ -22,16 +22,16 @@ double interpolate_in_layer(const SoilLayer& L, double top, double bottom, doubl
   return top + (bottom - top) * (d - L.top_depth) / span;
 }
 
-void print_curve(RunState& rs, int layer, int i, double b, double esg, const PyMultipliers& m) {
+void print_curve(RunState& rs, const SpringQuery& q, int layer, int i, double b, double esg, const PyMultipliers& m) {
   Channel& rep = report_channel(rs);
   const bool uscs = rs.problem.options.units != UnitSystem::kSi;
   const double dscale = uscs ? 1.0 / kInchesPerFoot : 1.0;
   const UnitLabels& u = rs.run.labels;
-  const double d = range_vertical_depth(rs, i);
+  const double d = range_vertical_depth(rs.soil, q, i);
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve for Elastic Subgrade");
   write_line(rep, Line().a("Soil Layer Number").t(56).a("= ").i(layer, 10));
-  write_parameter_line(rs, "Depth below pile head", range_axial_depth(rs, i) * dscale, 12, 3, u.long_length);
+  write_parameter_line(rs, "Depth below pile head", range_axial_depth(rs.soil, q, i) * dscale, 12, 3, u.long_length);
   write_parameter_line(rs, "Depth below ground surface", (d - rs.soil.ground_depth) * dscale, 12, 3, u.long_length);
   write_parameter_line(rs, "Shaft Diameter", b, 12, 3, u.length);
   write_parameter_line(rs, "Elastic Subgrade Modulus", esg, 12, 3, u.unit_weight);
@@ -57,21 +57,21 @@ void print_curve(RunState& rs, int layer, int i, double b, double esg, const PyM
 
 }  // namespace
 
-void elastic_subgrade_py(RunState& rs, int layer) {
+void elastic_subgrade_py(RunState& rs, const SpringQuery& q, SpringOutput* out, int layer) {
   SoilState& soil = rs.soil;
   const SoilLayer& L = rs.problem.layers(layer);
   for (int i = soil.range_first; i <= soil.range_last; ++i) {
-    const double x = range_axial_depth(rs, i);
-    const double d = range_vertical_depth(rs, i);
-    const double b = pile_width_at(rs, x);
+    const double x = range_axial_depth(soil, q, i);
+    const double d = range_vertical_depth(soil, q, i);
+    const double b = q.pile.width_at(x);
     const PyMultipliers m = py_multipliers_at(rs, x);
     const double esg = interpolate_in_layer(L, L.top.subgrade_modulus, L.bottom.subgrade_modulus, d);
     if (soil.print_mode) {
-      print_curve(rs, layer, i, b, esg, m);
+      print_curve(rs, q, layer, i, b, esg, m);
       continue;
     }
-    store_secant_modulus(rs, i, m.pm * esg * b / m.ym);
-    store_soil_movement_term(rs, i);
+    store_secant_modulus(*out, i, m.pm * esg * b / m.ym);
+    store_soil_movement_term(rs.problem.options, q, *out, i);
   }
 }
 

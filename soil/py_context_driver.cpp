@@ -42,11 +42,25 @@ bool k_is_default(PyModelCode m, double k_top) {
   return cohesive(m) ? clay_k_is_default(m, k_top) : sand_k_is_default(k_top);
 }
 
+// Bending stiffness of the pile at the node, or interpolated between the nodes at a print depth.
+double ei_at(const SoilState& soil, const SpringQuery& s, const PyNodeContext& ctx) {
+  if (!soil.print_mode) return s.ei(ctx.node);
+  const double d = ctx.depth_below_head;
+  if (s.n_nodes < 1) return 0.0;
+  if (d <= s.depth(1)) return s.ei(1);
+  for (int j = 2; j <= s.n_nodes; ++j) {
+    if (d <= s.depth(j)) {
+      const double d1 = s.depth(j - 1), d2 = s.depth(j);
+      return d2 > d1 ? s.ei(j - 1) + (s.ei(j) - s.ei(j - 1)) * (d - d1) / (d2 - d1) : s.ei(j);
+    }
+  }
+  return s.ei(s.n_nodes);
+}
+
 // Everything of node (or print depth) i except the depth used by the equations.
-void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
+void fill_context(RunState& rs, const SpringQuery& s, int layer, int i, PyNodeContext& ctx) {
   const ProblemData& p = rs.problem;
   const SoilState& soil = rs.soil;
-  const SolverState& s = rs.solver;
   const SoilLayer& L = p.layers(layer);
   const PyModelCode model = L.model;
   ctx.units = p.options.units;
@@ -54,8 +68,8 @@ void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
   ctx.node = i;
   ctx.first_node = i == soil.range_first;
   ctx.last_node = i == soil.range_last;
-  ctx.depth_below_head = range_axial_depth(rs, i);
-  ctx.vertical_depth = range_vertical_depth(rs, i);
+  ctx.depth_below_head = range_axial_depth(soil, s, i);
+  ctx.vertical_depth = range_vertical_depth(soil, s, i);
   ctx.z = ctx.vertical_depth - soil.ground_depth;
   ctx.x_top_equivalent = soil.eq_depth_top(layer);
   ctx.layer_integral = soil.f0(layer);
@@ -68,7 +82,7 @@ void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
   ctx.pile_head_below_ground = soil.ground_depth < -1e-5;
   ctx.below_rock = soil.n_stop_layers > 0;
   ctx.h = s.h;
-  ctx.b = pile_width_at(rs, ctx.depth_below_head);
+  ctx.b = s.pile.width_at(ctx.depth_below_head);
   const PyMultipliers m = py_multipliers_at(rs, ctx.depth_below_head);
   ctx.pm = m.pm;
   ctx.ym = m.ym;
@@ -83,20 +97,24 @@ void fill_context(RunState& rs, int layer, int i, PyNodeContext& ctx) {
   ctx.cycles = soil.load_cycles;
   ctx.k = layer_value_at_depth(L.top.k, L.bottom.k, L.top_depth, L.bottom_depth, ctx.vertical_depth);
   ctx.k_default = k_is_default(model, L.top.k);
-  ctx.eps50 = eps50_at(rs, ctx.vertical_depth);
-  ctx.j = model == PyModelCode::kSoftClyJ ? j_at(rs, ctx.vertical_depth) : soil.soft_clay_j;
+  if (model == PyModelCode::kMassRock) ctx.ei = ei_at(soil, s, ctx);
+  const ProfileView v = profile_view(rs, s);
+  Diagnostics& d = rs.run.diag;
+  ctx.eps50 = eps50_at(v, ctx.vertical_depth);
+  ctx.j = model == PyModelCode::kSoftClyJ ? j_at(v, ctx.vertical_depth) : soil.soft_clay_j;
 
-  ctx.gamma = average_unit_weight_above(rs, ctx.vertical_depth);
-  if (failed(rs)) return;
+  ctx.gamma = average_unit_weight_above(v, ctx.vertical_depth, d);
+  if (d.failed()) return;
   if (uses_strength(model)) {
-    ctx.c = fn_c(rs, ctx.vertical_depth);
-    ctx.at_profile_node = rs.soil.at_profile_node;
-    if (failed(rs)) return;
-    if (layer == 1 && cohesive(model)) ctx.c_avg = average_strength_above(rs, ctx.vertical_depth);
+    const Strength c = fn_c(v, ctx.vertical_depth, d);
+    ctx.c = c.value;
+    ctx.at_profile_node = c.at_profile_node;
+    if (d.failed()) return;
+    if (layer == 1 && cohesive(model)) ctx.c_avg = average_strength_above(v, ctx.vertical_depth, d);
   }
   if (uses_friction(model)) {
     // The friction angle is held in degrees as input.
-    ctx.phi = friction_angle_at(rs, ctx.vertical_depth) * kDegreesToRadians;
+    ctx.phi = friction_angle_at(v, ctx.vertical_depth, d) * kDegreesToRadians;
   }
 }
 
@@ -188,16 +206,15 @@ void call_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLay
 
 }  // namespace
 
-void clay_sand_py(RunState& rs, int layer) {
+void clay_sand_py(RunState& rs, const SpringQuery& q, SpringOutput* out_tables, int layer) {
   SoilState& soil = rs.soil;
-  SolverState& s = rs.solver;
   const PyModelCode model = rs.problem.layers(layer).model;
   PyLayerRunning run;
   run.f0 = soil.f0(layer);
   run.substitute = soil.f0_substitute(layer);
   for (int i = soil.range_first; i <= soil.range_last; ++i) {
     PyNodeContext ctx;
-    fill_context(rs, layer, i, ctx);
+    fill_context(rs, q, layer, i, ctx);
     if (failed(rs)) return;
     // Equivalent depth of the layer top, at the layer's first node of an
     // analysis pass (the Reese sand criteria only while it is still unset).
@@ -231,8 +248,8 @@ void clay_sand_py(RunState& rs, int layer) {
     PyNodeResult out;
     call_node(rs, model, ctx, run, out);
     if (failed(rs)) return;
-    store_secant_modulus(rs, i, out.es);
-    if (out.store_load_term) s.q(i) = out.load_term;
+    store_secant_modulus(*out_tables, i, out.es);
+    if (out.store_load_term) out_tables->q(i) = out.load_term;
   }
   if (!soil.print_mode) {
     soil.f0(layer) = run.f0;

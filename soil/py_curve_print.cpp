@@ -1,9 +1,9 @@
 #include "soil/py_curve_print.hpp"
 
 #include "core/units.hpp"
-#include "engine/results_recorder.hpp"
 #include "engine/run_state.hpp"
 #include "output/plot.hpp"
+#include "output/py_curve_sink.hpp"
 #include "output/report.hpp"
 
 namespace varko {
@@ -64,6 +64,17 @@ void PyParameterBlock::text(std::string_view s) { write_line(report_, s); }
 
 void PyParameterBlock::blank() { write_blank_lines(report_, 1); }
 
+void sink_py_curve(const RunState& rs, std::string_view model, double depth, int curve) {
+  PyCurveSink* sink = rs.py_curve_sink;
+  if (sink == nullptr) return;
+  // The results give depths in the unit the report prints them in: feet in US customary units.
+  sink->py_curve(model, is_uscs(rs.problem.options.units) ? depth / kInchesPerFoot : depth, curve);
+}
+
+void sink_py_point(const RunState& rs, double y, double p) {
+  if (PyCurveSink* sink = rs.py_curve_sink) sink->py_point(y, p);
+}
+
 void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int curve) {
   const bool si = is_si(rs.problem.options.units);
   Line tag;
@@ -72,7 +83,7 @@ void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int cu
   Line rec = plot_record();
   rec.e(depth, 15, 7).i(kPyPrintPoints, 5);
   write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_curve(rs, names.line7, depth, curve);
+  sink_py_curve(rs, names.line7, depth, curve);
 }
 
 void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, double p) {
@@ -82,7 +93,7 @@ void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, dou
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
   write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_point(rs, y, p);
+  sink_py_point(rs, y, p);
 }
 
 void write_liquefied_line7(RunState& rs, double depth, int curve) {
@@ -91,7 +102,7 @@ void write_liquefied_line7(RunState& rs, double depth, int curve) {
   Line rec = plot_record();
   rec.e(depth, 15, 7).i(kPyPrintPoints, 5);
   write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_curve(rs, "Liquefied sand", depth, curve);
+  sink_py_curve(rs, "Liquefied sand", depth, curve);
 }
 
 void write_liquefied_line8(RunState& rs, int i, double y, double p) {
@@ -100,7 +111,7 @@ void write_liquefied_line8(RunState& rs, int i, double y, double p) {
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
   write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_point(rs, y, p);
+  sink_py_point(rs, y, p);
 }
 
 void write_py_row(Channel& report, double y, double p, std::string_view marker) {

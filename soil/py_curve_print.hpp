@@ -57,6 +57,10 @@ struct PyPlotNames {
   std::string_view line7_tail = ", no. p-y points on curve no. ";
 };
 
+/// Hands the start of a printed curve at `depth` (in or m) to the run's curve sink, if any.
+void sink_py_curve(const RunState& rs, std::string_view model, double depth, int curve);
+/// Hands a point of the printed curve to the run's curve sink, if any.
+void sink_py_point(const RunState& rs, double y, double p);
 /// Writes "Line 7" for a curve of 17 points at `depth` with the curve number.
 void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int curve);
 /// Writes "Line 8" for point i with y and p (already multiplied by ym and pm).

@@ -44,6 +44,7 @@ struct PyNodeContext {
   double j = 0.5;          ///< J ("SoftClay": 0.5; "SoftClyJ": profile value)
   double phi = 0.0;        ///< friction angle, radians
   double k = 0.0;          ///< modulus of subgrade reaction interpolated in the layer, lb/in³ or kN/m³
+  double ei = 0.0;         ///< bending stiffness of the pile at the depth ("MassRock" only)
   bool k_default = false;  ///< the layer's k is the model default
 
   double ground_slope = 0.0;       ///< radians

@@ -6,7 +6,6 @@
 #include "core/rock_types.hpp"
 #include "core/units.hpp"
 #include "engine/errors.hpp"
-#include "engine/results_recorder.hpp"
 #include "engine/run_state.hpp"
 #include "input/input_errors.hpp"
 #include "output/plot.hpp"
@@ -194,21 +193,6 @@ struct MassRockNode {
   MassiveRockCurve cv;
 };
 
-double ei_at(const RunState& rs, const PyNodeContext& ctx) {
-  const SolverState& s = rs.solver;
-  if (!rs.soil.print_mode) return s.ei(ctx.node);
-  const double d = ctx.depth_below_head;
-  if (s.n_nodes < 1) return 0.0;
-  if (d <= s.depth(1)) return s.ei(1);
-  for (int j = 2; j <= s.n_nodes; ++j) {
-    if (d <= s.depth(j)) {
-      const double d1 = s.depth(j - 1), d2 = s.depth(j);
-      return d2 > d1 ? s.ei(j - 1) + (s.ei(j) - s.ei(j - 1)) * (d - d1) / (d2 - d1) : s.ei(j);
-    }
-  }
-  return s.ei(s.n_nodes);
-}
-
 bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   const SoilLayer& L = rs.problem.layers(ctx.layer);
   const double top = rs.soil.layer_top(ctx.layer), bottom = rs.soil.layer_bottom(ctx.layer);
@@ -252,8 +236,8 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   MassiveRockInput& in = n.in;
   in.units = ctx.units;
   in.b = ctx.b;
-  in.ei = ei_at(rs, ctx);
-  in.qu = fn_HB_qu_at_DepthX(rs, ctx.vertical_depth);
+  in.ei = ctx.ei;
+  in.qu = fn_HB_qu_at_DepthX(rs, ctx.vertical_depth, ctx.pile_length);
   if (failed(rs)) return false;
   in.mi = rock_type(L.top.rock_type).mi;
   in.gsi = gsi;
@@ -264,7 +248,8 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   in.z = ctx.z;
   in.gamma = ctx.gamma;
   in.depth_third = top + h / 3.0;
-  in.gamma_third = average_unit_weight_above(rs, in.depth_third);
+  in.gamma_third = average_unit_weight_above({rs.problem, rs.soil, ctx.pile_length, ctx.h, rs.run.labels},
+                                             in.depth_third, rs.run.diag);
   if (failed(rs)) return false;
   n.cv = massive_rock_curve(in);
   return true;
@@ -277,7 +262,7 @@ void massive_rock_line8(RunState& rs, int k, double y, double p) {
   Line tag;
   tag.a("Line 8(").i0(k).a(si ? "): y (m), p (kN/m), for Massive Rock" : "): y (in), p (lb/in), for Massive Rock");
   write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_point(rs, y, p);
+  sink_py_point(rs, y, p);
 }
 
 }  // namespace
@@ -322,7 +307,7 @@ double weak_rock_rqd_at(RunState& rs, double x) {
   return r;
 }
 
-double fn_HB_qu_at_DepthX(RunState& rs, double x) {
+double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length) {
   const PropertyProfile& pr = rs.soil.profile;
   const int n = std::min(pr.n_points, kMaxProfilePoints);
   if (n < 2) return 0.0;
@@ -363,7 +348,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
         std::fabs(x - pr.depth(2 * l + 1)) > kInterfaceTolerance)
       continue;
     const double va = hb_profile_value(rs, 2 * l), vb = hb_profile_value(rs, 2 * l + 1);
-    if (std::fabs(x - rs.solver.length) <= kInterfaceTolerance) return va;
+    if (std::fabs(x - pile_length) <= kInterfaceTolerance) return va;
     const int ca = interface_soil_class(rs.problem.layers(l).model, pr.strength(2 * l));
     const int cb = interface_soil_class(rs.problem.layers(l + 1).model, pr.strength(2 * l + 1));
     const bool a_other = ca == 2 || ca == 4 || ca == 5, b_other = cb == 2 || cb == 4 || cb == 5;
@@ -398,8 +383,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x) {
   write_line(rep, rep.line().a("Elevation = ").e(x, 15, 7));
   write_line(rep, "b_XElevAtLayerInterface = T");
   write_line(rep, "b_XElevInPileMiddle = F");
-  write_line(rep,
-             Line().a("b_XElevAtPileTip = ").a(std::fabs(x - rs.solver.length) <= kInterfaceTolerance ? "T" : "F"));
+  write_line(rep, Line().a("b_XElevAtPileTip = ").a(std::fabs(x - pile_length) <= kInterfaceTolerance ? "T" : "F"));
   internal_error_stop(rs);
   return 0.0;
 }

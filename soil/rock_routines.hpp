@@ -29,7 +29,7 @@ void massive_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& 
 /// Compressive strength of massive rock at vertical depth x: the strength
 /// lookup of fn_c over the massive-rock profile (clay layers keep their
 /// strength profile values for the interface rules).
-double fn_HB_qu_at_DepthX(RunState& rs, double x);
+double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length);
 /// RQD (percent) at vertical depth x; input errors 31 and 49.
 double weak_rock_rqd_at(RunState& rs, double x);
 

@@ -55,9 +55,8 @@ double between(const SoilLayer& L, double top, double bottom, double d) {
 
 }  // namespace
 
-void user_input_py(RunState& rs, int layer) {
+void user_input_py(RunState& rs, const SpringQuery& s, SpringOutput* out, int layer) {
   SoilState& soil = rs.soil;
-  const SolverState& s = rs.solver;
   const SoilLayer& L = rs.problem.layers(layer);
   const Curve top{L.top.user_py, std::clamp(L.top.n_user_py, 0, kMaxUserPyPoints)};
   const Curve bot{L.bottom.user_py, std::clamp(L.bottom.n_user_py, 0, kMaxUserPyPoints)};
@@ -65,9 +64,9 @@ void user_input_py(RunState& rs, int layer) {
   const UnitLabels& u = rs.run.labels;
   if (!soil.print_mode) soil.f0(layer) = 0.0;
   for (int i = soil.range_first; i <= soil.range_last; ++i) {
-    const double x = range_axial_depth(rs, i);
-    const double d = range_vertical_depth(rs, i);
-    const double b = pile_width_at(rs, x);
+    const double x = range_axial_depth(soil, s, i);
+    const double d = range_vertical_depth(soil, s, i);
+    const double b = s.pile.width_at(x);
     const PyMultipliers m = py_multipliers_at(rs, x);
     if (soil.print_mode) {
       Channel& rep = report_channel(rs);
@@ -94,7 +93,7 @@ void user_input_py(RunState& rs, int layer) {
       }
       continue;
     }
-    const double yr = relative_deflection(rs, i) / m.ym;
+    const double yr = relative_deflection(s, i) / m.ym;
     double es = 0.0;
     if (std::fabs(yr) >= 1e-14) {
       const double p = between(L, curve_p(top, yr), curve_p(bot, yr), d);
@@ -102,8 +101,8 @@ void user_input_py(RunState& rs, int layer) {
     } else {
       es = between(L, initial_slope(top), initial_slope(bot), d);
     }
-    store_secant_modulus(rs, i, es);
-    store_soil_movement_term(rs, i);
+    store_secant_modulus(*out, i, es);
+    store_soil_movement_term(rs.problem.options, s, *out, i);
     // Integral of the ultimate resistance over the layer, for the layering correction below it.
     const double p_last_top = top.n > 0 ? top.pts(top.n).p : 0.0;
     const double p_last_bot = bot.n > 0 ? bot.pts(bot.n).p : 0.0;

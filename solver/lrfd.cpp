@@ -556,7 +556,7 @@ void write_lrfd_summaries(RunState& rs) {
 
 void run_lrfd_analysis(RunState& rs) {
   reset_soil_state(rs);
-  build_layer_table(rs);
+  build_layer_table(rs.problem, rs.soil);
   Channel& msg = message_channel(rs);
   const int n_cases = combination_count(rs);
   rs.solver.n_cases_done = 0;

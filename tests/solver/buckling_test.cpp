@@ -105,7 +105,7 @@ struct BucklingPile : PileFixture {
     p.buckling.shear = 10000.0;
     p.buckling.slope = 0.0;
     reset_soil_state(*rs);
-    build_layer_table(*rs);
+    build_layer_table(rs->problem, rs->soil);
   }
 };
 

@@ -47,7 +47,7 @@ struct PushoverRun {
     c.min_deflection = 0.1;
     c.max_deflection = 0.5;
     reset_soil_state(*f.rs);
-    build_layer_table(*f.rs);
+    build_layer_table(f.rs->problem, f.rs->soil);
   }
 };
 
@@ -106,7 +106,7 @@ TEST(Pushover, SoftClayGivesARisingCurveOfFallingSecantStiffness) {
   c.min_deflection = 0.25;
   c.max_deflection = 4.0;
   reset_soil_state(*f.rs);
-  build_layer_table(*f.rs);
+  build_layer_table(f.rs->problem, f.rs->soil);
   run_pushover(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
   const auto rows = records(f.lines("plot.txt"), "Line 17");
