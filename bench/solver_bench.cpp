@@ -84,7 +84,7 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
   open_for_writing(rs->run.diag.messages, "/dev/null", '.');
   open_for_writing(rs->run.diag.report, "/dev/null", '.');
   open_for_writing(rs->run.plot, "/dev/null", '.');
-  reset_soil_state(*rs);
+  reset_soil_state(rs->problem, rs->soil);
   build_layer_table(rs->problem, rs->soil);
   discretise_pile(*rs, 1);
   set_load_case_values(*rs, 1);

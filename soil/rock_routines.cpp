@@ -5,8 +5,6 @@
 
 #include "core/rock_types.hpp"
 #include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_state.hpp"
 #include "input/input_errors.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
@@ -19,7 +17,7 @@ namespace {
 
 constexpr double kInterfaceTolerance = 1e-6;
 
-int n_layers(const RunState& rs) { return std::clamp(rs.problem.n_layers, 0, kMaxLayers); }
+int n_layers(const PyModelIo& io) { return std::clamp(io.problem.n_layers, 0, kMaxLayers); }
 
 // Deflection of the pile relative to the soil, divided by the y-multiplier.
 double relative_deflection(const PyNodeContext& ctx) { return std::fabs(ctx.deflection - ctx.soil_movement) / ctx.ym; }
@@ -60,30 +58,30 @@ struct WeakRockNode {
   WeakRockInput in;
 };
 
-void write_error_62(RunState& rs, int layer) {
-  Channel& rep = report_channel(rs);
+void write_error_62(PyModelIo& io, int layer) {
+  Channel& rep = io.diag.report_channel();
   write_line(rep, error_heading(InputError::kRockStrengthZero));
   write_line(rep, "Problem:   The input value for compressive strength is less than or equal to zero.");
   write_line(rep, Line().a("Solution:  Check the input values for layer ").i0(layer));
-  input_error_stop(rs, InputError::kRockStrengthZero);
+  io.diag.stop(InputError::kRockStrengthZero);
 }
 
-void write_error_16(RunState& rs) {
-  Channel& rep = report_channel(rs);
+void write_error_16(PyModelIo& io) {
+  Channel& rep = io.diag.report_channel();
   write_line(rep, error_heading(InputError::kWeakRockStrengthZero));
   write_line(rep, "An error was detected when computing the p-y curve for weak rock.");
   write_line(rep, "Problem:   The input value for the compressive strength of a weak rock was ");
   write_line(rep, "           input as negative or zero (0).");
   write_line(rep, "Solution:  Check the depth values for soil layering and soil shear strength ");
   write_line(rep, "           values and correct the input data.");
-  input_error_stop(rs, InputError::kWeakRockStrengthZero);
+  io.diag.stop(InputError::kWeakRockStrengthZero);
 }
 
-void write_error_63(RunState& rs, const PyNodeContext& ctx) {
-  Channel& rep = report_channel(rs);
-  const bool si = rs.problem.options.units == UnitSystem::kSi;
+void write_error_63(PyModelIo& io, const PyNodeContext& ctx) {
+  Channel& rep = io.diag.report_channel();
+  const bool si = io.problem.options.units == UnitSystem::kSi;
   const double scale = si ? 1.0 : 1.0 / kInchesPerFoot;
-  const std::string_view unit = rs.run.labels.long_length;
+  const std::string_view unit = io.labels.long_length;
   write_line(rep, error_heading(InputError::kWeakRockKrmZero));
   write_line(rep, "Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
   write_line(rep, rep.line().a("          at depth = ").f(ctx.vertical_depth * scale, 10, 3).a(" ").a(unit));
@@ -91,87 +89,87 @@ void write_error_63(RunState& rs, const PyNodeContext& ctx) {
   write_line(rep, "The input data are:");
   write_line(rep, "   Depth        k_rm   ");
   write_line(rep, "----------   ----------");
-  const SoilLayer& L = rs.problem.layers(ctx.layer);
+  const SoilLayer& L = io.problem.layers(ctx.layer);
   write_line(rep, rep.line().f(L.top_depth * scale, 10, 3).x(3).f(L.top.krm, 10, 6));
   write_line(rep, rep.line().f(L.bottom_depth * scale, 10, 3).x(3).f(L.bottom.krm, 10, 6));
-  error_stop(rs, "INP00163", InputError::kWeakRockKrmZero);
+  io.diag.stop("INP00163", kInputErrorBase + number_of(InputError::kWeakRockKrmZero));
 }
 
-void write_error_20(RunState& rs) {
-  Channel& rep = report_channel(rs);
+void write_error_20(PyModelIo& io) {
+  Channel& rep = io.diag.report_channel();
   write_line(rep, error_heading(RuntimeError::kWeakRockLayerThickness));
   write_line(rep, "Problem:  The top and bottom elevations for weak rock layer are equal.");
   write_line(rep, "Solution: Correct the input data for elevations defining weak rock layer.");
-  runtime_error_stop(rs, RuntimeError::kWeakRockLayerThickness);
+  io.diag.stop(RuntimeError::kWeakRockLayerThickness);
 }
 
-void write_error_22(RunState& rs, int layer) {
-  Channel& rep = report_channel(rs);
+void write_error_22(PyModelIo& io, int layer) {
+  Channel& rep = io.diag.report_channel();
   write_line(rep, error_heading(RuntimeError::kWeakRockKrm));
   write_line(rep, "An error was detected when computing the p-y curve for weak rock. ");
   write_line(rep, "Problem:  The input value for k_rm is less than or equal to zero. ");
   write_line(rep, Line().a("Solution: Check the input values for weak rock properties in soil layer ").i0(layer));
-  runtime_error_stop(rs, RuntimeError::kWeakRockKrm);
+  io.diag.stop(RuntimeError::kWeakRockKrm);
 }
 
 bool is_weak_or_vuggy(PyModelCode m) { return m == PyModelCode::kWeakRock || m == PyModelCode::kVuggyLS; }
 
 // Depth into the rock: measured from the top of the uppermost of the weak
 // rock or vuggy limestone layers that lie directly on top of each other.
-double depth_into_rock(const RunState& rs, const PyNodeContext& ctx) {
-  const SoilState& soil = rs.soil;
+double depth_into_rock(const PyModelIo& io, const PyNodeContext& ctx) {
+  const SoilState& soil = io.soil;
   double xr = ctx.vertical_depth + 1e-8 - soil.layer_top(ctx.layer);
-  for (int l = ctx.layer - 1; l >= 1 && is_weak_or_vuggy(rs.problem.layers(l).model); --l)
+  for (int l = ctx.layer - 1; l >= 1 && is_weak_or_vuggy(io.problem.layers(l).model); --l)
     xr += soil.layer_bottom(l) - soil.layer_top(l);
   return xr;
 }
 
 // Lookups, checks and the curve of a weak rock node; false after an error.
-bool weak_rock_at(RunState& rs, const PyNodeContext& ctx, WeakRockNode& n) {
+bool weak_rock_at(PyModelIo& io, const PyNodeContext& ctx, WeakRockNode& n) {
   const bool si = ctx.units == UnitSystem::kSi;
   const double qu = ctx.c;
   if (!ctx.at_profile_node) {
     if (si) {
-      if (qu < 689.5) record_warning(rs, Warning::kWeakRockStrengthLowSi);
-      if (qu > 6895.0) record_warning(rs, Warning::kWeakRockStrengthHighSi);
+      if (qu < 689.5) io.diag.warn(Warning::kWeakRockStrengthLowSi);
+      if (qu > 6895.0) io.diag.warn(Warning::kWeakRockStrengthHighSi);
     } else {
-      if (qu < 100.0) record_warning(rs, Warning::kWeakRockStrengthLowUscs);
-      if (qu > 1000.0) record_warning(rs, Warning::kWeakRockStrengthHighUscs);
+      if (qu < 100.0) io.diag.warn(Warning::kWeakRockStrengthLowUscs);
+      if (qu > 1000.0) io.diag.warn(Warning::kWeakRockStrengthHighUscs);
     }
     if (qu <= 0.0) {
-      write_error_62(rs, ctx.layer);
+      write_error_62(io, ctx.layer);
       return false;
     }
   }
   if (!ctx.first_node && qu < 1e-10) {
-    write_error_16(rs);
+    write_error_16(io);
     return false;
   }
-  const double rqd = weak_rock_rqd_at(rs, ctx.vertical_depth);
-  if (failed(rs)) return false;
-  const SoilLayer& L = rs.problem.layers(ctx.layer);
-  const double top = rs.soil.layer_top(ctx.layer), bottom = rs.soil.layer_bottom(ctx.layer);
+  const double rqd = weak_rock_rqd_at(io, ctx.vertical_depth);
+  if (io.diag.failed()) return false;
+  const SoilLayer& L = io.problem.layers(ctx.layer);
+  const double top = io.soil.layer_top(ctx.layer), bottom = io.soil.layer_bottom(ctx.layer);
   if (!(bottom - top != 0.0)) {
-    write_error_20(rs);
+    write_error_20(io);
     return false;
   }
   const double eir = interpolate(L.top.k, L.bottom.k, top, bottom, ctx.vertical_depth);
   const double krm = interpolate(L.top.krm, L.bottom.krm, top, bottom, ctx.vertical_depth);
   if (krm <= 0.0) {
-    write_error_63(rs, ctx);
+    write_error_63(io, ctx);
     return false;
   }
-  if (krm < 0.00005) record_warning(rs, Warning::kWeakRockKrmSmall);
-  if (krm > 0.0005) record_warning(rs, Warning::kWeakRockKrmLarge);
+  if (krm < 0.00005) io.diag.warn(Warning::kWeakRockKrmSmall);
+  if (krm > 0.0005) io.diag.warn(Warning::kWeakRockKrmLarge);
   n.in.b = ctx.b;
   n.in.qu = qu;
   n.in.rqd = rqd;
   n.in.eir = eir;
   n.in.krm = krm;
-  n.in.xr = depth_into_rock(rs, ctx);
+  n.in.xr = depth_into_rock(io, ctx);
   n.cv = weak_rock_curve(n.in);
   if (n.cv.yrm <= 0.0) {
-    write_error_22(rs, ctx.layer);
+    write_error_22(io, ctx.layer);
     return false;
   }
   return true;
@@ -181,11 +179,11 @@ bool weak_rock_at(RunState& rs, const PyNodeContext& ctx, WeakRockNode& n) {
 
 // Point k of the massive-rock strength profile: q_u of massive rock layers,
 // the strength profile elsewhere.
-double hb_profile_value(const RunState& rs, int k) {
+double hb_profile_value(const PyModelIo& io, int k) {
   const int layer = (k + 1) / 2;
-  const SoilLayer& L = rs.problem.layers(layer);
+  const SoilLayer& L = io.problem.layers(layer);
   if (L.model == PyModelCode::kMassRock) return k % 2 == 1 ? L.top.massrock_qu : L.bottom.massrock_qu;
-  return rs.soil.profile.strength(k);
+  return io.soil.profile.strength(k);
 }
 
 struct MassRockNode {
@@ -193,19 +191,19 @@ struct MassRockNode {
   MassiveRockCurve cv;
 };
 
-bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
-  const SoilLayer& L = rs.problem.layers(ctx.layer);
-  const double top = rs.soil.layer_top(ctx.layer), bottom = rs.soil.layer_bottom(ctx.layer);
+bool massive_rock_at(PyModelIo& io, const PyNodeContext& ctx, MassRockNode& n) {
+  const SoilLayer& L = io.problem.layers(ctx.layer);
+  const double top = io.soil.layer_top(ctx.layer), bottom = io.soil.layer_bottom(ctx.layer);
   const double h = ctx.depth_below_head - top;
   const double nu = interpolate(L.top.poisson, L.bottom.poisson, top, bottom, ctx.depth_below_head);
   if (ctx.depth_below_head > bottom + kInterfaceTolerance || !(bottom - top > 0.0)) {
-    error_stop(rs, "INP00099", kMassiveRockOutsideLayer);
+    io.diag.stop("INP00099", kMassiveRockOutsideLayer);
     return false;
   }
   // The reader rejects such a ratio in the input; problem data set by other
   // means is held to the same rule and the same input error.
   if (!(nu > 0.0 && nu <= 0.5)) {
-    for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+    for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
       write_line(*ch, error_heading(InputError::kRockPoisson));
       write_blank_lines(*ch, 1);
       write_line(*ch, Line()
@@ -217,28 +215,28 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
                           .str());
       write_line(*ch, "Solution: Give the Poisson's ratio of the rock mass, greater than 0 and at most 0.5.");
     }
-    input_error_stop(rs, InputError::kRockPoisson);
+    io.diag.stop(InputError::kRockPoisson);
     return false;
   }
   const double ei_rock = interpolate(L.top.intact_modulus, L.bottom.intact_modulus, top, bottom, ctx.vertical_depth);
   const double em = interpolate(L.top.mass_modulus, L.bottom.mass_modulus, top, bottom, ctx.vertical_depth);
   const double gsi = L.top.gsi;
   if (ei_rock <= 0.0 && gsi == 0.0 && em <= 0.0) {
-    for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+    for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
       write_line(*ch, error_heading(InputError::kMassiveRockModuli));
       write_line(*ch, "Problem: The input values for GSI, intact rock modulus, and rock mass modulus ");
       write_line(*ch, "       for massive rock properties are all equal to zero.");
       write_line(*ch, "Solution:  Correct the input data so that data for either Option 1 or 2 input is valid.");
     }
-    input_error_stop(rs, InputError::kMassiveRockModuli);
+    io.diag.stop(InputError::kMassiveRockModuli);
     return false;
   }
   MassiveRockInput& in = n.in;
   in.units = ctx.units;
   in.b = ctx.b;
   in.ei = ctx.ei;
-  in.qu = fn_HB_qu_at_DepthX(rs, ctx.vertical_depth, ctx.pile_length);
-  if (failed(rs)) return false;
+  in.qu = fn_HB_qu_at_DepthX(io, ctx.vertical_depth, ctx.pile_length);
+  if (io.diag.failed()) return false;
   in.mi = rock_type(L.top.rock_type).mi;
   in.gsi = gsi;
   in.nu = nu;
@@ -248,40 +246,40 @@ bool massive_rock_at(RunState& rs, const PyNodeContext& ctx, MassRockNode& n) {
   in.z = ctx.z;
   in.gamma = ctx.gamma;
   in.depth_third = top + h / 3.0;
-  in.gamma_third = average_unit_weight_above({rs.problem, rs.soil, ctx.pile_length, ctx.h, rs.run.labels},
-                                             in.depth_third, rs.run.diag);
-  if (failed(rs)) return false;
+  in.gamma_third =
+      average_unit_weight_above({io.problem, io.soil, ctx.pile_length, ctx.h, io.labels}, in.depth_third, io.diag);
+  if (io.diag.failed()) return false;
   n.cv = massive_rock_curve(in);
   return true;
 }
 
-void massive_rock_line8(RunState& rs, int k, double y, double p) {
-  const bool si = rs.problem.options.units == UnitSystem::kSi;
+void massive_rock_line8(PyModelIo& io, int k, double y, double p) {
+  const bool si = io.problem.options.units == UnitSystem::kSi;
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
   Line tag;
   tag.a("Line 8(").i0(k).a(si ? "): y (m), p (kN/m), for Massive Rock" : "): y (in), p (lb/in), for Massive Rock");
-  write_plot_record(rs.run.plot, rec, tag.str());
-  sink_py_point(rs, y, p);
+  write_plot_record(io.plot, rec, tag.str());
+  sink_py_point(io, y, p);
 }
 
 }  // namespace
 
-double weak_rock_rqd_at(RunState& rs, double x) {
-  const PropertyProfile& pr = rs.soil.profile;
+double weak_rock_rqd_at(PyModelIo& io, double x) {
+  const PropertyProfile& pr = io.soil.profile;
   const int n = std::min(pr.n_points, kMaxProfilePoints);
-  auto value = [&rs](int k) {
-    const SoilLayer& L = rs.problem.layers((k + 1) / 2);
+  auto value = [&io](int k) {
+    const SoilLayer& L = io.problem.layers((k + 1) / 2);
     return k % 2 == 1 ? L.top.rqd : L.bottom.rqd;
   };
   int k = 2;
   while (k <= n && x > pr.depth(k)) ++k;
   if (n < 2 || k > n) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = io.diag.report_channel();
     write_line(rep, error_heading(InputError::kNodeBelowRqdData));
     write_line(rep, "This depth is below the deepest extent of the input data for");
     write_line(rep, "RQD versus depth.");
-    input_error_stop(rs, InputError::kNodeBelowRqdData);
+    io.diag.stop(InputError::kNodeBelowRqdData);
     return 0.0;
   }
   double r = value(k);
@@ -295,20 +293,20 @@ double weak_rock_rqd_at(RunState& rs, double x) {
     r = value(k) >= 1e-20 && value(k + 1) >= 1e-20 ? 0.5 * (value(k) + value(k + 1)) : value(k + 1);
   }
   if (r < 0.0 || r > 100.0) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = io.diag.report_channel();
     write_line(rep, error_heading(InputError::kRqdOutOfRange));
     write_line(rep, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
     write_line(rep, "was found to be invalid because it was either less than zero or more than ");
     write_line(rep, "100 percent.");
     write_line(rep, rep.line().a("The interpolated value of RQD = ").e(r, 12, 4).a(" %"));
-    input_error_stop(rs, InputError::kRqdOutOfRange);
+    io.diag.stop(InputError::kRqdOutOfRange);
     return 0.0;
   }
   return r;
 }
 
-double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length) {
-  const PropertyProfile& pr = rs.soil.profile;
+double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
+  const PropertyProfile& pr = io.soil.profile;
   const int n = std::min(pr.n_points, kMaxProfilePoints);
   if (n < 2) return 0.0;
   bool at_node = false;
@@ -317,8 +315,8 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length) {
   int k = 2;
   while (k <= n && x > pr.depth(k) + kInterfaceTolerance) ++k;
   if (k > n) {
-    const std::string_view unit = rs.run.labels.length;
-    Channel& rep = report_channel(rs);
+    const std::string_view unit = io.labels.length;
+    Channel& rep = io.diag.report_channel();
     write_line(rep, error_heading(InputError::kNodeBelowStrengthCurve));
     write_line(rep, rep.line().a("Problem:  The value for a pile station depth is ").e(x, 12, 4).a(" ").a(unit));
     write_line(rep, "This depth is below the deepest extent of the input curve for ");
@@ -326,31 +324,31 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length) {
         rep,
         rep.line().a("uniaxial compressive strength of rock versus depth at ").f(pr.depth(n), 10, 3).a(" ").a(unit));
     write_line(rep, "Solution: Extend the input data for rock strength to below the pile tip or shorten the pile.");
-    input_error_stop(rs, InputError::kNodeBelowStrengthCurve);
+    io.diag.stop(InputError::kNodeBelowStrengthCurve);
     return 0.0;
   }
-  if (std::fabs(x - pr.depth(n)) <= kInterfaceTolerance) return hb_profile_value(rs, n);
+  if (std::fabs(x - pr.depth(n)) <= kInterfaceTolerance) return hb_profile_value(io, n);
   if (!at_node) {
     const double step = pr.depth(k) - pr.depth(k - 1);
     if (!(step > 0.0)) {
-      Channel& rep = report_channel(rs);
+      Channel& rep = io.diag.report_channel();
       write_line(rep, error_heading(InputError::kZeroLayerDepthStep));
       write_line(rep, "Problem:  The depth increment between the upper and lower soil depths in a ");
       write_line(rep, rep.line().a("layer is zero.  The depth of computation is ").f(x, 10, 3));
-      input_error_stop(rs, InputError::kZeroLayerDepthStep);
+      io.diag.stop(InputError::kZeroLayerDepthStep);
       return 0.0;
     }
-    const double v1 = hb_profile_value(rs, k - 1), v2 = hb_profile_value(rs, k);
+    const double v1 = hb_profile_value(io, k - 1), v2 = hb_profile_value(io, k);
     return v1 + (v2 - v1) * (x - pr.depth(k - 1)) / step;
   }
-  for (int l = 1; l < n_layers(rs); ++l) {
+  for (int l = 1; l < n_layers(io); ++l) {
     if (std::fabs(x - pr.depth(2 * l)) > kInterfaceTolerance ||
         std::fabs(x - pr.depth(2 * l + 1)) > kInterfaceTolerance)
       continue;
-    const double va = hb_profile_value(rs, 2 * l), vb = hb_profile_value(rs, 2 * l + 1);
+    const double va = hb_profile_value(io, 2 * l), vb = hb_profile_value(io, 2 * l + 1);
     if (std::fabs(x - pile_length) <= kInterfaceTolerance) return va;
-    const int ca = interface_soil_class(rs.problem.layers(l).model, pr.strength(2 * l));
-    const int cb = interface_soil_class(rs.problem.layers(l + 1).model, pr.strength(2 * l + 1));
+    const int ca = interface_soil_class(io.problem.layers(l).model, pr.strength(2 * l));
+    const int cb = interface_soil_class(io.problem.layers(l + 1).model, pr.strength(2 * l + 1));
     const bool a_other = ca == 2 || ca == 4 || ca == 5, b_other = cb == 2 || cb == 4 || cb == 5;
     if (ca == 1 && cb == 1) return 0.5 * (va + vb);
     if (ca == 1 && cb == 3) return 0.5 * (2.0 * va + vb);
@@ -359,7 +357,7 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length) {
     if (ca == 3 && cb == 3) return 0.5 * (va + vb);
     if (ca == 3 && b_other) return va;
     if (a_other && (cb == 1 || cb == 3)) return vb;
-    Channel& rep = report_channel(rs);
+    Channel& rep = io.diag.report_channel();
     write_line(rep, error_heading(RuntimeError::kLayerStrengthLookup, 5));
     write_line(rep,
                " Error in function fn_HB_qu_at_DepthX. Please report this error by e-mail to support@varko.example");
@@ -370,41 +368,41 @@ double fn_HB_qu_at_DepthX(RunState& rs, double x, double pile_length) {
     write_line(rep, Line().a(" JBOT index             = ").i(2LL * l, 12));
     write_line(rep, Line().a(" At tip condition       = ").a("F"));
     write_line(
-        rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(rs.problem.layers(l).model), 12));
+        rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(io.problem.layers(l).model), 12));
     write_line(
         rep,
-        Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(rs.problem.layers(l + 1).model), 12));
-    error_stop(rs, "RUN00024", RuntimeError::kLayerStrengthLookup);
+        Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(io.problem.layers(l + 1).model), 12));
+    io.diag.stop("RUN00024", kRuntimeErrorBase + number_of(RuntimeError::kLayerStrengthLookup));
     return 0.0;
   }
-  Channel& rep = report_channel(rs);
+  Channel& rep = io.diag.report_channel();
   write_line(rep, "Internal error in function fn_HB_qu_at_DepthX. Please report this error and send the data file");
   write_line(rep, "by e-mail to support@varko.example");
   write_line(rep, rep.line().a("Elevation = ").e(x, 15, 7));
   write_line(rep, "b_XElevAtLayerInterface = T");
   write_line(rep, "b_XElevInPileMiddle = F");
   write_line(rep, Line().a("b_XElevAtPileTip = ").a(std::fabs(x - pile_length) <= kInterfaceTolerance ? "T" : "F"));
-  internal_error_stop(rs);
+  io.diag.internal_error();
   return 0.0;
 }
 
 // ---------------------------------------------------------------- weak rock
 
-void weak_rock_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void weak_rock_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   (void)run;
-  if (rs.soil.load_cycles <= 0.0) rs.soil.load_cycles = 1.0;
+  if (io.soil.load_cycles <= 0.0) io.soil.load_cycles = 1.0;
   WeakRockNode n;
-  if (!weak_rock_at(rs, ctx, n)) return;
+  if (!weak_rock_at(io, ctx, n)) return;
   out.es = weak_rock_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
   store_load_term(ctx, out);
 }
 
-void weak_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void weak_rock_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (rs.soil.load_cycles <= 0.0) rs.soil.load_cycles = 1.0;
+  if (io.soil.load_cycles <= 0.0) io.soil.load_cycles = 1.0;
   WeakRockNode n;
-  if (!weak_rock_at(rs, ctx, n)) return;
-  Channel& rep = report_channel(rs);
+  if (!weak_rock_at(io, ctx, n)) return;
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using Weak Rock Criteria");
   PyParameterBlock blk(rep, ctx.units);
@@ -427,40 +425,40 @@ void weak_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run
   blk.number("y-multiplier", ctx.ym);
 
   const PyPlotNames names{"Weak rock", "weak rock"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   write_blank_lines(rep, 1);
   write_line(rep, Line().a("        y, ").a(lab.length).t(30).a("p, ").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
-  write_py_points(rs, rep, names, n.cv, weak_rock_print_deflections, weak_rock_p, ctx.pm, ctx.ym);
+  write_py_points(io, rep, names, n.cv, weak_rock_print_deflections, weak_rock_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- vuggy limestone
 
 namespace {
 
-VuggyCurve vuggy_at(RunState& rs, const PyNodeContext& ctx) {
+VuggyCurve vuggy_at(PyModelIo& io, const PyNodeContext& ctx) {
   const double qu = ctx.c;
-  if (ctx.vertical_depth > rs.soil.layer_top(ctx.layer)) {
+  if (ctx.vertical_depth > io.soil.layer_top(ctx.layer)) {
     const bool si = ctx.units == UnitSystem::kSi;
     const double lo = si ? 6894.76 : 1000.0, hi = si ? 17236.89 : 2500.0;
-    if (qu < lo || qu > hi) record_warning(rs, Warning::kVuggyLimestoneStrength);
+    if (qu < lo || qu > hi) io.diag.warn(Warning::kVuggyLimestoneStrength);
   }
   return vuggy_curve(qu, ctx.b, ctx.gamma, ctx.z);
 }
 
 }  // namespace
 
-void vuggy_limestone_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void vuggy_limestone_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   (void)run;
-  const VuggyCurve cv = vuggy_at(rs, ctx);
+  const VuggyCurve cv = vuggy_at(io, ctx);
   // The soil movement is not subtracted for strong rock.
   out.es = vuggy_secant(cv, std::fabs(ctx.deflection) / ctx.ym, ctx.pm, ctx.ym);
 }
 
-void vuggy_limestone_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void vuggy_limestone_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  const VuggyCurve cv = vuggy_at(rs, ctx);
-  Channel& rep = report_channel(rs);
+  const VuggyCurve cv = vuggy_at(io, ctx);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
   PyParameterBlock blk(rep, ctx.units);
@@ -472,28 +470,28 @@ void vuggy_limestone_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunnin
   blk.number("y-multiplier", ctx.ym, 5);
 
   const PyPlotNames names{"Vuggy limestone", "vuggy limestone rock"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   write_blank_lines(rep, 1);
   write_line(rep, Line().a("        y, ").a(lab.length).t(22).a("p, ").a(lab.force_per_length));
   write_line(rep, "---------------   ---------------");
-  write_py_points(rs, rep, names, cv, vuggy_print_deflections, vuggy_p, ctx.pm, ctx.ym);
+  write_py_points(io, rep, names, cv, vuggy_print_deflections, vuggy_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- massive rock
 
-void massive_rock_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void massive_rock_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   (void)run;
   MassRockNode n;
-  if (!massive_rock_at(rs, ctx, n)) return;
+  if (!massive_rock_at(io, ctx, n)) return;
   out.es = massive_rock_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
 
-void massive_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void massive_rock_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   MassRockNode n;
-  if (!massive_rock_at(rs, ctx, n)) return;
+  if (!massive_rock_at(io, ctx, n)) return;
   const MassiveRockCurve& cv = n.cv;
-  Channel& rep = report_channel(rs);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using the Criteria for Massive Rock by Liang, et al., 2009");
   PyParameterBlock blk(rep, ctx.units);
@@ -551,7 +549,7 @@ void massive_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& 
   write_line(rep, cv.em_from_input ? "Computation Option 2: Input value for rock mass modulus used in computations."
                                    : "Computation Option 1: Rock mass modulus value computed internally.");
 
-  write_line7(rs, ctx.node, PlotCurveNames{"Massive rock", "Massive Rock", true}, kPyPrintPoints);
+  write_line7(io, ctx.node, PlotCurveNames{"Massive rock", "Massive Rock", true}, kPyPrintPoints);
   write_blank_lines(rep, 1);
   write_line(rep, Line().t(6).a("y, ").a(lab.length).t(25).a("p, ").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
@@ -560,7 +558,7 @@ void massive_rock_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& 
   for (int k = 1; k <= kPyPrintPoints; ++k) {
     const double yy = ctx.ym * y(k), pp = ctx.pm * massive_rock_p(cv, y(k));
     write_py_row(rep, yy, pp);
-    massive_rock_line8(rs, k, yy, pp);
+    massive_rock_line8(io, k, yy, pp);
   }
 }
 

@@ -217,17 +217,17 @@ void Assign_PY_Output_Depths_To_Layers(const ProblemData& p, int n_depths, SoilS
                           soil.print_last, false, d);
 }
 
-bool layer_lacks_node(const ProblemData& p, const SoilState& soil, const SpringQuery& s, std::string_view length_unit,
+bool layer_lacks_node(const ProblemData& p, const SoilState& soil, const SpringQuery& q, std::string_view length_unit,
                       int k, bool iteration_pass, Diagnostics& d) {
   if (k < 2 || k > std::min(p.n_layers, kMaxLayers)) return false;
   if (soil.first_node(k) != 0) return false;
-  if (!(soil.layer_top(k) < s.vdepth(s.n_nodes))) return false;
+  if (!(soil.layer_top(k) < q.vdepth(q.n_nodes))) return false;
   if (soil.eq_depth_top(k) != kEquivalentDepthUnset) return false;
   if (soil.below_rock(k)) return false;
 
   const double thickness = soil.layer_bottom(k) - soil.layer_top(k);
-  const double inc = s.length / (s.n_nodes - 1);
-  const int estimate = thickness > 0.0 ? static_cast<int>(s.length / thickness) : 0;
+  const double inc = q.length / (q.n_nodes - 1);
+  const int estimate = thickness > 0.0 ? static_cast<int>(q.length / thickness) : 0;
   const std::string_view unit = length_unit;
   Channel& rep = d.report_channel();
   Channel& msg = d.message_channel();
@@ -236,7 +236,7 @@ bool layer_lacks_node(const ProblemData& p, const SoilState& soil, const SpringQ
     write_line(rep, "          This layer lacks a nodal point and this prevents the correct computation ");
     write_line(rep, "          of p-y curves for the layer. ");
     write_layer_thickness_line(rep, k, thickness, inc, unit);
-    write_line(rep, Line().a("          The number of pile increments is ").i0(s.n_nodes - 1).a("."));
+    write_line(rep, Line().a("          The number of pile increments is ").i0(q.n_nodes - 1).a("."));
     write_line(rep, "          The estimated minimum number of increments needed to get at least one ");
     write_line(rep, Line().a("          nodal point in the layer is ").i0(estimate).a("."));
     write_line(rep, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed ");
@@ -244,7 +244,7 @@ bool layer_lacks_node(const ProblemData& p, const SoilState& soil, const SpringQ
     write_line(rep, "          you will need to combine the thinnest soil layer with an adjacent layer.");
     write_thin_layer_heading(msg, "Problem:  ", k);
     write_layer_thickness_line(msg, k, thickness, inc, unit);
-    write_line(msg, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
+    write_line(msg, Line().a("          The current number of pile increments is ").i0(q.n_nodes - 1));
     write_line(msg, Line()
                         .a("          The estimated minimum number of increments needed to get at least one nodal "
                            "point in the layer is ")
@@ -259,7 +259,7 @@ bool layer_lacks_node(const ProblemData& p, const SoilState& soil, const SpringQ
     for (Channel* ch : {&rep, &msg}) {
       write_thin_layer_heading(*ch, "PROBLEM:  ", k);
       write_layer_thickness_line(*ch, k, thickness, inc, unit);
-      write_line(*ch, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
+      write_line(*ch, Line().a("          The current number of pile increments is ").i0(q.n_nodes - 1));
       write_line(*ch, Line().a("          The estimated minimum number of increments needed is ").i0(estimate));
       write_line(*ch,
                  "SOLUTION: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");

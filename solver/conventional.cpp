@@ -217,7 +217,7 @@ void write_conventional_summary(RunState& rs) {
 }
 
 void run_conventional_analysis(RunState& rs) {
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
   Channel& msg = message_channel(rs);
   const int n_cases = std::clamp(rs.problem.n_load_cases, 0, kMaxLoadCases);

@@ -11,19 +11,26 @@ SpringQuery spring_query(const RunState& rs, const PileWidth& width) {
 
 SpringOutput spring_output(RunState& rs) { return {rs.solver.es, rs.solver.q}; }
 
+PyModelIo model_io(RunState& rs) {
+  return {rs.problem, rs.soil, rs.run.diag, rs.run.plot, rs.run.labels, rs.py_curve_sink};
+}
+
 void update_soil_springs(RunState& rs, bool first_iteration, bool iteration_pass) {
   const SectionWidth width(rs);
-  soil_update_pass(rs, spring_query(rs, width), spring_output(rs), first_iteration, iteration_pass);
+  PyModelIo io = model_io(rs);
+  soil_update_pass(io, spring_query(rs, width), spring_output(rs), first_iteration, iteration_pass);
 }
 
 void start_soil_springs(RunState& rs) {
   const SectionWidth width(rs);
-  soil_start_pass(rs, spring_query(rs, width), spring_output(rs));
+  PyModelIo io = model_io(rs);
+  soil_start_pass(io, spring_query(rs, width), spring_output(rs));
 }
 
 void print_soil_curves(RunState& rs) {
   const SectionWidth width(rs);
-  print_py_curves(rs, spring_query(rs, width));
+  PyModelIo io = model_io(rs);
+  print_py_curves(io, spring_query(rs, width));
 }
 
 }  // namespace varko

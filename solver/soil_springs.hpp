@@ -2,6 +2,7 @@
 // The solver's side of the soil springs: the pile nodes it hands to the soil
 // passes and the tables the passes write the secant moduli and load terms into.
 
+#include "soil/py_model_context.hpp"
 #include "soil/spring_query.hpp"
 #include "solver/discretise.hpp"
 
@@ -21,6 +22,8 @@ class SectionWidth final : public PileWidth {
 SpringQuery spring_query(const RunState& rs, const PileWidth& width);
 /// The solver's moduli and load terms, for the soil pass to write.
 SpringOutput spring_output(RunState& rs);
+/// The problem, soil workspace, diagnostics and printed-curve outputs of the run, for the soil passes.
+PyModelIo model_io(RunState& rs);
 
 /// Soil update pass over the nodes of the current discretisation.
 void update_soil_springs(RunState& rs, bool first_iteration, bool iteration_pass);

@@ -200,7 +200,7 @@ TEST(OtherFramework, CementedSiltBelowWeakRockUsesTheDepthBelowGround) {
   }
   silt_properties(f.add_layer(PyModelCode::kCemSilt, 60.0, 700.0), 5.0, 30.0);
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   const double y = 0.2;
@@ -231,7 +231,7 @@ TEST(OtherFramework, InputErrors) {
     silt_properties(f.add_layer(c.model, 0.0, 700.0), c.c, c.phi);
     RunState& rs = *f.rs;
     rs.problem.options.load_cycles = c.cycles;
-    reset_soil_state(rs);
+    reset_soil_state(rs.problem, rs.soil);
     build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
     update_soil_springs(rs, false, false);

@@ -21,7 +21,7 @@ TEST(ContextDriver, SoftClayModulusFollowsMatlock) {
     e->eps50 = 0.01;
   }
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = 0.5;
@@ -84,7 +84,7 @@ std::vector<double> api_sand_moduli(double phi, double slope_degrees, double y, 
     for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = deflection;
     update_soil_springs(rs, false, false);
   };
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   if (before != nullptr) pass(before[0], before[1]);
   pass(phi, y);
   EXPECT_FALSE(failed(rs));

@@ -100,7 +100,7 @@ TEST(PyFramework, MultipliersOutsideTheTableAreOne) {
                {180.0, 0.9, 1.25}, {240.0, 1.0, 1.0}, {300.0, 1.0, 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    PyMultipliers m = py_multipliers_at(*f.rs, c.x);
+    PyMultipliers m = py_multipliers_at(f.rs->problem, c.x);
     EXPECT_DOUBLE_EQ(m.pm, c.pm);
     EXPECT_DOUBLE_EQ(m.ym, c.ym);
   }
@@ -125,7 +125,7 @@ TEST(PyFramework, SlopingGroundFactors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.theta);
     f.rs->problem.effective_slope = c.theta * kDegreesToRadians;
-    SlopeFactorSet sf = sloping_ground_factors(*f.rs, c.y, c.soft);
+    SlopeFactorSet sf = sloping_ground_factors(f.rs->problem, c.y, c.soft);
     EXPECT_NEAR(sf.applied, c.applied, 1e-12);
     if (c.theta == 0.0) {
       EXPECT_EQ(sf.positive_y, 1.0);
@@ -141,9 +141,9 @@ TEST(PyFramework, LayeringIntegralReplacesSmallIntegrals) {
   soil.f0(2) = 0.005;  // small: replaced by its substitute, 0 unless liquefied sand set one
   soil.f0(3) = 0.001;
   soil.f0_substitute(3) = 40.0;
-  EXPECT_DOUBLE_EQ(layering_integral_above(*f.rs, 4), 540.0);
+  EXPECT_DOUBLE_EQ(layering_integral_above(f.rs->soil, 4), 540.0);
   soil.f0(1) = 2e20;  // a runaway sum restarts at 100
-  EXPECT_DOUBLE_EQ(layering_integral_above(*f.rs, 2), 100.0);
+  EXPECT_DOUBLE_EQ(layering_integral_above(f.rs->soil, 2), 100.0);
 }
 
 TEST(PyFramework, ElasticSubgradeModulusIgnoresDeflection) {
@@ -242,7 +242,7 @@ TEST(PyFramework, CorrectionStoppingLayerTurnsTheCorrectionOffBelowIt) {
   f.add_subgrade(120.0, 240.0, 100.0);
   user(240.0, 700.0);
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   rs.soil.eq_depth_top(3) = 55.0;
@@ -251,19 +251,19 @@ TEST(PyFramework, CorrectionStoppingLayerTurnsTheCorrectionOffBelowIt) {
   EXPECT_FALSE(rs.soil.below_rock(1));
   EXPECT_FALSE(rs.soil.below_rock(2));
   EXPECT_TRUE(rs.soil.below_rock(3));
-  EXPECT_TRUE(layering_correction_off(rs, 3));
-  EXPECT_DOUBLE_EQ(equation_depth(rs, 3, 300.0), 300.0);  // depth below the ground
+  EXPECT_TRUE(layering_correction_off(rs.soil, 3));
+  EXPECT_DOUBLE_EQ(equation_depth(rs.problem, rs.soil, 3, 300.0), 300.0);  // depth below the ground
   rs.soil.n_stop_layers = 0;
-  EXPECT_DOUBLE_EQ(equation_depth(rs, 3, 300.0), 60.0 + 55.0);  // equivalent depth
+  EXPECT_DOUBLE_EQ(equation_depth(rs.problem, rs.soil, 3, 300.0), 60.0 + 55.0);  // equivalent depth
 }
 
 TEST(PyFramework, CyclesBelowOneAreTakenAsOne) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
   f.rs->soil.load_cycles = 0.0;
-  EXPECT_EQ(cycles_of_loading(*f.rs), 1.0);
+  EXPECT_EQ(cycles_of_loading(f.rs->soil), 1.0);
   EXPECT_EQ(f.rs->soil.load_cycles, 1.0);
   f.rs->soil.load_cycles = 50.0;
-  EXPECT_EQ(cycles_of_loading(*f.rs), 50.0);
+  EXPECT_EQ(cycles_of_loading(f.rs->soil), 50.0);
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ TEST(RockFramework, WeakRockBelowVuggyLimestoneMeasuresFromTheLimestoneTop) {
   }
   weak_rock_properties(f.add_layer(PyModelCode::kWeakRock, 120.0, 700.0), 500.0);
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   const double y = 0.1;  // beyond 0.0024 b of the limestone
@@ -273,7 +273,7 @@ TEST(RockFramework, WeakRockInputErrors) {
     l.top.krm = l.bottom.krm = c.krm;
     l.top.rqd = l.bottom.rqd = c.rqd;
     RunState& rs = *f.rs;
-    reset_soil_state(rs);
+    reset_soil_state(rs.problem, rs.soil);
     build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
     update_soil_springs(rs, false, false);
@@ -306,7 +306,7 @@ TEST(RockFramework, StrengthAndStrainFactorWarnings) {
     l.top.krm = l.bottom.krm = c.krm;
     RunState& rs = *f.rs;
     rs.problem.options.units = c.units;
-    reset_soil_state(rs);
+    reset_soil_state(rs.problem, rs.soil);
     build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
     update_soil_springs(rs, false, false);
@@ -333,7 +333,7 @@ TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
     e->intact_modulus = 2.0e6;
   }
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   update_soil_springs(rs, false, false);

@@ -46,7 +46,7 @@ struct PushoverRun {
     c.n_points = n;
     c.min_deflection = 0.1;
     c.max_deflection = 0.5;
-    reset_soil_state(*f.rs);
+    reset_soil_state(f.rs->problem, f.rs->soil);
     build_layer_table(f.rs->problem, f.rs->soil);
   }
 };
@@ -105,7 +105,7 @@ TEST(Pushover, SoftClayGivesARisingCurveOfFallingSecantStiffness) {
   c.n_points = 4;
   c.min_deflection = 0.25;
   c.max_deflection = 4.0;
-  reset_soil_state(*f.rs);
+  reset_soil_state(f.rs->problem, f.rs->soil);
   build_layer_table(f.rs->problem, f.rs->soil);
   run_pushover(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
