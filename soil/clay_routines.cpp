@@ -68,10 +68,10 @@ double stiff_clay_average(const PyNodeContext& ctx, PyLayerRunning& run) {
 // analysis does at a layer's first node, whatever other depths are printed.
 double stiff_clay_print_average(const PyNodeContext& ctx) { return ctx.layer == 1 ? ctx.c_avg : ctx.c; }
 
-void report_soft_clay_strength_error(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx) {
+void report_soft_clay_strength_error(PyModelCode model, const PyNodeContext& ctx, Diagnostics& d) {
   const bool j = model == PyModelCode::kSoftClyJ;
   const InputError n = j ? InputError::kSoftClayJCohesionZero : InputError::kSoftClayCohesionZero;
-  for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
+  for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
     write_line(*ch, error_heading(n));
     write_line(*ch, "An error was detected that is related to an incompatibility between the input ");
     write_line(*ch, "data defining soil layering and soil shear strength values when computing a ");
@@ -84,19 +84,19 @@ void report_soft_clay_strength_error(PyModelIo& io, PyModelCode model, const PyN
     l.a("Layer no. = ").i0(ctx.layer).a(", Node no. = ").i0(ctx.node);
     l.a(", Top node in layer = ").i0(ctx.top_node).a(", Elevation = ").e(ctx.vertical_depth, 12, 4);
     l.a(", c(x) = ").e(ctx.c, 12, 4);
-    if (ch == &io.diag.report_channel()) {
+    if (ch == &d.report_channel()) {
       l.a(", Pile length = ").e(ctx.pile_length, 12, 4).a(", ITOP = ").i0(ctx.top_node);
       l.a(", IBOT = ").i0(ctx.bottom_node);
     }
     write_line(*ch, l);
   }
-  io.diag.stop(n);
+  d.stop(n);
 }
 
-void report_soft_clay_nan(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, bool limiting) {
+void report_soft_clay_nan(PyModelCode model, const PyNodeContext& ctx, bool limiting, Diagnostics& d) {
   const RuntimeError n = soft_clay_nan_error(model, limiting);
   const bool api = model == PyModelCode::kSoftClyJ;
-  Channel& rep = io.diag.report_channel();
+  Channel& rep = d.report_channel();
   if (n == RuntimeError::kApiSoftClayNan) {
     write_line(rep, "**** Runtime Error No 36. ****");
   } else {
@@ -107,26 +107,26 @@ void report_soft_clay_nan(PyModelIo& io, PyModelCode model, const PyNodeContext&
   l.a(api ? "API soft clay" : "soft clay").a(" is not-a-number for node number ").i0(ctx.node);
   write_line(rep, l);
   write_line(rep, "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-  io.diag.stop(n);
+  d.stop(n);
 }
 
-void strength_warning(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx) {
+void strength_warning(PyModelCode model, const PyNodeContext& ctx, Diagnostics& d) {
   if (ctx.at_profile_node) return;
   const Warning w = clay_strength_warning(model, ctx.c, ctx.units);
-  if (w != Warning::kNone) io.diag.warn(w);
+  if (w != Warning::kNone) d.warn(w);
 }
 
 // Missing strength (input errors 12, 71, 14, 13) and the strength-range
 // warnings; false when the routine must return.
-bool clay_checks(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx) {
+bool clay_checks(PyModelCode model, const PyNodeContext& ctx, Diagnostics& d) {
   if (clay_strength_missing(ctx.c, ctx.first_node)) {
     switch (model) {
       case PyModelCode::kSoftClay:
       case PyModelCode::kSoftClyJ:
-        report_soft_clay_strength_error(io, model, ctx);
+        report_soft_clay_strength_error(model, ctx, d);
         break;
       case PyModelCode::kStfClyBW:
-        for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
+        for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
           write_line(*ch, error_heading(InputError::kStiffClayWaterCohesionZero));
           write_line(*ch, "An error was detected in the input data used to compute p-y curves in ");
           write_line(*ch, "stiff clay with free water.");
@@ -134,21 +134,21 @@ bool clay_checks(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx) {
           write_line(*ch, "Solution:  Check and compare the values of shear strength and revise the ");
           write_line(*ch, "input so that the strength values are correct for the soil types specified.");
         }
-        io.diag.stop(InputError::kStiffClayWaterCohesionZero);
+        d.stop(InputError::kStiffClayWaterCohesionZero);
         break;
       default:
-        for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
+        for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
           write_line(*ch, error_heading(InputError::kStiffClayNoWaterCohesionZero));
           write_line(*ch, "An error was detected in the input data.");
           write_line(*ch, "Problem:  Zero was input for cohesion of stiff clay without free water.");
           write_line(*ch, "Solution:  Please check the values of soil shear strength and revise the input data.");
         }
-        io.diag.stop(InputError::kStiffClayNoWaterCohesionZero);
+        d.stop(InputError::kStiffClayNoWaterCohesionZero);
         break;
     }
     return false;
   }
-  strength_warning(io, model, ctx);
+  strength_warning(model, ctx, d);
   return true;
 }
 
@@ -193,7 +193,7 @@ void cycles_line(PyParameterBlock& blk, std::string_view label, double n) { blk.
 
 void soft_clay_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
                     PyNodeResult& out) {
-  if (!clay_checks(io, model, ctx)) return;
+  if (!clay_checks(model, ctx, io.diag)) return;
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
   const SoftClayCurve cv = soft_clay_at(model, ctx, f);
 
@@ -209,7 +209,7 @@ void soft_clay_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, 
   const bool limiting = y < 1.0e-5 * cv.y50;
   out.es = soft_clay_secant(cv, y, ctx.pm, ctx.ym);
   if (std::isnan(out.es)) {
-    report_soft_clay_nan(io, model, ctx, limiting);
+    report_soft_clay_nan(model, ctx, limiting, io.diag);
     return;
   }
   store_load_term(ctx, out);
@@ -217,7 +217,7 @@ void soft_clay_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, 
 
 void soft_clay_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (!clay_checks(io, model, ctx)) return;
+  if (!clay_checks(model, ctx, io.diag)) return;
   const bool j_model = model == PyModelCode::kSoftClyJ;
   Channel& rep = io.diag.report_channel();
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
@@ -296,7 +296,7 @@ void soft_clay_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx,
 // ---------------------------------------------------------------- stiff clay with free water
 
 void stiff_clay_water_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!clay_checks(io, PyModelCode::kStfClyBW, ctx)) return;
+  if (!clay_checks(PyModelCode::kStfClyBW, ctx, io.diag)) return;
   const double ca = stiff_clay_average(ctx, run);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
   const StiffClayWaterCurve cv = stiff_clay_water_curve(clay_input(ctx, ctx.x, ca, f));
@@ -316,7 +316,7 @@ void stiff_clay_water_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunni
 }
 
 void stiff_clay_water_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& /*run*/) {
-  if (!clay_checks(io, PyModelCode::kStfClyBW, ctx)) return;
+  if (!clay_checks(PyModelCode::kStfClyBW, ctx, io.diag)) return;
   Channel& rep = io.diag.report_channel();
   const double ca = stiff_clay_print_average(ctx);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
@@ -385,7 +385,7 @@ void stiff_clay_dry_node(PyModelIo& io, PyModelCode model, const PyNodeContext& 
                          PyNodeResult& out) {
   PyNodeContext c = ctx;
   c.cycles = stiff_clay_cycles(io, model, ctx.cycles);
-  if (!clay_checks(io, model, c)) return;
+  if (!clay_checks(model, c, io.diag)) return;
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);
   const StiffClayDryCurve cv = stiff_clay_dry_curve(clay_input(c, c.x, ca, f), model == PyModelCode::kStfClyAK);
@@ -404,7 +404,7 @@ void stiff_clay_dry_print(PyModelIo& io, PyModelCode model, const PyNodeContext&
   const bool with_k = model == PyModelCode::kStfClyAK;
   PyNodeContext c = ctx;
   c.cycles = stiff_clay_cycles(io, model, ctx.cycles);
-  if (!clay_checks(io, model, c)) return;
+  if (!clay_checks(model, c, io.diag)) return;
   Channel& rep = io.diag.report_channel();
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);

@@ -30,8 +30,8 @@ void table_heading_at_22(Channel& rep, const UnitLabels& lab) {
 
 // ---------------------------------------------------------------- cemented silt
 
-void write_error_48(PyModelIo& io, const PyNodeContext& ctx) {
-  for (Channel* ch : {&io.diag.message_channel(), &io.diag.report_channel()}) {
+void write_error_48(const PyNodeContext& ctx, Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(InputError::kSiltCohesionZero));
     write_line(*ch, "Problem: A negative or zero value of cohesion was input for ");
     write_line(*ch, "a soil defined as a silt.");
@@ -45,11 +45,11 @@ void write_error_48(PyModelIo& io, const PyNodeContext& ctx) {
     write_line(*ch, "Solution:  Please revise and correct the input data.  ");
     write_line(*ch, "Both cohesion and friction angle should be non-zero for silt soils.");
   }
-  io.diag.stop(InputError::kSiltCohesionZero);
+  d.stop(InputError::kSiltCohesionZero);
 }
 
-void write_error_10(PyModelIo& io) {
-  for (Channel* ch : {&io.diag.message_channel(), &io.diag.report_channel()}) {
+void write_error_10(Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(InputError::kSiltFrictionZero));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  A negative or zero value was input for the friction angle for a silt.");
@@ -57,11 +57,11 @@ void write_error_10(PyModelIo& io) {
     write_line(*ch, "Solution:  Please revise and correct the input data.  ");
     write_line(*ch, "Both cohesion and friction angle must be non-zero for the cemented silt soil.");
   }
-  io.diag.stop(InputError::kSiltFrictionZero);
+  d.stop(InputError::kSiltFrictionZero);
 }
 
-void write_error_23(PyModelIo& io, int layer) {
-  for (Channel* ch : {&io.diag.message_channel(), &io.diag.report_channel()}) {
+void write_error_23(int layer, Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(RuntimeError::kSiltSlope));
     write_blank_lines(*ch, 1);
     write_line(*ch, "A runtime error occurred due to the ground slope angle being");
@@ -74,11 +74,11 @@ void write_error_23(PyModelIo& io, int layer) {
     write_line(*ch, "the angle of friction or convert the layer into an equivalent");
     write_line(*ch, "strength clay layer.");
   }
-  io.diag.stop(RuntimeError::kSiltSlope);
+  d.stop(RuntimeError::kSiltSlope);
 }
 
-void write_error_11(PyModelIo& io, int layer) {
-  for (Channel* ch : {&io.diag.message_channel(), &io.diag.report_channel()}) {
+void write_error_11(int layer, Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(InputError::kSiltSlopeTooSteep));
     write_line(*ch, "An error was detected in the input data when computing a p-y.");
     write_line(*ch, Line().a("curve using the criteria for silt for layer ").i0(layer).a("."));
@@ -87,7 +87,7 @@ void write_error_11(PyModelIo& io, int layer) {
     write_line(*ch, "Solution:  Set the value for slope angle to be less than ");
     write_line(*ch, "the angle of friction.");
   }
-  io.diag.stop(InputError::kSiltSlopeTooSteep);
+  d.stop(InputError::kSiltSlopeTooSteep);
 }
 
 CementedSiltInput silt_input(const PyNodeContext& ctx) {
@@ -110,8 +110,9 @@ CementedSiltInput silt_input(const PyNodeContext& ctx) {
 }
 
 // The parameter lines from "Soil Layer Number" to "Pu = A Pu,phi + Pu,c".
-void silt_parameter_lines(PyModelIo& io, PyParameterBlock& blk, const PyNodeContext& ctx, const CementedSiltCurve& cv) {
-  Channel& rep = io.diag.report_channel();
+void silt_parameter_lines(PyParameterBlock& blk, const PyNodeContext& ctx, const CementedSiltCurve& cv,
+                          Diagnostics& d) {
+  Channel& rep = d.report_channel();
   const UnitLabels& lab = blk.labels();
   layer_number_line(rep, ctx.layer, 12);
   blk.depth("Depth below pile head", ctx.depth_below_head);
@@ -137,21 +138,21 @@ void silt_parameter_lines(PyModelIo& io, PyParameterBlock& blk, const PyNodeCont
 // Checks and the curve of a node; false after an error.
 bool silt_at(PyModelIo& io, const PyNodeContext& ctx, CementedSiltCurve& cv) {
   if (ctx.c < 1e-10 && ctx.vertical_depth > io.soil.layer_top(ctx.layer)) {
-    write_error_48(io, ctx);
+    write_error_48(ctx, io.diag);
     return false;
   }
   if (ctx.phi < 1e-10) {
-    write_error_10(io);
+    write_error_10(io.diag);
     return false;
   }
   const double t = std::fabs(ctx.theta);
   if (ctx.phi < t) {
-    write_error_23(io, ctx.layer);
+    write_error_23(ctx.layer, io.diag);
     return false;
   }
   const double ct = std::cos(ctx.theta), cf = std::cos(ctx.phi);
   if (ct * ct - cf * cf < 1e-10 && ctx.c <= 0.0) {
-    write_error_11(io, ctx.layer);
+    write_error_11(ctx.layer, io.diag);
     return false;
   }
   cv = cemented_silt_curve(silt_input(ctx));
@@ -162,7 +163,7 @@ bool silt_at(PyModelIo& io, const PyNodeContext& ctx, CementedSiltCurve& cv) {
     write_line(rep, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(rep, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
     PyParameterBlock blk(rep, ctx.units);
-    silt_parameter_lines(io, blk, ctx, cv);
+    silt_parameter_lines(blk, ctx, cv, io.diag);
     Channel& msg = io.diag.message_channel();
     write_line(msg, error_heading(RuntimeError::kCementedSoilShape));
     write_line(msg, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
@@ -210,7 +211,7 @@ void cemented_silt_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning
                              : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
   PyParameterBlock blk(rep, ctx.units);
   const UnitLabels& lab = blk.labels();
-  silt_parameter_lines(io, blk, ctx, cv);
+  silt_parameter_lines(blk, ctx, cv, io.diag);
   if (cv.type == 1) {
     blk.text("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
     blk.number("Slope m from point m to point u", cv.m);
@@ -251,10 +252,10 @@ void cemented_silt_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning
 namespace {
 
 // Number of cycles N for the loess criteria; false after input error 70.
-bool loess_cycles(PyModelIo& io, const PyNodeContext& ctx, double& n) {
+bool loess_cycles(const PyNodeContext& ctx, double& n, Diagnostics& d) {
   n = std::fabs(ctx.cycles);
   if (n > 10.1) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = d.report_channel();
     write_blank_lines(rep, 2);
     write_line(rep, error_heading(InputError::kLoessCycles));
     write_line(rep, rep.line()
@@ -266,7 +267,7 @@ bool loess_cycles(PyModelIo& io, const PyNodeContext& ctx, double& n) {
                "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
     write_line(rep,
                "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
-    io.diag.stop("INP00170", kInputErrorBase + number_of(InputError::kLoessCycles));
+    d.stop("INP00170", kInputErrorBase + number_of(InputError::kLoessCycles));
     return false;
   }
   if (n < 1.0) n = 1.0;
@@ -285,7 +286,7 @@ LoessCurve loess_at(PyModelIo& io, const PyNodeContext& ctx, double n) {
 void loess_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
   (void)run;
   double n = 1.0;
-  if (!loess_cycles(io, ctx, n)) return;
+  if (!loess_cycles(ctx, n, io.diag)) return;
   const LoessCurve cv = loess_at(io, ctx, n);
   out.es = loess_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
@@ -293,7 +294,7 @@ void loess_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, Py
 void loess_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   double n = 1.0;
-  if (!loess_cycles(io, ctx, n)) return;
+  if (!loess_cycles(ctx, n, io.diag)) return;
   const LoessCurve cv = loess_at(io, ctx, n);
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);

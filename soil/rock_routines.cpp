@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kInterfaceTolerance = 1e-6;
 
-int n_layers(const PyModelIo& io) { return std::clamp(io.problem.n_layers, 0, kMaxLayers); }
+int n_layers(const ProblemData& p) { return std::clamp(p.n_layers, 0, kMaxLayers); }
 
 // Deflection of the pile relative to the soil, divided by the y-multiplier.
 double relative_deflection(const PyNodeContext& ctx) { return std::fabs(ctx.deflection - ctx.soil_movement) / ctx.ym; }
@@ -58,23 +58,23 @@ struct WeakRockNode {
   WeakRockInput in;
 };
 
-void write_error_62(PyModelIo& io, int layer) {
-  Channel& rep = io.diag.report_channel();
+void write_error_62(int layer, Diagnostics& d) {
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(InputError::kRockStrengthZero));
   write_line(rep, "Problem:   The input value for compressive strength is less than or equal to zero.");
   write_line(rep, Line().a("Solution:  Check the input values for layer ").i0(layer));
-  io.diag.stop(InputError::kRockStrengthZero);
+  d.stop(InputError::kRockStrengthZero);
 }
 
-void write_error_16(PyModelIo& io) {
-  Channel& rep = io.diag.report_channel();
+void write_error_16(Diagnostics& d) {
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(InputError::kWeakRockStrengthZero));
   write_line(rep, "An error was detected when computing the p-y curve for weak rock.");
   write_line(rep, "Problem:   The input value for the compressive strength of a weak rock was ");
   write_line(rep, "           input as negative or zero (0).");
   write_line(rep, "Solution:  Check the depth values for soil layering and soil shear strength ");
   write_line(rep, "           values and correct the input data.");
-  io.diag.stop(InputError::kWeakRockStrengthZero);
+  d.stop(InputError::kWeakRockStrengthZero);
 }
 
 void write_error_63(PyModelIo& io, const PyNodeContext& ctx) {
@@ -95,21 +95,21 @@ void write_error_63(PyModelIo& io, const PyNodeContext& ctx) {
   io.diag.stop("INP00163", kInputErrorBase + number_of(InputError::kWeakRockKrmZero));
 }
 
-void write_error_20(PyModelIo& io) {
-  Channel& rep = io.diag.report_channel();
+void write_error_20(Diagnostics& d) {
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(RuntimeError::kWeakRockLayerThickness));
   write_line(rep, "Problem:  The top and bottom elevations for weak rock layer are equal.");
   write_line(rep, "Solution: Correct the input data for elevations defining weak rock layer.");
-  io.diag.stop(RuntimeError::kWeakRockLayerThickness);
+  d.stop(RuntimeError::kWeakRockLayerThickness);
 }
 
-void write_error_22(PyModelIo& io, int layer) {
-  Channel& rep = io.diag.report_channel();
+void write_error_22(int layer, Diagnostics& d) {
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(RuntimeError::kWeakRockKrm));
   write_line(rep, "An error was detected when computing the p-y curve for weak rock. ");
   write_line(rep, "Problem:  The input value for k_rm is less than or equal to zero. ");
   write_line(rep, Line().a("Solution: Check the input values for weak rock properties in soil layer ").i0(layer));
-  io.diag.stop(RuntimeError::kWeakRockKrm);
+  d.stop(RuntimeError::kWeakRockKrm);
 }
 
 bool is_weak_or_vuggy(PyModelCode m) { return m == PyModelCode::kWeakRock || m == PyModelCode::kVuggyLS; }
@@ -137,12 +137,12 @@ bool weak_rock_at(PyModelIo& io, const PyNodeContext& ctx, WeakRockNode& n) {
       if (qu > 1000.0) io.diag.warn(Warning::kWeakRockStrengthHighUscs);
     }
     if (qu <= 0.0) {
-      write_error_62(io, ctx.layer);
+      write_error_62(ctx.layer, io.diag);
       return false;
     }
   }
   if (!ctx.first_node && qu < 1e-10) {
-    write_error_16(io);
+    write_error_16(io.diag);
     return false;
   }
   const double rqd = weak_rock_rqd_at(io, ctx.vertical_depth);
@@ -150,7 +150,7 @@ bool weak_rock_at(PyModelIo& io, const PyNodeContext& ctx, WeakRockNode& n) {
   const SoilLayer& L = io.problem.layers(ctx.layer);
   const double top = io.soil.layer_top(ctx.layer), bottom = io.soil.layer_bottom(ctx.layer);
   if (!(bottom - top != 0.0)) {
-    write_error_20(io);
+    write_error_20(io.diag);
     return false;
   }
   const double eir = interpolate(L.top.k, L.bottom.k, top, bottom, ctx.vertical_depth);
@@ -169,7 +169,7 @@ bool weak_rock_at(PyModelIo& io, const PyNodeContext& ctx, WeakRockNode& n) {
   n.in.xr = depth_into_rock(io, ctx);
   n.cv = weak_rock_curve(n.in);
   if (n.cv.yrm <= 0.0) {
-    write_error_22(io, ctx.layer);
+    write_error_22(ctx.layer, io.diag);
     return false;
   }
   return true;
@@ -341,7 +341,7 @@ double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
     const double v1 = hb_profile_value(io, k - 1), v2 = hb_profile_value(io, k);
     return v1 + (v2 - v1) * (x - pr.depth(k - 1)) / step;
   }
-  for (int l = 1; l < n_layers(io); ++l) {
+  for (int l = 1; l < n_layers(io.problem); ++l) {
     if (std::fabs(x - pr.depth(2 * l)) > kInterfaceTolerance ||
         std::fabs(x - pr.depth(2 * l + 1)) > kInterfaceTolerance)
       continue;

@@ -51,9 +51,9 @@ void accumulate_f0(const PyNodeContext& ctx, PyLayerRunning& run, double pu) {
   run.pu_previous = pu;
 }
 
-void report_reese_nan(PyModelIo& io, const PyNodeContext& ctx, bool limiting) {
+void report_reese_nan(const PyNodeContext& ctx, bool limiting, Diagnostics& d) {
   const RuntimeError n = reese_sand_nan_error(limiting);
-  Channel& rep = io.diag.report_channel();
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(n));
   write_line(rep, limiting ? "The default value of soil modulus computed in Reese Sand is not-a-number for "
                            : "The computed value of soil modulus computed in Reese Sand is not-a-number for ");
@@ -61,38 +61,38 @@ void report_reese_nan(PyModelIo& io, const PyNodeContext& ctx, bool limiting) {
   write_line(rep, "This problem is usually due to a required soil property being left equal to zero ");
   write_line(rep, "or the combined effect of pile batter and ground slope exceeding the friction ");
   write_line(rep, "angle of one of the sand layers.");
-  io.diag.stop(n);
+  d.stop(n);
 }
 
 // Input errors 8 and 9 of the Reese sand; false when the routine must return.
-bool reese_sand_checks(PyModelIo& io, const PyNodeContext& ctx) {
+bool reese_sand_checks(const PyNodeContext& ctx, Diagnostics& d) {
   if (sand_friction_missing(ctx.phi)) {
-    Channel& msg = io.diag.message_channel();
+    Channel& msg = d.message_channel();
     write_line(msg, error_heading(InputError::kReeseSandFrictionZero));
     write_line(msg, "An error was detected in the input data for friction angle.");
     write_line(msg, "Problem:  Zero was input for the friction angle for a sand when computing ");
     write_line(msg, "          a p-y curve using the Reese et al. criteria.");
     write_line(msg, "Solution: Check values of soil strength values and revise the input data.");
-    io.diag.stop(InputError::kReeseSandFrictionZero);
+    d.stop(InputError::kReeseSandFrictionZero);
     return false;
   }
   if (sand_friction_warning(PyModelCode::kSand, ctx.phi) != Warning::kNone) {
-    Channel& msg = io.diag.message_channel();
+    Channel& msg = d.message_channel();
     write_line(msg, "An unreasonable value for friction angle was input for a Reese sand layer. ");
     write_line(msg, "The input value is either smaller than 20 degrees or higher than 48 degrees.");
     write_line(msg, "The input data should be checked for correctness.");
     write_line(msg, "The input value for friction angle was used in computations.");
-    io.diag.warn(Warning::kSandFrictionAngle);
+    d.warn(Warning::kSandFrictionAngle);
   }
   if (ctx.layer == 1 && std::fabs(ctx.theta) > 1.0e-10 && sand_slope_too_steep(ctx.theta, ctx.phi)) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = d.report_channel();
     write_line(rep, error_heading(InputError::kReeseSandSlopeTooSteep));
     write_line(rep, "An error was found in the input data when computing a p-y curve using ");
     write_line(rep, rep.line().a("the Reese sand criteria for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  The angle of the ground slope can not be greater than the ");
     write_line(rep, "internal friction angle of the sand.");
     write_line(rep, "Solution:  Set the value for slope angle to be less than the angle of friction.");
-    io.diag.stop(InputError::kReeseSandSlopeTooSteep);
+    d.stop(InputError::kReeseSandSlopeTooSteep);
     return false;
   }
   return true;
@@ -161,13 +161,13 @@ void common_depth_lines(PyParameterBlock& blk, const PyNodeContext& ctx) {
 // ---------------------------------------------------------------- Reese sand
 
 void reese_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!reese_sand_checks(io, ctx)) return;
+  if (!reese_sand_checks(ctx, io.diag)) return;
   const ReeseSandCurve cv = reese_sand_curve(sand_input(ctx));
   accumulate_f0(ctx, run, cv.pu);
   const double y = relative_deflection(ctx);
   out.es = reese_sand_secant(cv, y, ctx.pm, ctx.ym);
   if (std::isnan(out.es)) {
-    report_reese_nan(io, ctx, y < 1.0e-14);
+    report_reese_nan(ctx, y < 1.0e-14, io.diag);
     return;
   }
   store_load_term(ctx, out);
@@ -175,7 +175,7 @@ void reese_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& ru
 
 void reese_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (!reese_sand_checks(io, ctx)) return;
+  if (!reese_sand_checks(ctx, io.diag)) return;
   const ReeseSandCurve cv = reese_sand_curve(sand_input(ctx));
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
