@@ -191,9 +191,9 @@ void cycles_line(PyParameterBlock& blk, std::string_view label, double n) { blk.
 
 // ---------------------------------------------------------------- soft clay
 
-void soft_clay_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
-                    PyNodeResult& out) {
-  if (!clay_checks(model, ctx, io.diag)) return;
+void soft_clay_node(PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                    Diagnostics& diag) {
+  if (!clay_checks(model, ctx, diag)) return;
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
   const SoftClayCurve cv = soft_clay_at(model, ctx, f);
 
@@ -209,7 +209,7 @@ void soft_clay_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, 
   const bool limiting = y < 1.0e-5 * cv.y50;
   out.es = soft_clay_secant(cv, y, ctx.pm, ctx.ym);
   if (std::isnan(out.es)) {
-    report_soft_clay_nan(model, ctx, limiting, io.diag);
+    report_soft_clay_nan(model, ctx, limiting, diag);
     return;
   }
   store_load_term(ctx, out);
@@ -295,8 +295,8 @@ void soft_clay_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx,
 
 // ---------------------------------------------------------------- stiff clay with free water
 
-void stiff_clay_water_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!clay_checks(PyModelCode::kStfClyBW, ctx, io.diag)) return;
+void stiff_clay_water_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag) {
+  if (!clay_checks(PyModelCode::kStfClyBW, ctx, diag)) return;
   const double ca = stiff_clay_average(ctx, run);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
   const StiffClayWaterCurve cv = stiff_clay_water_curve(clay_input(ctx, ctx.x, ca, f));
@@ -310,7 +310,7 @@ void stiff_clay_water_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunni
 
   out.es = stiff_clay_water_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
   if (std::isnan(out.es) && !ctx.cyclic) {
-    write_line(io.diag.message_channel(), "Error in stiff clay with water at line 502");
+    write_line(diag.message_channel(), "Error in stiff clay with water at line 502");
   }
   store_load_term(ctx, out);
 }
@@ -370,10 +370,10 @@ void stiff_clay_water_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunn
 namespace {
 
 // "StfClyAW" raises N below 1 to 1, "StfClyAK" only N = 0; the value stays for the run.
-double stiff_clay_cycles(PyModelIo& io, PyModelCode model, double n) {
+double stiff_clay_cycles(SoilState& soil, PyModelCode model, double n) {
   const bool raise = model == PyModelCode::kStfClyAK ? n == 0.0 : n < 1.0;
   if (raise) {
-    io.soil.load_cycles = 1.0;
+    soil.load_cycles = 1.0;
     return 1.0;
   }
   return n;
@@ -381,11 +381,11 @@ double stiff_clay_cycles(PyModelIo& io, PyModelCode model, double n) {
 
 }  // namespace
 
-void stiff_clay_dry_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
-                         PyNodeResult& out) {
+void stiff_clay_dry_node(SoilState& soil, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
+                         PyNodeResult& out, Diagnostics& diag) {
   PyNodeContext c = ctx;
-  c.cycles = stiff_clay_cycles(io, model, ctx.cycles);
-  if (!clay_checks(model, c, io.diag)) return;
+  c.cycles = stiff_clay_cycles(soil, model, ctx.cycles);
+  if (!clay_checks(model, c, diag)) return;
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);
   const StiffClayDryCurve cv = stiff_clay_dry_curve(clay_input(c, c.x, ca, f), model == PyModelCode::kStfClyAK);
@@ -403,7 +403,7 @@ void stiff_clay_dry_node(PyModelIo& io, PyModelCode model, const PyNodeContext& 
 void stiff_clay_dry_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
   const bool with_k = model == PyModelCode::kStfClyAK;
   PyNodeContext c = ctx;
-  c.cycles = stiff_clay_cycles(io, model, ctx.cycles);
+  c.cycles = stiff_clay_cycles(io.soil, model, ctx.cycles);
   if (!clay_checks(model, c, io.diag)) return;
   Channel& rep = io.diag.report_channel();
   const double ca = stiff_clay_average(c, run);

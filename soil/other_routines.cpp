@@ -136,39 +136,39 @@ void silt_parameter_lines(PyParameterBlock& blk, const PyNodeContext& ctx, const
 }
 
 // Checks and the curve of a node; false after an error.
-bool silt_at(PyModelIo& io, const PyNodeContext& ctx, CementedSiltCurve& cv) {
-  if (ctx.c < 1e-10 && ctx.vertical_depth > io.soil.layer_top(ctx.layer)) {
-    write_error_48(ctx, io.diag);
+bool silt_at(const SoilState& soil, const PyNodeContext& ctx, CementedSiltCurve& cv, Diagnostics& diag) {
+  if (ctx.c < 1e-10 && ctx.vertical_depth > soil.layer_top(ctx.layer)) {
+    write_error_48(ctx, diag);
     return false;
   }
   if (ctx.phi < 1e-10) {
-    write_error_10(io.diag);
+    write_error_10(diag);
     return false;
   }
   const double t = std::fabs(ctx.theta);
   if (ctx.phi < t) {
-    write_error_23(ctx.layer, io.diag);
+    write_error_23(ctx.layer, diag);
     return false;
   }
   const double ct = std::cos(ctx.theta), cf = std::cos(ctx.phi);
   if (ct * ct - cf * cf < 1e-10 && ctx.c <= 0.0) {
-    write_error_11(ctx.layer, io.diag);
+    write_error_11(ctx.layer, diag);
     return false;
   }
   cv = cemented_silt_curve(silt_input(ctx));
   if (cv.type == 0) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = diag.report_channel();
     write_blank_lines(rep, 2);
     write_line(rep, error_heading(RuntimeError::kCementedSoilShape));
     write_line(rep, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(rep, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
     PyParameterBlock blk(rep, ctx.units);
-    silt_parameter_lines(blk, ctx, cv, io.diag);
-    Channel& msg = io.diag.message_channel();
+    silt_parameter_lines(blk, ctx, cv, diag);
+    Channel& msg = diag.message_channel();
     write_line(msg, error_heading(RuntimeError::kCementedSoilShape));
     write_line(msg, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(msg, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
-    io.diag.stop("RUN00010", kRuntimeErrorBase + number_of(RuntimeError::kCementedSoilShape));
+    diag.stop("RUN00010", kRuntimeErrorBase + number_of(RuntimeError::kCementedSoilShape));
     return false;
   }
   return true;
@@ -180,9 +180,10 @@ double cemented_silt_equivalent_depth(const PyNodeContext& first, double integra
   return cemented_silt_equivalent_depth(first.b, first.phi, first.gamma, first.c, first.z, first.cyclic, integral);
 }
 
-void cemented_silt_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void cemented_silt_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                        Diagnostics& diag) {
   CementedSiltCurve cv;
-  if (!silt_at(io, ctx, cv)) return;
+  if (!silt_at(soil, ctx, cv, diag)) return;
   if (ctx.layer == 1 && ctx.pile_head_below_ground) {
     // The whole of layer 1 from the ground surface, where pu = 3·c·b.
     run.f0 = 0.5 * (3.0 * ctx.c * ctx.b + cv.pu) * ctx.layer1_thickness;
@@ -196,7 +197,7 @@ void cemented_silt_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning&
   }
   run.pu_previous = cv.pu;
   out.es = cemented_silt_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
-  if (out.es < 0.0) write_line(io.diag.message_channel(), "An error ocurred");
+  if (out.es < 0.0) write_line(diag.message_channel(), "An error ocurred");
   out.store_load_term = ctx.use_soil_movement;
   if (ctx.use_soil_movement) out.load_term = out.es * ctx.soil_movement + ctx.distributed_load;
 }
@@ -204,7 +205,7 @@ void cemented_silt_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning&
 void cemented_silt_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   CementedSiltCurve cv;
-  if (!silt_at(io, ctx, cv)) return;
+  if (!silt_at(io.soil, ctx, cv, io.diag)) return;
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, ctx.cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
@@ -274,20 +275,21 @@ bool loess_cycles(const PyNodeContext& ctx, double& n, Diagnostics& d) {
   return true;
 }
 
-LoessCurve loess_at(PyModelIo& io, const PyNodeContext& ctx, double n) {
-  const SoilLayer& L = io.problem.layers(ctx.layer);
-  const double qc = interpolate(L.top.qc, L.bottom.qc, io.soil.layer_top(ctx.layer), io.soil.layer_bottom(ctx.layer),
-                                ctx.vertical_depth);
+LoessCurve loess_at(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, double n) {
+  const SoilLayer& L = problem.layers(ctx.layer);
+  const double qc =
+      interpolate(L.top.qc, L.bottom.qc, soil.layer_top(ctx.layer), soil.layer_bottom(ctx.layer), ctx.vertical_depth);
   return loess_curve(qc, ctx.b, ctx.depth_below_head, n, ctx.units);
 }
 
 }  // namespace
 
-void loess_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void loess_node(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                PyNodeResult& out, Diagnostics& diag) {
   (void)run;
   double n = 1.0;
-  if (!loess_cycles(ctx, n, io.diag)) return;
-  const LoessCurve cv = loess_at(io, ctx, n);
+  if (!loess_cycles(ctx, n, diag)) return;
+  const LoessCurve cv = loess_at(problem, soil, ctx, n);
   out.es = loess_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
 
@@ -295,7 +297,7 @@ void loess_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   double n = 1.0;
   if (!loess_cycles(ctx, n, io.diag)) return;
-  const LoessCurve cv = loess_at(io, ctx, n);
+  const LoessCurve cv = loess_at(io.problem, io.soil, ctx, n);
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve for Loess");
@@ -329,8 +331,8 @@ struct PiedmontNode {
   PiedmontCurve cv;
 };
 
-PiedmontNode piedmont_at(PyModelIo& io, const PyNodeContext& ctx) {
-  const SoilLayer& L = io.problem.layers(ctx.layer);
+PiedmontNode piedmont_at(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx) {
+  const SoilLayer& L = problem.layers(ctx.layer);
   PiedmontNode n;
   n.test_type = L.top.test_type;
   double top = 0.0, bottom = 0.0;
@@ -350,22 +352,23 @@ PiedmontNode piedmont_at(PyModelIo& io, const PyNodeContext& ctx) {
     default:
       break;
   }
-  n.value = interpolate(top, bottom, io.soil.layer_top(ctx.layer), io.soil.layer_bottom(ctx.layer), ctx.vertical_depth);
+  n.value = interpolate(top, bottom, soil.layer_top(ctx.layer), soil.layer_bottom(ctx.layer), ctx.vertical_depth);
   n.cv = piedmont_curve(piedmont_modulus(n.test_type, n.value, ctx.units), ctx.b);
   return n;
 }
 
 }  // namespace
 
-void piedmont_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void piedmont_node(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out) {
   (void)run;
-  const PiedmontNode n = piedmont_at(io, ctx);
+  const PiedmontNode n = piedmont_at(problem, soil, ctx);
   out.es = piedmont_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
 
 void piedmont_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  const PiedmontNode n = piedmont_at(io, ctx);
+  const PiedmontNode n = piedmont_at(io.problem, io.soil, ctx);
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using the Piedmont Residual Soil Criteria");

@@ -121,41 +121,41 @@ void call_node(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLay
   switch (model) {
     case PyModelCode::kSoftClay:
     case PyModelCode::kSoftClyJ:
-      soft_clay_node(io, model, ctx, run, out);
+      soft_clay_node(model, ctx, run, out, io.diag);
       return;
     case PyModelCode::kStfClyBW:
-      stiff_clay_water_node(io, ctx, run, out);
+      stiff_clay_water_node(ctx, run, out, io.diag);
       return;
     case PyModelCode::kStfClyAW:
     case PyModelCode::kStfClyAK:
-      stiff_clay_dry_node(io, model, ctx, run, out);
+      stiff_clay_dry_node(io.soil, model, ctx, run, out, io.diag);
       return;
     case PyModelCode::kSand:
-      reese_sand_node(io, ctx, run, out);
+      reese_sand_node(ctx, run, out, io.diag);
       return;
     case PyModelCode::kApiSand:
-      api_sand_node(io, ctx, run, out);
+      api_sand_node(io.problem, io.soil, ctx, run, out, io.diag);
       return;
     case PyModelCode::kWeakRock:
-      weak_rock_node(io, ctx, run, out);
+      weak_rock_node(io.problem, io.soil, io.labels, ctx, run, out, io.diag);
       return;
     case PyModelCode::kVuggyLS:
-      vuggy_limestone_node(io, ctx, run, out);
+      vuggy_limestone_node(io.soil, ctx, run, out, io.diag);
       return;
     case PyModelCode::kMassRock:
-      massive_rock_node(io, ctx, run, out);
+      massive_rock_node(io.problem, io.soil, io.labels, ctx, run, out, io.diag);
       return;
     case PyModelCode::kCemSilt:
-      cemented_silt_node(io, ctx, run, out);
+      cemented_silt_node(io.soil, ctx, run, out, io.diag);
       return;
     case PyModelCode::kKSLoess:
-      loess_node(io, ctx, run, out);
+      loess_node(io.problem, io.soil, ctx, run, out, io.diag);
       return;
     case PyModelCode::kPiedmont:
-      piedmont_node(io, ctx, run, out);
+      piedmont_node(io.problem, io.soil, ctx, run, out);
       return;
     default:
-      liquefied_sand_node(io, ctx, run, out);
+      liquefied_sand_node(io.soil, ctx, run, out);
       return;
   }
 }

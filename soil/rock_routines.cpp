@@ -77,11 +77,11 @@ void write_error_16(Diagnostics& d) {
   d.stop(InputError::kWeakRockStrengthZero);
 }
 
-void write_error_63(PyModelIo& io, const PyNodeContext& ctx) {
-  Channel& rep = io.diag.report_channel();
-  const bool si = io.problem.options.units == UnitSystem::kSi;
+void write_error_63(const ProblemData& problem, const UnitLabels& labels, const PyNodeContext& ctx, Diagnostics& diag) {
+  Channel& rep = diag.report_channel();
+  const bool si = problem.options.units == UnitSystem::kSi;
   const double scale = si ? 1.0 : 1.0 / kInchesPerFoot;
-  const std::string_view unit = io.labels.long_length;
+  const std::string_view unit = labels.long_length;
   write_line(rep, error_heading(InputError::kWeakRockKrmZero));
   write_line(rep, "Problem:  The input value for k_rm for weak rock is less than or equal to zero ");
   write_line(rep, rep.line().a("          at depth = ").f(ctx.vertical_depth * scale, 10, 3).a(" ").a(unit));
@@ -89,10 +89,10 @@ void write_error_63(PyModelIo& io, const PyNodeContext& ctx) {
   write_line(rep, "The input data are:");
   write_line(rep, "   Depth        k_rm   ");
   write_line(rep, "----------   ----------");
-  const SoilLayer& L = io.problem.layers(ctx.layer);
+  const SoilLayer& L = problem.layers(ctx.layer);
   write_line(rep, rep.line().f(L.top_depth * scale, 10, 3).x(3).f(L.top.krm, 10, 6));
   write_line(rep, rep.line().f(L.bottom_depth * scale, 10, 3).x(3).f(L.bottom.krm, 10, 6));
-  io.diag.stop("INP00163", kInputErrorBase + number_of(InputError::kWeakRockKrmZero));
+  diag.stop("INP00163", kInputErrorBase + number_of(InputError::kWeakRockKrmZero));
 }
 
 void write_error_20(Diagnostics& d) {
@@ -116,60 +116,60 @@ bool is_weak_or_vuggy(PyModelCode m) { return m == PyModelCode::kWeakRock || m =
 
 // Depth into the rock: measured from the top of the uppermost of the weak
 // rock or vuggy limestone layers that lie directly on top of each other.
-double depth_into_rock(const PyModelIo& io, const PyNodeContext& ctx) {
-  const SoilState& soil = io.soil;
+double depth_into_rock(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx) {
   double xr = ctx.vertical_depth + 1e-8 - soil.layer_top(ctx.layer);
-  for (int l = ctx.layer - 1; l >= 1 && is_weak_or_vuggy(io.problem.layers(l).model); --l)
+  for (int l = ctx.layer - 1; l >= 1 && is_weak_or_vuggy(problem.layers(l).model); --l)
     xr += soil.layer_bottom(l) - soil.layer_top(l);
   return xr;
 }
 
 // Lookups, checks and the curve of a weak rock node; false after an error.
-bool weak_rock_at(PyModelIo& io, const PyNodeContext& ctx, WeakRockNode& n) {
+bool weak_rock_at(const ProblemData& problem, const SoilState& soil, const UnitLabels& labels, const PyNodeContext& ctx,
+                  WeakRockNode& n, Diagnostics& diag) {
   const bool si = ctx.units == UnitSystem::kSi;
   const double qu = ctx.c;
   if (!ctx.at_profile_node) {
     if (si) {
-      if (qu < 689.5) io.diag.warn(Warning::kWeakRockStrengthLowSi);
-      if (qu > 6895.0) io.diag.warn(Warning::kWeakRockStrengthHighSi);
+      if (qu < 689.5) diag.warn(Warning::kWeakRockStrengthLowSi);
+      if (qu > 6895.0) diag.warn(Warning::kWeakRockStrengthHighSi);
     } else {
-      if (qu < 100.0) io.diag.warn(Warning::kWeakRockStrengthLowUscs);
-      if (qu > 1000.0) io.diag.warn(Warning::kWeakRockStrengthHighUscs);
+      if (qu < 100.0) diag.warn(Warning::kWeakRockStrengthLowUscs);
+      if (qu > 1000.0) diag.warn(Warning::kWeakRockStrengthHighUscs);
     }
     if (qu <= 0.0) {
-      write_error_62(ctx.layer, io.diag);
+      write_error_62(ctx.layer, diag);
       return false;
     }
   }
   if (!ctx.first_node && qu < 1e-10) {
-    write_error_16(io.diag);
+    write_error_16(diag);
     return false;
   }
-  const double rqd = weak_rock_rqd_at(io, ctx.vertical_depth);
-  if (io.diag.failed()) return false;
-  const SoilLayer& L = io.problem.layers(ctx.layer);
-  const double top = io.soil.layer_top(ctx.layer), bottom = io.soil.layer_bottom(ctx.layer);
+  const double rqd = weak_rock_rqd_at(problem, soil, ctx.vertical_depth, diag);
+  if (diag.failed()) return false;
+  const SoilLayer& L = problem.layers(ctx.layer);
+  const double top = soil.layer_top(ctx.layer), bottom = soil.layer_bottom(ctx.layer);
   if (!(bottom - top != 0.0)) {
-    write_error_20(io.diag);
+    write_error_20(diag);
     return false;
   }
   const double eir = interpolate(L.top.k, L.bottom.k, top, bottom, ctx.vertical_depth);
   const double krm = interpolate(L.top.krm, L.bottom.krm, top, bottom, ctx.vertical_depth);
   if (krm <= 0.0) {
-    write_error_63(io, ctx);
+    write_error_63(problem, labels, ctx, diag);
     return false;
   }
-  if (krm < 0.00005) io.diag.warn(Warning::kWeakRockKrmSmall);
-  if (krm > 0.0005) io.diag.warn(Warning::kWeakRockKrmLarge);
+  if (krm < 0.00005) diag.warn(Warning::kWeakRockKrmSmall);
+  if (krm > 0.0005) diag.warn(Warning::kWeakRockKrmLarge);
   n.in.b = ctx.b;
   n.in.qu = qu;
   n.in.rqd = rqd;
   n.in.eir = eir;
   n.in.krm = krm;
-  n.in.xr = depth_into_rock(io, ctx);
+  n.in.xr = depth_into_rock(problem, soil, ctx);
   n.cv = weak_rock_curve(n.in);
   if (n.cv.yrm <= 0.0) {
-    write_error_22(ctx.layer, io.diag);
+    write_error_22(ctx.layer, diag);
     return false;
   }
   return true;
@@ -179,11 +179,11 @@ bool weak_rock_at(PyModelIo& io, const PyNodeContext& ctx, WeakRockNode& n) {
 
 // Point k of the massive-rock strength profile: q_u of massive rock layers,
 // the strength profile elsewhere.
-double hb_profile_value(const PyModelIo& io, int k) {
+double hb_profile_value(const ProblemData& problem, const SoilState& soil, int k) {
   const int layer = (k + 1) / 2;
-  const SoilLayer& L = io.problem.layers(layer);
+  const SoilLayer& L = problem.layers(layer);
   if (L.model == PyModelCode::kMassRock) return k % 2 == 1 ? L.top.massrock_qu : L.bottom.massrock_qu;
-  return io.soil.profile.strength(k);
+  return soil.profile.strength(k);
 }
 
 struct MassRockNode {
@@ -191,19 +191,20 @@ struct MassRockNode {
   MassiveRockCurve cv;
 };
 
-bool massive_rock_at(PyModelIo& io, const PyNodeContext& ctx, MassRockNode& n) {
-  const SoilLayer& L = io.problem.layers(ctx.layer);
-  const double top = io.soil.layer_top(ctx.layer), bottom = io.soil.layer_bottom(ctx.layer);
+bool massive_rock_at(const ProblemData& problem, const SoilState& soil, const UnitLabels& labels,
+                     const PyNodeContext& ctx, MassRockNode& n, Diagnostics& diag) {
+  const SoilLayer& L = problem.layers(ctx.layer);
+  const double top = soil.layer_top(ctx.layer), bottom = soil.layer_bottom(ctx.layer);
   const double h = ctx.depth_below_head - top;
   const double nu = interpolate(L.top.poisson, L.bottom.poisson, top, bottom, ctx.depth_below_head);
   if (ctx.depth_below_head > bottom + kInterfaceTolerance || !(bottom - top > 0.0)) {
-    io.diag.stop("INP00099", kMassiveRockOutsideLayer);
+    diag.stop("INP00099", kMassiveRockOutsideLayer);
     return false;
   }
   // The reader rejects such a ratio in the input; problem data set by other
   // means is held to the same rule and the same input error.
   if (!(nu > 0.0 && nu <= 0.5)) {
-    for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
+    for (Channel* ch : {&diag.report_channel(), &diag.message_channel()}) {
       write_line(*ch, error_heading(InputError::kRockPoisson));
       write_blank_lines(*ch, 1);
       write_line(*ch, Line()
@@ -215,28 +216,28 @@ bool massive_rock_at(PyModelIo& io, const PyNodeContext& ctx, MassRockNode& n) {
                           .str());
       write_line(*ch, "Solution: Give the Poisson's ratio of the rock mass, greater than 0 and at most 0.5.");
     }
-    io.diag.stop(InputError::kRockPoisson);
+    diag.stop(InputError::kRockPoisson);
     return false;
   }
   const double ei_rock = interpolate(L.top.intact_modulus, L.bottom.intact_modulus, top, bottom, ctx.vertical_depth);
   const double em = interpolate(L.top.mass_modulus, L.bottom.mass_modulus, top, bottom, ctx.vertical_depth);
   const double gsi = L.top.gsi;
   if (ei_rock <= 0.0 && gsi == 0.0 && em <= 0.0) {
-    for (Channel* ch : {&io.diag.report_channel(), &io.diag.message_channel()}) {
+    for (Channel* ch : {&diag.report_channel(), &diag.message_channel()}) {
       write_line(*ch, error_heading(InputError::kMassiveRockModuli));
       write_line(*ch, "Problem: The input values for GSI, intact rock modulus, and rock mass modulus ");
       write_line(*ch, "       for massive rock properties are all equal to zero.");
       write_line(*ch, "Solution:  Correct the input data so that data for either Option 1 or 2 input is valid.");
     }
-    io.diag.stop(InputError::kMassiveRockModuli);
+    diag.stop(InputError::kMassiveRockModuli);
     return false;
   }
   MassiveRockInput& in = n.in;
   in.units = ctx.units;
   in.b = ctx.b;
   in.ei = ctx.ei;
-  in.qu = fn_HB_qu_at_DepthX(io, ctx.vertical_depth, ctx.pile_length);
-  if (io.diag.failed()) return false;
+  in.qu = fn_HB_qu_at_DepthX(problem, soil, labels, ctx.vertical_depth, ctx.pile_length, diag);
+  if (diag.failed()) return false;
   in.mi = rock_type(L.top.rock_type).mi;
   in.gsi = gsi;
   in.nu = nu;
@@ -246,9 +247,8 @@ bool massive_rock_at(PyModelIo& io, const PyNodeContext& ctx, MassRockNode& n) {
   in.z = ctx.z;
   in.gamma = ctx.gamma;
   in.depth_third = top + h / 3.0;
-  in.gamma_third =
-      average_unit_weight_above({io.problem, io.soil, ctx.pile_length, ctx.h, io.labels}, in.depth_third, io.diag);
-  if (io.diag.failed()) return false;
+  in.gamma_third = average_unit_weight_above({problem, soil, ctx.pile_length, ctx.h, labels}, in.depth_third, diag);
+  if (diag.failed()) return false;
   n.cv = massive_rock_curve(in);
   return true;
 }
@@ -265,21 +265,21 @@ void massive_rock_line8(PyModelIo& io, int k, double y, double p) {
 
 }  // namespace
 
-double weak_rock_rqd_at(PyModelIo& io, double x) {
-  const PropertyProfile& pr = io.soil.profile;
+double weak_rock_rqd_at(const ProblemData& problem, const SoilState& soil, double x, Diagnostics& diag) {
+  const PropertyProfile& pr = soil.profile;
   const int n = std::min(pr.n_points, kMaxProfilePoints);
-  auto value = [&io](int k) {
-    const SoilLayer& L = io.problem.layers((k + 1) / 2);
+  auto value = [&problem](int k) {
+    const SoilLayer& L = problem.layers((k + 1) / 2);
     return k % 2 == 1 ? L.top.rqd : L.bottom.rqd;
   };
   int k = 2;
   while (k <= n && x > pr.depth(k)) ++k;
   if (n < 2 || k > n) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kNodeBelowRqdData));
     write_line(rep, "This depth is below the deepest extent of the input data for");
     write_line(rep, "RQD versus depth.");
-    io.diag.stop(InputError::kNodeBelowRqdData);
+    diag.stop(InputError::kNodeBelowRqdData);
     return 0.0;
   }
   double r = value(k);
@@ -293,20 +293,21 @@ double weak_rock_rqd_at(PyModelIo& io, double x) {
     r = value(k) >= 1e-20 && value(k + 1) >= 1e-20 ? 0.5 * (value(k) + value(k + 1)) : value(k + 1);
   }
   if (r < 0.0 || r > 100.0) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kRqdOutOfRange));
     write_line(rep, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
     write_line(rep, "was found to be invalid because it was either less than zero or more than ");
     write_line(rep, "100 percent.");
     write_line(rep, rep.line().a("The interpolated value of RQD = ").e(r, 12, 4).a(" %"));
-    io.diag.stop(InputError::kRqdOutOfRange);
+    diag.stop(InputError::kRqdOutOfRange);
     return 0.0;
   }
   return r;
 }
 
-double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
-  const PropertyProfile& pr = io.soil.profile;
+double fn_HB_qu_at_DepthX(const ProblemData& problem, const SoilState& soil, const UnitLabels& labels, double x,
+                          double pile_length, Diagnostics& diag) {
+  const PropertyProfile& pr = soil.profile;
   const int n = std::min(pr.n_points, kMaxProfilePoints);
   if (n < 2) return 0.0;
   bool at_node = false;
@@ -315,8 +316,8 @@ double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
   int k = 2;
   while (k <= n && x > pr.depth(k) + kInterfaceTolerance) ++k;
   if (k > n) {
-    const std::string_view unit = io.labels.length;
-    Channel& rep = io.diag.report_channel();
+    const std::string_view unit = labels.length;
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kNodeBelowStrengthCurve));
     write_line(rep, rep.line().a("Problem:  The value for a pile station depth is ").e(x, 12, 4).a(" ").a(unit));
     write_line(rep, "This depth is below the deepest extent of the input curve for ");
@@ -324,31 +325,31 @@ double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
         rep,
         rep.line().a("uniaxial compressive strength of rock versus depth at ").f(pr.depth(n), 10, 3).a(" ").a(unit));
     write_line(rep, "Solution: Extend the input data for rock strength to below the pile tip or shorten the pile.");
-    io.diag.stop(InputError::kNodeBelowStrengthCurve);
+    diag.stop(InputError::kNodeBelowStrengthCurve);
     return 0.0;
   }
-  if (std::fabs(x - pr.depth(n)) <= kInterfaceTolerance) return hb_profile_value(io, n);
+  if (std::fabs(x - pr.depth(n)) <= kInterfaceTolerance) return hb_profile_value(problem, soil, n);
   if (!at_node) {
     const double step = pr.depth(k) - pr.depth(k - 1);
     if (!(step > 0.0)) {
-      Channel& rep = io.diag.report_channel();
+      Channel& rep = diag.report_channel();
       write_line(rep, error_heading(InputError::kZeroLayerDepthStep));
       write_line(rep, "Problem:  The depth increment between the upper and lower soil depths in a ");
       write_line(rep, rep.line().a("layer is zero.  The depth of computation is ").f(x, 10, 3));
-      io.diag.stop(InputError::kZeroLayerDepthStep);
+      diag.stop(InputError::kZeroLayerDepthStep);
       return 0.0;
     }
-    const double v1 = hb_profile_value(io, k - 1), v2 = hb_profile_value(io, k);
+    const double v1 = hb_profile_value(problem, soil, k - 1), v2 = hb_profile_value(problem, soil, k);
     return v1 + (v2 - v1) * (x - pr.depth(k - 1)) / step;
   }
-  for (int l = 1; l < n_layers(io.problem); ++l) {
+  for (int l = 1; l < n_layers(problem); ++l) {
     if (std::fabs(x - pr.depth(2 * l)) > kInterfaceTolerance ||
         std::fabs(x - pr.depth(2 * l + 1)) > kInterfaceTolerance)
       continue;
-    const double va = hb_profile_value(io, 2 * l), vb = hb_profile_value(io, 2 * l + 1);
+    const double va = hb_profile_value(problem, soil, 2 * l), vb = hb_profile_value(problem, soil, 2 * l + 1);
     if (std::fabs(x - pile_length) <= kInterfaceTolerance) return va;
-    const int ca = interface_soil_class(io.problem.layers(l).model, pr.strength(2 * l));
-    const int cb = interface_soil_class(io.problem.layers(l + 1).model, pr.strength(2 * l + 1));
+    const int ca = interface_soil_class(problem.layers(l).model, pr.strength(2 * l));
+    const int cb = interface_soil_class(problem.layers(l + 1).model, pr.strength(2 * l + 1));
     const bool a_other = ca == 2 || ca == 4 || ca == 5, b_other = cb == 2 || cb == 4 || cb == 5;
     if (ca == 1 && cb == 1) return 0.5 * (va + vb);
     if (ca == 1 && cb == 3) return 0.5 * (2.0 * va + vb);
@@ -357,7 +358,7 @@ double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
     if (ca == 3 && cb == 3) return 0.5 * (va + vb);
     if (ca == 3 && b_other) return va;
     if (a_other && (cb == 1 || cb == 3)) return vb;
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(RuntimeError::kLayerStrengthLookup, 5));
     write_line(rep,
                " Error in function fn_HB_qu_at_DepthX. Please report this error by e-mail to support@varko.example");
@@ -367,32 +368,32 @@ double fn_HB_qu_at_DepthX(PyModelIo& io, double x, double pile_length) {
     write_line(rep, Line().a(" Soil type below        = ").i(cb, 12));
     write_line(rep, Line().a(" JBOT index             = ").i(2LL * l, 12));
     write_line(rep, Line().a(" At tip condition       = ").a("F"));
+    write_line(rep,
+               Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(problem.layers(l).model), 12));
     write_line(
-        rep, Line().a(" i_SoilLayer_py_Type(JBOT/2)          = ").i(static_cast<int>(io.problem.layers(l).model), 12));
-    write_line(
-        rep,
-        Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(io.problem.layers(l + 1).model), 12));
-    io.diag.stop("RUN00024", kRuntimeErrorBase + number_of(RuntimeError::kLayerStrengthLookup));
+        rep, Line().a(" i_SoilLayer_py_Type(JBOT/2+1)        = ").i(static_cast<int>(problem.layers(l + 1).model), 12));
+    diag.stop("RUN00024", kRuntimeErrorBase + number_of(RuntimeError::kLayerStrengthLookup));
     return 0.0;
   }
-  Channel& rep = io.diag.report_channel();
+  Channel& rep = diag.report_channel();
   write_line(rep, "Internal error in function fn_HB_qu_at_DepthX. Please report this error and send the data file");
   write_line(rep, "by e-mail to support@varko.example");
   write_line(rep, rep.line().a("Elevation = ").e(x, 15, 7));
   write_line(rep, "b_XElevAtLayerInterface = T");
   write_line(rep, "b_XElevInPileMiddle = F");
   write_line(rep, Line().a("b_XElevAtPileTip = ").a(std::fabs(x - pile_length) <= kInterfaceTolerance ? "T" : "F"));
-  io.diag.internal_error();
+  diag.internal_error();
   return 0.0;
 }
 
 // ---------------------------------------------------------------- weak rock
 
-void weak_rock_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void weak_rock_node(const ProblemData& problem, SoilState& soil, const UnitLabels& labels, const PyNodeContext& ctx,
+                    PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag) {
   (void)run;
-  if (io.soil.load_cycles <= 0.0) io.soil.load_cycles = 1.0;
+  if (soil.load_cycles <= 0.0) soil.load_cycles = 1.0;
   WeakRockNode n;
-  if (!weak_rock_at(io, ctx, n)) return;
+  if (!weak_rock_at(problem, soil, labels, ctx, n, diag)) return;
   out.es = weak_rock_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
   store_load_term(ctx, out);
 }
@@ -401,7 +402,7 @@ void weak_rock_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& ru
   (void)run;
   if (io.soil.load_cycles <= 0.0) io.soil.load_cycles = 1.0;
   WeakRockNode n;
-  if (!weak_rock_at(io, ctx, n)) return;
+  if (!weak_rock_at(io.problem, io.soil, io.labels, ctx, n, io.diag)) return;
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using Weak Rock Criteria");
@@ -436,28 +437,29 @@ void weak_rock_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& ru
 
 namespace {
 
-VuggyCurve vuggy_at(PyModelIo& io, const PyNodeContext& ctx) {
+VuggyCurve vuggy_at(const SoilState& soil, const PyNodeContext& ctx, Diagnostics& diag) {
   const double qu = ctx.c;
-  if (ctx.vertical_depth > io.soil.layer_top(ctx.layer)) {
+  if (ctx.vertical_depth > soil.layer_top(ctx.layer)) {
     const bool si = ctx.units == UnitSystem::kSi;
     const double lo = si ? 6894.76 : 1000.0, hi = si ? 17236.89 : 2500.0;
-    if (qu < lo || qu > hi) io.diag.warn(Warning::kVuggyLimestoneStrength);
+    if (qu < lo || qu > hi) diag.warn(Warning::kVuggyLimestoneStrength);
   }
   return vuggy_curve(qu, ctx.b, ctx.gamma, ctx.z);
 }
 
 }  // namespace
 
-void vuggy_limestone_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void vuggy_limestone_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                          Diagnostics& diag) {
   (void)run;
-  const VuggyCurve cv = vuggy_at(io, ctx);
+  const VuggyCurve cv = vuggy_at(soil, ctx, diag);
   // The soil movement is not subtracted for strong rock.
   out.es = vuggy_secant(cv, std::fabs(ctx.deflection) / ctx.ym, ctx.pm, ctx.ym);
 }
 
 void vuggy_limestone_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  const VuggyCurve cv = vuggy_at(io, ctx);
+  const VuggyCurve cv = vuggy_at(io.soil, ctx, io.diag);
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve for Vuggy Limestone (Strong Rock) Criteria");
@@ -479,17 +481,18 @@ void vuggy_limestone_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunni
 
 // ---------------------------------------------------------------- massive rock
 
-void massive_rock_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void massive_rock_node(const ProblemData& problem, const SoilState& soil, const UnitLabels& labels,
+                       const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag) {
   (void)run;
   MassRockNode n;
-  if (!massive_rock_at(io, ctx, n)) return;
+  if (!massive_rock_at(problem, soil, labels, ctx, n, diag)) return;
   out.es = massive_rock_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
 
 void massive_rock_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   MassRockNode n;
-  if (!massive_rock_at(io, ctx, n)) return;
+  if (!massive_rock_at(io.problem, io.soil, io.labels, ctx, n, io.diag)) return;
   const MassiveRockCurve& cv = n.cv;
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);

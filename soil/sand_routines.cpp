@@ -99,33 +99,33 @@ bool reese_sand_checks(const PyNodeContext& ctx, Diagnostics& d) {
 }
 
 // Input errors 1 and 2 and warning 303 of the API sand; false when the routine must return.
-bool api_sand_checks(PyModelIo& io, const PyNodeContext& ctx) {
+bool api_sand_checks(const ProblemData& problem, const PyNodeContext& ctx, Diagnostics& diag) {
   if (sand_friction_warning(PyModelCode::kApiSand, ctx.phi) != Warning::kNone) {
     // Counted once for each input value of the layer outside the range, not at
     // every node and iteration; an angle met only at an interface with another
     // layer counts once for itself.
-    const SoilLayer& L = io.problem.layers(ctx.layer);
+    const SoilLayer& L = problem.layers(ctx.layer);
     bool counted = false;
     for (double phi_degrees : {L.top.phi, L.bottom.phi}) {
       if (phi_degrees >= 20.0 && phi_degrees <= 48.0) continue;
-      io.diag.warn_once(Warning::kApiSandFrictionAngle, ctx.layer, phi_degrees);
+      diag.warn_once(Warning::kApiSandFrictionAngle, ctx.layer, phi_degrees);
       counted = true;
     }
-    if (!counted) io.diag.warn_once(Warning::kApiSandFrictionAngle, ctx.layer, ctx.phi);
+    if (!counted) diag.warn_once(Warning::kApiSandFrictionAngle, ctx.layer, ctx.phi);
   }
   if (!ctx.first_node && sand_friction_missing(ctx.phi)) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kApiSandFrictionZero));
     write_line(rep, "An error was detected in the input data when computing a p-y.");
     write_line(rep, rep.line().a("curve using the API sand criteria for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  A zero was input for the friction angle for sand.");
     write_line(rep, "Solution:  Check the friction angle values and revise the ");
     write_line(rep, "data to correct this problem.");
-    io.diag.stop(InputError::kApiSandFrictionZero);
+    diag.stop(InputError::kApiSandFrictionZero);
     return false;
   }
   if (ctx.layer == 1 && std::fabs(ctx.theta) > 1.0e-10 && sand_slope_too_steep(ctx.theta, ctx.phi)) {
-    Channel& rep = io.diag.report_channel();
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kApiSandSlopeTooSteep));
     write_line(rep, "An error was detected in the input data when computing a p-y curve using the ");
     write_line(rep, rep.line().a("API criteria for sand for layer ").i0(ctx.layer));
@@ -133,7 +133,7 @@ bool api_sand_checks(PyModelIo& io, const PyNodeContext& ctx) {
     write_line(rep, "          greater than the internal friction angle of the sand.");
     write_line(rep, "Solution: Set the combined values for pile batter and ground slope angle to ");
     write_line(rep, "          be less than the angle of friction.");
-    io.diag.stop(InputError::kApiSandSlopeTooSteep);
+    diag.stop(InputError::kApiSandSlopeTooSteep);
     return false;
   }
   return true;
@@ -160,14 +160,14 @@ void common_depth_lines(PyParameterBlock& blk, const PyNodeContext& ctx) {
 
 // ---------------------------------------------------------------- Reese sand
 
-void reese_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!reese_sand_checks(ctx, io.diag)) return;
+void reese_sand_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag) {
+  if (!reese_sand_checks(ctx, diag)) return;
   const ReeseSandCurve cv = reese_sand_curve(sand_input(ctx));
   accumulate_f0(ctx, run, cv.pu);
   const double y = relative_deflection(ctx);
   out.es = reese_sand_secant(cv, y, ctx.pm, ctx.ym);
   if (std::isnan(out.es)) {
-    report_reese_nan(ctx, y < 1.0e-14, io.diag);
+    report_reese_nan(ctx, y < 1.0e-14, diag);
     return;
   }
   store_load_term(ctx, out);
@@ -277,9 +277,10 @@ ApiSandNodeCurve api_sand_curve_at_node(SoilState& soil, const PyNodeContext& ct
 
 }  // namespace
 
-void api_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!api_sand_checks(io, ctx)) return;
-  const ApiSandNodeCurve node = api_sand_curve_at_node(io.soil, ctx);
+void api_sand_node(const ProblemData& problem, SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out, Diagnostics& diag) {
+  if (!api_sand_checks(problem, ctx, diag)) return;
+  const ApiSandNodeCurve node = api_sand_curve_at_node(soil, ctx);
   accumulate_f0(ctx, run, node.integral_resistance);
   out.es = api_sand_secant(node.curve, relative_deflection(ctx), ctx.pm, ctx.ym);
   store_load_term(ctx, out);
@@ -287,7 +288,7 @@ void api_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run,
 
 void api_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (!api_sand_checks(io, ctx)) return;
+  if (!api_sand_checks(io.problem, ctx, io.diag)) return;
   const ApiSandCurve cv = api_sand_curve(sand_input(ctx));
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
@@ -343,9 +344,9 @@ void api_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run
 
 namespace {
 
-LiquefiedSandCurve liquefied_at(PyModelIo& io, const PyNodeContext& ctx) {
+LiquefiedSandCurve liquefied_at(SoilState& soil, const PyNodeContext& ctx) {
   // A number of cycles of 0 or less is raised to 1 for the rest of the run.
-  if (io.soil.load_cycles <= 0.0) io.soil.load_cycles = 1.0;
+  if (soil.load_cycles <= 0.0) soil.load_cycles = 1.0;
   LiquefiedSandInput in;
   in.units = ctx.units;
   in.b = ctx.b;
@@ -357,8 +358,8 @@ LiquefiedSandCurve liquefied_at(PyModelIo& io, const PyNodeContext& ctx) {
 
 }  // namespace
 
-void liquefied_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  const LiquefiedSandCurve cv = liquefied_at(io, ctx);
+void liquefied_sand_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+  const LiquefiedSandCurve cv = liquefied_at(soil, ctx);
   accumulate_f0(ctx, run, cv.pu);
   // Layers below see this integral even when it is below 0.01.
   run.substitute = run.f0;
@@ -368,7 +369,7 @@ void liquefied_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning
 
 void liquefied_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  const LiquefiedSandCurve cv = liquefied_at(io, ctx);
+  const LiquefiedSandCurve cv = liquefied_at(io.soil, ctx);
   Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using Liquefied Sand Criteria");

@@ -11,17 +11,18 @@
 namespace varko {
 
 /// Analysis step of "Sand" (Reese et al.) at one node.
-void reese_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void reese_sand_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "Sand".
 void reese_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "API Sand" at one node.
-void api_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void api_sand_node(const ProblemData& problem, SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "API Sand".
 void api_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "Liq Sand" at one node; run.substitute follows run.f0.
-void liquefied_sand_node(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void liquefied_sand_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
 /// Printed curve of "Liq Sand".
 void liquefied_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 

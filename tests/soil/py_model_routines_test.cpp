@@ -66,7 +66,7 @@ TEST_F(ClayRoutines, SoftClayLayerIntegralAndModulus) {
   double f0 = 0.0, pu_prev = 0.0;
   for (int i = 1; i <= 6; ++i) {
     const PyNodeContext ctx = soft_clay_node_at(i, 5.0);
-    soft_clay_node(io, PyModelCode::kSoftClay, ctx, run, out);
+    soft_clay_node(PyModelCode::kSoftClay, ctx, run, out, io.diag);
     ASSERT_FALSE(failed(*rs));
     // Matlock pu = min((3 + γ'x/c + 0.5·x/b)·c·b, 9·c·b); trapezoids between nodes.
     const double x = ctx.x;
@@ -85,14 +85,14 @@ TEST_F(ClayRoutines, SoftClayStrengthWarningAndMissingStrength) {
   PyNodeResult out;
   PyNodeContext ctx = soft_clay_node_at(2, 1251.0 / 144.0);
   ctx.at_profile_node = true;  // interface depth: no warning
-  soft_clay_node(io, PyModelCode::kSoftClay, ctx, run, out);
+  soft_clay_node(PyModelCode::kSoftClay, ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(3041), 0);
   ctx.at_profile_node = false;
-  soft_clay_node(io, PyModelCode::kSoftClay, ctx, run, out);
+  soft_clay_node(PyModelCode::kSoftClay, ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(3041), 1);
 
   ctx = soft_clay_node_at(3, 0.0);
-  soft_clay_node(io, PyModelCode::kSoftClyJ, ctx, run, out);
+  soft_clay_node(PyModelCode::kSoftClyJ, ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 171);
   const auto rep = lines("report.txt");
   ASSERT_GE(rep.size(), 5u);
@@ -119,14 +119,14 @@ TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
     const PyNodeContext ctx = soft_clay_node_at(2, 0.0);
     switch (c.model) {
       case PyModelCode::kStfClyBW:
-        stiff_clay_water_node(io, ctx, run, out);
+        stiff_clay_water_node(ctx, run, out, io.diag);
         break;
       case PyModelCode::kStfClyAW:
       case PyModelCode::kStfClyAK:
-        stiff_clay_dry_node(io, c.model, ctx, run, out);
+        stiff_clay_dry_node(io.soil, c.model, ctx, run, out, io.diag);
         break;
       default:
-        soft_clay_node(io, c.model, ctx, run, out);
+        soft_clay_node(c.model, ctx, run, out, io.diag);
         break;
     }
     EXPECT_EQ(rs->run.diag.error_number, c.error_number);
@@ -142,14 +142,14 @@ TEST_F(ClayRoutines, StiffClayCyclesRaisedAndAverageStrength) {
   ctx.cyclic = true;
   ctx.cycles = 0.0;
   ctx.x = 36.0;
-  stiff_clay_dry_node(io, PyModelCode::kStfClyAW, ctx, run, out);
+  stiff_clay_dry_node(io.soil, PyModelCode::kStfClyAW, ctx, run, out, io.diag);
   EXPECT_EQ(rs->soil.load_cycles, 1.0);
   // Second node of layer 2 with c = 25 psi: ca = (15 + 25)/2 = 20 psi enters only
   // the layer-1 integral; pu = min(3·c·b + γ'·b·x + 0.5·c·x, 9·c·b) uses c itself.
   ctx = soft_clay_node_at(2, 25.0);
   ctx.layer = 2;
   ctx.x = 60.0;
-  stiff_clay_dry_node(io, PyModelCode::kStfClyAW, ctx, run, out);
+  stiff_clay_dry_node(io.soil, PyModelCode::kStfClyAW, ctx, run, out, io.diag);
   const double pc1 = 3.0 * 15 * 24 + 0.02 * 24 * 36 + 0.5 * 15 * 36;
   const double pc2 = 3.0 * 25 * 24 + 0.02 * 24 * 60 + 0.5 * 25 * 60;
   EXPECT_NEAR(run.f0, (pc1 + pc2) * 24.0 / 2.0, 1e-9);
@@ -269,7 +269,7 @@ TEST_F(SandRoutines, ApiSandIntegralWithTailBelowLastNode) {
   double pf[4] = {};
   for (int i = 1; i <= 3; ++i) {
     const PyNodeContext ctx = sand_node_at(i, 35.0);
-    api_sand_node(io, ctx, run, out);
+    api_sand_node(io.problem, io.soil, ctx, run, out, io.diag);
     ASSERT_FALSE(failed(*rs));
     pf[i] = api_sand_integral_resistance(api_sand_curve(
         SandNodeInput{UnitSystem::kUscs, 24.0, ctx.x, ctx.z, ctx.phi, 0.035, 90.0, false, 0.0, 0.3, false}));
@@ -281,26 +281,26 @@ TEST_F(SandRoutines, ApiSandIntegralWithTailBelowLastNode) {
 TEST_F(SandRoutines, FrictionWarningsAndErrors) {
   PyLayerRunning run;
   PyNodeResult out;
-  api_sand_node(io, sand_node_at(1, 50.0), run, out);
+  api_sand_node(io.problem, io.soil, sand_node_at(1, 50.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(303), 1);
-  reese_sand_node(io, sand_node_at(1, 50.0), run, out);
+  reese_sand_node(sand_node_at(1, 50.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(302), 1);
   // API sand: a zero friction angle is an error only after the layer's first node.
-  api_sand_node(io, sand_node_at(1, 0.0), run, out);
+  api_sand_node(io.problem, io.soil, sand_node_at(1, 0.0), run, out, io.diag);
   EXPECT_FALSE(failed(*rs));
-  api_sand_node(io, sand_node_at(2, 0.0), run, out);
+  api_sand_node(io.problem, io.soil, sand_node_at(2, 0.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 101);
   rs->run.diag.error_number = 0;
   // Slope steeper than φ in layer 1: input error 9 (Reese) and 2 (API).
   PyNodeContext steep = sand_node_at(1, 30.0);
   steep.theta = 31.0 * kDegreesToRadians;
-  reese_sand_node(io, steep, run, out);
+  reese_sand_node(steep, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 109);
   rs->run.diag.error_number = 0;
-  api_sand_node(io, steep, run, out);
+  api_sand_node(io.problem, io.soil, steep, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 102);
   rs->run.diag.error_number = 0;
-  reese_sand_node(io, sand_node_at(1, 0.0), run, out);
+  reese_sand_node(sand_node_at(1, 0.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 108);
   const auto msg = lines("messages.txt");
   ASSERT_FALSE(msg.empty());
@@ -313,7 +313,7 @@ TEST_F(SandRoutines, ReeseSandWithoutUnitWeightIsRuntimeError31) {
   PyNodeResult out;
   PyNodeContext ctx = sand_node_at(2, 35.0);
   ctx.gamma = 0.0;
-  reese_sand_node(io, ctx, run, out);
+  reese_sand_node(ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 231);
   const auto rep = lines("report.txt");
   ASSERT_GE(rep.size(), 2u);
@@ -327,7 +327,7 @@ TEST_F(SandRoutines, LiquefiedSandSubstituteIntegralFollowsF0) {
   for (int i = 1; i <= 3; ++i) {
     PyNodeContext ctx = sand_node_at(i, 0.0);
     ctx.layer = 2;
-    liquefied_sand_node(io, ctx, run, out);
+    liquefied_sand_node(io.soil, ctx, run, out);
     EXPECT_EQ(run.substitute, run.f0);
   }
   EXPECT_GT(run.f0, 0.0);
