@@ -84,8 +84,8 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
   open_for_writing(rs->run.diag.messages, "/dev/null", '.');
   open_for_writing(rs->run.diag.report, "/dev/null", '.');
   open_for_writing(rs->run.plot, "/dev/null", '.');
-  reset_soil_state(*rs);
-  build_layer_table(*rs);
+  reset_soil_state(rs->problem, rs->soil);
+  build_layer_table(rs->problem, rs->soil);
   discretise_pile(*rs, 1);
   set_load_case_values(*rs, 1);
   return rs;
@@ -93,7 +93,7 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
 
 void BM_Solve(benchmark::State& state) {
   auto rs = make_pile(static_cast<int>(state.range(0)), false);
-  soil_update_pass(*rs, false, false);
+  update_soil_springs(*rs, false, false);
   const std::size_t before = g_allocations;
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
     solve_deflections(*rs, 2);

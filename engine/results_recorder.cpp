@@ -116,12 +116,14 @@ ResultsRecorder::~ResultsRecorder() = default;
 
 void ResultsRecorder::attach(RunState& rs) {
   rs.results = this;
+  rs.py_curve_sink = full() ? this : nullptr;
   rs.run.diag.report.tap = &report_tap_;
   rs.run.diag.messages.tap = &message_tap_;
 }
 
 void ResultsRecorder::detach(RunState& rs) {
   if (rs.results == this) rs.results = nullptr;
+  if (rs.py_curve_sink == this) rs.py_curve_sink = nullptr;
   if (rs.run.diag.report.tap == &report_tap_) rs.run.diag.report.tap = nullptr;
   if (rs.run.diag.messages.tap == &message_tap_) rs.run.diag.messages.tap = nullptr;
 }
@@ -560,12 +562,6 @@ void record_load_case(const RunState& rs, int n) {
 }
 void record_section(const RunState& rs, int section) {
   if (ResultsRecorder* r = full_recorder(rs)) r->section(rs, section);
-}
-void record_py_curve(const RunState& rs, std::string_view model, double depth, int curve) {
-  if (ResultsRecorder* r = full_recorder(rs)) r->py_curve(model, report_depth(rs, depth), curve);
-}
-void record_py_point(const RunState& rs, double y, double p) {
-  if (ResultsRecorder* r = full_recorder(rs)) r->py_point(y, p);
 }
 void record_pile_length_point(const RunState& rs, int load_case, double length, double y_top, double max_moment,
                               double max_shear) {

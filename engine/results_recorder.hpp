@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "output/channels.hpp"
+#include "output/py_curve_sink.hpp"
 
 namespace varko {
 
@@ -69,7 +70,7 @@ bool status_from_text(const std::string& text, RecordedStatus& status);
 /// How a result code reads in words.
 std::string describe_result(int result_code);
 
-class ResultsRecorder {
+class ResultsRecorder final : public PyCurveSink {
  public:
   enum class Mode { kStatus, kFull };
   explicit ResultsRecorder(Mode mode);
@@ -87,8 +88,8 @@ class ResultsRecorder {
   // Hooks (called through the free functions below).
   void load_case(const RunState& rs, int n);
   void section(const RunState& rs, int section);
-  void py_curve(std::string_view model, double depth, int curve);
-  void py_point(double y, double p);
+  void py_curve(std::string_view model, double depth, int curve) override;
+  void py_point(double y, double p) override;
   void pile_length_point(int load_case, double length, double y_top, double max_moment, double max_shear);
   void pile_length_failure(int load_case, double length, std::string_view reason, std::string_view text);
   void stiffness_point(const double (&v)[8]);
@@ -123,8 +124,6 @@ class ResultsRecorder {
 // recorder in full mode (record_load_case and record_run_end work in both modes).
 void record_load_case(const RunState& rs, int n);
 void record_section(const RunState& rs, int section);
-void record_py_curve(const RunState& rs, std::string_view model, double depth, int curve);
-void record_py_point(const RunState& rs, double y, double p);
 void record_pile_length_point(const RunState& rs, int load_case, double length, double y_top, double max_moment,
                               double max_shear);
 /// A trial length of the study without a solution: `reason` is the JSON's

@@ -7,6 +7,7 @@
 #include "input/problem_data.hpp"
 #include "output/channels.hpp"
 #include "output/diagnostics.hpp"
+#include "output/py_curve_sink.hpp"
 #include "output/unit_labels.hpp"
 #include "section/section_tables.hpp"
 #include "section/section_workspace.hpp"
@@ -76,6 +77,8 @@ struct RunState {
   SoilState soil;
   /// Receives the results as they are computed; none unless the caller attaches one.
   ResultsRecorder* results = nullptr;
+  /// Receives the printed p-y curves; none unless a full results document is recorded.
+  PyCurveSink* py_curve_sink = nullptr;
 };
 
 }  // namespace varko

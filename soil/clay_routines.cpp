@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "engine/run_state.hpp"
 #include "output/report.hpp"
 #include "soil/py_curve_print.hpp"
 
@@ -70,10 +68,10 @@ double stiff_clay_average(const PyNodeContext& ctx, PyLayerRunning& run) {
 // analysis does at a layer's first node, whatever other depths are printed.
 double stiff_clay_print_average(const PyNodeContext& ctx) { return ctx.layer == 1 ? ctx.c_avg : ctx.c; }
 
-void report_soft_clay_strength_error(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
+void report_soft_clay_strength_error(PyModelCode model, const PyNodeContext& ctx, Diagnostics& d) {
   const bool j = model == PyModelCode::kSoftClyJ;
   const InputError n = j ? InputError::kSoftClayJCohesionZero : InputError::kSoftClayCohesionZero;
-  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+  for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
     write_line(*ch, error_heading(n));
     write_line(*ch, "An error was detected that is related to an incompatibility between the input ");
     write_line(*ch, "data defining soil layering and soil shear strength values when computing a ");
@@ -86,19 +84,19 @@ void report_soft_clay_strength_error(RunState& rs, PyModelCode model, const PyNo
     l.a("Layer no. = ").i0(ctx.layer).a(", Node no. = ").i0(ctx.node);
     l.a(", Top node in layer = ").i0(ctx.top_node).a(", Elevation = ").e(ctx.vertical_depth, 12, 4);
     l.a(", c(x) = ").e(ctx.c, 12, 4);
-    if (ch == &report_channel(rs)) {
+    if (ch == &d.report_channel()) {
       l.a(", Pile length = ").e(ctx.pile_length, 12, 4).a(", ITOP = ").i0(ctx.top_node);
       l.a(", IBOT = ").i0(ctx.bottom_node);
     }
     write_line(*ch, l);
   }
-  input_error_stop(rs, n);
+  d.stop(n);
 }
 
-void report_soft_clay_nan(RunState& rs, PyModelCode model, const PyNodeContext& ctx, bool limiting) {
+void report_soft_clay_nan(PyModelCode model, const PyNodeContext& ctx, bool limiting, Diagnostics& d) {
   const RuntimeError n = soft_clay_nan_error(model, limiting);
   const bool api = model == PyModelCode::kSoftClyJ;
-  Channel& rep = report_channel(rs);
+  Channel& rep = d.report_channel();
   if (n == RuntimeError::kApiSoftClayNan) {
     write_line(rep, "**** Runtime Error No 36. ****");
   } else {
@@ -109,26 +107,26 @@ void report_soft_clay_nan(RunState& rs, PyModelCode model, const PyNodeContext& 
   l.a(api ? "API soft clay" : "soft clay").a(" is not-a-number for node number ").i0(ctx.node);
   write_line(rep, l);
   write_line(rep, "This problem is usually due to a required soil property or a y-multiplier equal to zero.");
-  runtime_error_stop(rs, n);
+  d.stop(n);
 }
 
-void strength_warning(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
+void strength_warning(PyModelCode model, const PyNodeContext& ctx, Diagnostics& d) {
   if (ctx.at_profile_node) return;
   const Warning w = clay_strength_warning(model, ctx.c, ctx.units);
-  if (w != Warning::kNone) record_warning(rs, w);
+  if (w != Warning::kNone) d.warn(w);
 }
 
 // Missing strength (input errors 12, 71, 14, 13) and the strength-range
 // warnings; false when the routine must return.
-bool clay_checks(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
+bool clay_checks(PyModelCode model, const PyNodeContext& ctx, Diagnostics& d) {
   if (clay_strength_missing(ctx.c, ctx.first_node)) {
     switch (model) {
       case PyModelCode::kSoftClay:
       case PyModelCode::kSoftClyJ:
-        report_soft_clay_strength_error(rs, model, ctx);
+        report_soft_clay_strength_error(model, ctx, d);
         break;
       case PyModelCode::kStfClyBW:
-        for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+        for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
           write_line(*ch, error_heading(InputError::kStiffClayWaterCohesionZero));
           write_line(*ch, "An error was detected in the input data used to compute p-y curves in ");
           write_line(*ch, "stiff clay with free water.");
@@ -136,21 +134,21 @@ bool clay_checks(RunState& rs, PyModelCode model, const PyNodeContext& ctx) {
           write_line(*ch, "Solution:  Check and compare the values of shear strength and revise the ");
           write_line(*ch, "input so that the strength values are correct for the soil types specified.");
         }
-        input_error_stop(rs, InputError::kStiffClayWaterCohesionZero);
+        d.stop(InputError::kStiffClayWaterCohesionZero);
         break;
       default:
-        for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+        for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
           write_line(*ch, error_heading(InputError::kStiffClayNoWaterCohesionZero));
           write_line(*ch, "An error was detected in the input data.");
           write_line(*ch, "Problem:  Zero was input for cohesion of stiff clay without free water.");
           write_line(*ch, "Solution:  Please check the values of soil shear strength and revise the input data.");
         }
-        input_error_stop(rs, InputError::kStiffClayNoWaterCohesionZero);
+        d.stop(InputError::kStiffClayNoWaterCohesionZero);
         break;
     }
     return false;
   }
-  strength_warning(rs, model, ctx);
+  strength_warning(model, ctx, d);
   return true;
 }
 
@@ -193,8 +191,9 @@ void cycles_line(PyParameterBlock& blk, std::string_view label, double n) { blk.
 
 // ---------------------------------------------------------------- soft clay
 
-void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!clay_checks(rs, model, ctx)) return;
+void soft_clay_node(PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                    Diagnostics& diag) {
+  if (!clay_checks(model, ctx, diag)) return;
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
   const SoftClayCurve cv = soft_clay_at(model, ctx, f);
 
@@ -210,17 +209,17 @@ void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, P
   const bool limiting = y < 1.0e-5 * cv.y50;
   out.es = soft_clay_secant(cv, y, ctx.pm, ctx.ym);
   if (std::isnan(out.es)) {
-    report_soft_clay_nan(rs, model, ctx, limiting);
+    report_soft_clay_nan(model, ctx, limiting, diag);
     return;
   }
   store_load_term(ctx, out);
 }
 
-void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
+void soft_clay_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (!clay_checks(rs, model, ctx)) return;
+  if (!clay_checks(model, ctx, io.diag)) return;
   const bool j_model = model == PyModelCode::kSoftClyJ;
-  Channel& rep = report_channel(rs);
+  Channel& rep = io.diag.report_channel();
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kSoftClay);
   const SoftClayCurve cv = soft_clay_at(model, ctx, f);
   const bool show_cycles = ctx.cycles >= 2.0;
@@ -274,7 +273,7 @@ void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, 
 
   const PyPlotNames names = j_model ? PyPlotNames{"API soft clay", "API soft clay", ", no. points on p-y curve no. "}
                                     : PyPlotNames{"Soft clay", "soft clay"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   table_heading_at_6_and_25(rep, lab);
   PyPrintList y;
   soft_clay_print_deflections(cv, y);
@@ -290,14 +289,14 @@ void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, 
       real_field(l, pp, 12);
       write_line(rep, l);
     }
-    write_py_line8(rs, names, i, yy, pp);
+    write_py_line8(io, names, i, yy, pp);
   }
 }
 
 // ---------------------------------------------------------------- stiff clay with free water
 
-void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!clay_checks(rs, PyModelCode::kStfClyBW, ctx)) return;
+void stiff_clay_water_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag) {
+  if (!clay_checks(PyModelCode::kStfClyBW, ctx, diag)) return;
   const double ca = stiff_clay_average(ctx, run);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
   const StiffClayWaterCurve cv = stiff_clay_water_curve(clay_input(ctx, ctx.x, ca, f));
@@ -311,14 +310,14 @@ void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunnin
 
   out.es = stiff_clay_water_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
   if (std::isnan(out.es) && !ctx.cyclic) {
-    write_line(message_channel(rs), "Error in stiff clay with water at line 502");
+    write_line(diag.message_channel(), "Error in stiff clay with water at line 502");
   }
   store_load_term(ctx, out);
 }
 
-void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& /*run*/) {
-  if (!clay_checks(rs, PyModelCode::kStfClyBW, ctx)) return;
-  Channel& rep = report_channel(rs);
+void stiff_clay_water_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& /*run*/) {
+  if (!clay_checks(PyModelCode::kStfClyBW, ctx, io.diag)) return;
+  Channel& rep = io.diag.report_channel();
   const double ca = stiff_clay_print_average(ctx);
   const double f = sloping_ground_factor(ctx.theta, ctx.deflection, SlopeSignRule::kStiffClay);
   const StiffClayWaterCurve cv = stiff_clay_water_curve(clay_input(ctx, ctx.x, ca, f));
@@ -350,7 +349,7 @@ void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunni
   if (ctx.cyclic) cycles_line(blk, "Number of Cycles of Loading", ctx.cycles);
 
   const PyPlotNames names{"Stiff clay with free water", "stiff clay with free water"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   table_heading(rep, lab, "             p,");
   PyPrintList y;
   stiff_clay_water_print_deflections(cv, y);
@@ -362,7 +361,7 @@ void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunni
     } else {
       write_py_row(rep, yy, pp);
     }
-    write_py_line8(rs, names, i, yy, pp);
+    write_py_line8(io, names, i, yy, pp);
   }
 }
 
@@ -371,10 +370,10 @@ void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunni
 namespace {
 
 // "StfClyAW" raises N below 1 to 1, "StfClyAK" only N = 0; the value stays for the run.
-double stiff_clay_cycles(RunState& rs, PyModelCode model, double n) {
+double stiff_clay_cycles(SoilState& soil, PyModelCode model, double n) {
   const bool raise = model == PyModelCode::kStfClyAK ? n == 0.0 : n < 1.0;
   if (raise) {
-    rs.problem.options.load_cycles = 1.0;
+    soil.load_cycles = 1.0;
     return 1.0;
   }
   return n;
@@ -382,11 +381,11 @@ double stiff_clay_cycles(RunState& rs, PyModelCode model, double n) {
 
 }  // namespace
 
-void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
-                         PyNodeResult& out) {
+void stiff_clay_dry_node(SoilState& soil, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
+                         PyNodeResult& out, Diagnostics& diag) {
   PyNodeContext c = ctx;
-  c.cycles = stiff_clay_cycles(rs, model, ctx.cycles);
-  if (!clay_checks(rs, model, c)) return;
+  c.cycles = stiff_clay_cycles(soil, model, ctx.cycles);
+  if (!clay_checks(model, c, diag)) return;
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);
   const StiffClayDryCurve cv = stiff_clay_dry_curve(clay_input(c, c.x, ca, f), model == PyModelCode::kStfClyAK);
@@ -401,12 +400,12 @@ void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& c
   store_load_term(c, out);
 }
 
-void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
+void stiff_clay_dry_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run) {
   const bool with_k = model == PyModelCode::kStfClyAK;
   PyNodeContext c = ctx;
-  c.cycles = stiff_clay_cycles(rs, model, ctx.cycles);
-  if (!clay_checks(rs, model, c)) return;
-  Channel& rep = report_channel(rs);
+  c.cycles = stiff_clay_cycles(io.soil, model, ctx.cycles);
+  if (!clay_checks(model, c, io.diag)) return;
+  Channel& rep = io.diag.report_channel();
   const double ca = stiff_clay_average(c, run);
   const double f = sloping_ground_factor(c.theta, c.deflection, SlopeSignRule::kStiffClay);
   const StiffClayDryCurve cv = stiff_clay_dry_curve(clay_input(c, c.x, ca, f), with_k);
@@ -439,9 +438,9 @@ void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& 
 
   const PyPlotNames names = with_k ? PyPlotNames{"Stiff clay w/o free water with k", "stiff clay w/o water with k"}
                                    : PyPlotNames{"Stiff clay w/o free water", "stiff clay w/o water"};
-  write_py_line7(rs, names, c.depth_below_head, c.node);
+  write_py_line7(io, names, c.depth_below_head, c.node);
   table_heading(rep, lab, "            p, ");
-  write_py_points(rs, rep, names, cv, stiff_clay_dry_print_deflections, stiff_clay_dry_p, c.pm, c.ym);
+  write_py_points(io, rep, names, cv, stiff_clay_dry_print_deflections, stiff_clay_dry_p, c.pm, c.ym);
 }
 
 // ---------------------------------------------------------------- layering

@@ -9,23 +9,22 @@
 
 namespace varko {
 
-struct RunState;
-
 /// Analysis step of "SoftClay" or "SoftClyJ" at one node: Es, load term and F0.
-void soft_clay_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void soft_clay_node(PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                    Diagnostics& diag);
 /// Printed curve of "SoftClay" or "SoftClyJ" at one print depth.
-void soft_clay_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run);
+void soft_clay_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "StfClyBW" at one node.
-void stiff_clay_water_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void stiff_clay_water_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "StfClyBW".
-void stiff_clay_water_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void stiff_clay_water_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "StfClyAW" or "StfClyAK" at one node.
-void stiff_clay_dry_node(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
-                         PyNodeResult& out);
+void stiff_clay_dry_node(SoilState& soil, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run,
+                         PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "StfClyAW" or "StfClyAK".
-void stiff_clay_dry_print(RunState& rs, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run);
+void stiff_clay_dry_print(PyModelIo& io, PyModelCode model, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Equivalent depth of the top of a clay layer whose layers above integrate
 /// to `integral`, with the values of the layer's first node.

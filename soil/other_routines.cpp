@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_state.hpp"
 #include "output/report.hpp"
 #include "soil/py_curve_print.hpp"
 
@@ -32,8 +30,8 @@ void table_heading_at_22(Channel& rep, const UnitLabels& lab) {
 
 // ---------------------------------------------------------------- cemented silt
 
-void write_error_48(RunState& rs, const PyNodeContext& ctx) {
-  for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+void write_error_48(const PyNodeContext& ctx, Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(InputError::kSiltCohesionZero));
     write_line(*ch, "Problem: A negative or zero value of cohesion was input for ");
     write_line(*ch, "a soil defined as a silt.");
@@ -47,11 +45,11 @@ void write_error_48(RunState& rs, const PyNodeContext& ctx) {
     write_line(*ch, "Solution:  Please revise and correct the input data.  ");
     write_line(*ch, "Both cohesion and friction angle should be non-zero for silt soils.");
   }
-  input_error_stop(rs, InputError::kSiltCohesionZero);
+  d.stop(InputError::kSiltCohesionZero);
 }
 
-void write_error_10(RunState& rs) {
-  for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+void write_error_10(Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(InputError::kSiltFrictionZero));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  A negative or zero value was input for the friction angle for a silt.");
@@ -59,11 +57,11 @@ void write_error_10(RunState& rs) {
     write_line(*ch, "Solution:  Please revise and correct the input data.  ");
     write_line(*ch, "Both cohesion and friction angle must be non-zero for the cemented silt soil.");
   }
-  input_error_stop(rs, InputError::kSiltFrictionZero);
+  d.stop(InputError::kSiltFrictionZero);
 }
 
-void write_error_23(RunState& rs, int layer) {
-  for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+void write_error_23(int layer, Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(RuntimeError::kSiltSlope));
     write_blank_lines(*ch, 1);
     write_line(*ch, "A runtime error occurred due to the ground slope angle being");
@@ -76,11 +74,11 @@ void write_error_23(RunState& rs, int layer) {
     write_line(*ch, "the angle of friction or convert the layer into an equivalent");
     write_line(*ch, "strength clay layer.");
   }
-  runtime_error_stop(rs, RuntimeError::kSiltSlope);
+  d.stop(RuntimeError::kSiltSlope);
 }
 
-void write_error_11(RunState& rs, int layer) {
-  for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+void write_error_11(int layer, Diagnostics& d) {
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_line(*ch, error_heading(InputError::kSiltSlopeTooSteep));
     write_line(*ch, "An error was detected in the input data when computing a p-y.");
     write_line(*ch, Line().a("curve using the criteria for silt for layer ").i0(layer).a("."));
@@ -89,7 +87,7 @@ void write_error_11(RunState& rs, int layer) {
     write_line(*ch, "Solution:  Set the value for slope angle to be less than ");
     write_line(*ch, "the angle of friction.");
   }
-  input_error_stop(rs, InputError::kSiltSlopeTooSteep);
+  d.stop(InputError::kSiltSlopeTooSteep);
 }
 
 CementedSiltInput silt_input(const PyNodeContext& ctx) {
@@ -112,8 +110,9 @@ CementedSiltInput silt_input(const PyNodeContext& ctx) {
 }
 
 // The parameter lines from "Soil Layer Number" to "Pu = A Pu,phi + Pu,c".
-void silt_parameter_lines(RunState& rs, PyParameterBlock& blk, const PyNodeContext& ctx, const CementedSiltCurve& cv) {
-  Channel& rep = report_channel(rs);
+void silt_parameter_lines(PyParameterBlock& blk, const PyNodeContext& ctx, const CementedSiltCurve& cv,
+                          Diagnostics& d) {
+  Channel& rep = d.report_channel();
   const UnitLabels& lab = blk.labels();
   layer_number_line(rep, ctx.layer, 12);
   blk.depth("Depth below pile head", ctx.depth_below_head);
@@ -137,39 +136,39 @@ void silt_parameter_lines(RunState& rs, PyParameterBlock& blk, const PyNodeConte
 }
 
 // Checks and the curve of a node; false after an error.
-bool silt_at(RunState& rs, const PyNodeContext& ctx, CementedSiltCurve& cv) {
-  if (ctx.c < 1e-10 && ctx.vertical_depth > rs.soil.layer_top(ctx.layer)) {
-    write_error_48(rs, ctx);
+bool silt_at(const SoilState& soil, const PyNodeContext& ctx, CementedSiltCurve& cv, Diagnostics& diag) {
+  if (ctx.c < 1e-10 && ctx.vertical_depth > soil.layer_top(ctx.layer)) {
+    write_error_48(ctx, diag);
     return false;
   }
   if (ctx.phi < 1e-10) {
-    write_error_10(rs);
+    write_error_10(diag);
     return false;
   }
   const double t = std::fabs(ctx.theta);
   if (ctx.phi < t) {
-    write_error_23(rs, ctx.layer);
+    write_error_23(ctx.layer, diag);
     return false;
   }
   const double ct = std::cos(ctx.theta), cf = std::cos(ctx.phi);
   if (ct * ct - cf * cf < 1e-10 && ctx.c <= 0.0) {
-    write_error_11(rs, ctx.layer);
+    write_error_11(ctx.layer, diag);
     return false;
   }
   cv = cemented_silt_curve(silt_input(ctx));
   if (cv.type == 0) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = diag.report_channel();
     write_blank_lines(rep, 2);
     write_line(rep, error_heading(RuntimeError::kCementedSoilShape));
     write_line(rep, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(rep, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
     PyParameterBlock blk(rep, ctx.units);
-    silt_parameter_lines(rs, blk, ctx, cv);
-    Channel& msg = message_channel(rs);
+    silt_parameter_lines(blk, ctx, cv, diag);
+    Channel& msg = diag.message_channel();
     write_line(msg, error_heading(RuntimeError::kCementedSoilShape));
     write_line(msg, "PROBLEM:  The curve shape could not be determined for cemented c-phi soil p-y curve.");
     write_line(msg, "SOLUTION: Check the input data for the cemented c-phi soil layers.");
-    error_stop(rs, "RUN00010", RuntimeError::kCementedSoilShape);
+    diag.stop("RUN00010", kRuntimeErrorBase + number_of(RuntimeError::kCementedSoilShape));
     return false;
   }
   return true;
@@ -181,9 +180,10 @@ double cemented_silt_equivalent_depth(const PyNodeContext& first, double integra
   return cemented_silt_equivalent_depth(first.b, first.phi, first.gamma, first.c, first.z, first.cyclic, integral);
 }
 
-void cemented_silt_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void cemented_silt_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                        Diagnostics& diag) {
   CementedSiltCurve cv;
-  if (!silt_at(rs, ctx, cv)) return;
+  if (!silt_at(soil, ctx, cv, diag)) return;
   if (ctx.layer == 1 && ctx.pile_head_below_ground) {
     // The whole of layer 1 from the ground surface, where pu = 3·c·b.
     run.f0 = 0.5 * (3.0 * ctx.c * ctx.b + cv.pu) * ctx.layer1_thickness;
@@ -197,22 +197,22 @@ void cemented_silt_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& 
   }
   run.pu_previous = cv.pu;
   out.es = cemented_silt_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
-  if (out.es < 0.0) write_line(message_channel(rs), "An error ocurred");
+  if (out.es < 0.0) write_line(diag.message_channel(), "An error ocurred");
   out.store_load_term = ctx.use_soil_movement;
   if (ctx.use_soil_movement) out.load_term = out.es * ctx.soil_movement + ctx.distributed_load;
 }
 
-void cemented_silt_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void cemented_silt_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   CementedSiltCurve cv;
-  if (!silt_at(rs, ctx, cv)) return;
-  Channel& rep = report_channel(rs);
+  if (!silt_at(io.soil, ctx, cv, io.diag)) return;
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, ctx.cyclic ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
                              : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
   PyParameterBlock blk(rep, ctx.units);
   const UnitLabels& lab = blk.labels();
-  silt_parameter_lines(rs, blk, ctx, cv);
+  silt_parameter_lines(blk, ctx, cv, io.diag);
   if (cv.type == 1) {
     blk.text("This is a type 1 curve, including the parabolic section, with Yk < Ym < Yu.");
     blk.number("Slope m from point m to point u", cv.m);
@@ -247,11 +247,11 @@ void cemented_silt_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning&
   blk.number("y-multiplier", ctx.ym, 5);
 
   const PyPlotNames names{"Cemented silt", "cemented c-phi"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   write_blank_lines(rep, 1);
   write_line(rep, Line().a("        y, ").a(lab.length).a("             p,").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
-  write_py_points(rs, rep, names, cv, cemented_silt_print_deflections, cemented_silt_p, ctx.pm, ctx.ym);
+  write_py_points(io, rep, names, cv, cemented_silt_print_deflections, cemented_silt_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- loess
@@ -259,10 +259,10 @@ void cemented_silt_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning&
 namespace {
 
 // Number of cycles N for the loess criteria; false after input error 70.
-bool loess_cycles(RunState& rs, const PyNodeContext& ctx, double& n) {
+bool loess_cycles(const PyNodeContext& ctx, double& n, Diagnostics& d) {
   n = std::fabs(ctx.cycles);
   if (n > 10.1) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = d.report_channel();
     write_blank_lines(rep, 2);
     write_line(rep, error_heading(InputError::kLoessCycles));
     write_line(rep, rep.line()
@@ -274,36 +274,37 @@ bool loess_cycles(RunState& rs, const PyNodeContext& ctx, double& n) {
                "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
     write_line(rep,
                "SOLUTION: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
-    error_stop(rs, "INP00170", InputError::kLoessCycles);
+    d.stop("INP00170", kInputErrorBase + number_of(InputError::kLoessCycles));
     return false;
   }
   if (n < 1.0) n = 1.0;
   return true;
 }
 
-LoessCurve loess_at(RunState& rs, const PyNodeContext& ctx, double n) {
-  const SoilLayer& L = rs.problem.layers(ctx.layer);
-  const double qc = interpolate(L.top.qc, L.bottom.qc, rs.soil.layer_top(ctx.layer), rs.soil.layer_bottom(ctx.layer),
-                                ctx.vertical_depth);
+LoessCurve loess_at(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, double n) {
+  const SoilLayer& L = problem.layers(ctx.layer);
+  const double qc =
+      interpolate(L.top.qc, L.bottom.qc, soil.layer_top(ctx.layer), soil.layer_bottom(ctx.layer), ctx.vertical_depth);
   return loess_curve(qc, ctx.b, ctx.depth_below_head, n, ctx.units);
 }
 
 }  // namespace
 
-void loess_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void loess_node(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                PyNodeResult& out, Diagnostics& diag) {
   (void)run;
   double n = 1.0;
-  if (!loess_cycles(rs, ctx, n)) return;
-  const LoessCurve cv = loess_at(rs, ctx, n);
+  if (!loess_cycles(ctx, n, diag)) return;
+  const LoessCurve cv = loess_at(problem, soil, ctx, n);
   out.es = loess_secant(cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
 
-void loess_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void loess_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
   double n = 1.0;
-  if (!loess_cycles(rs, ctx, n)) return;
-  const LoessCurve cv = loess_at(rs, ctx, n);
-  Channel& rep = report_channel(rs);
+  if (!loess_cycles(ctx, n, io.diag)) return;
+  const LoessCurve cv = loess_at(io.problem, io.soil, ctx, n);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve for Loess");
   PyParameterBlock blk(rep, ctx.units);
@@ -321,9 +322,9 @@ void loess_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
   blk.number("y-multiplier", ctx.ym, 5);
 
   const PyPlotNames names{"Loess", "Loess"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   table_heading_at_22(rep, lab);
-  write_py_points(rs, rep, names, cv, loess_print_deflections, loess_p, ctx.pm, ctx.ym);
+  write_py_points(io, rep, names, cv, loess_print_deflections, loess_p, ctx.pm, ctx.ym);
 }
 
 // ---------------------------------------------------------------- Piedmont residual soil
@@ -336,8 +337,8 @@ struct PiedmontNode {
   PiedmontCurve cv;
 };
 
-PiedmontNode piedmont_at(RunState& rs, const PyNodeContext& ctx) {
-  const SoilLayer& L = rs.problem.layers(ctx.layer);
+PiedmontNode piedmont_at(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx) {
+  const SoilLayer& L = problem.layers(ctx.layer);
   PiedmontNode n;
   n.test_type = L.top.test_type;
   double top = 0.0, bottom = 0.0;
@@ -357,23 +358,24 @@ PiedmontNode piedmont_at(RunState& rs, const PyNodeContext& ctx) {
     default:
       break;
   }
-  n.value = interpolate(top, bottom, rs.soil.layer_top(ctx.layer), rs.soil.layer_bottom(ctx.layer), ctx.vertical_depth);
+  n.value = interpolate(top, bottom, soil.layer_top(ctx.layer), soil.layer_bottom(ctx.layer), ctx.vertical_depth);
   n.cv = piedmont_curve(piedmont_modulus(n.test_type, n.value, ctx.units), ctx.b);
   return n;
 }
 
 }  // namespace
 
-void piedmont_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+void piedmont_node(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out) {
   (void)run;
-  const PiedmontNode n = piedmont_at(rs, ctx);
+  const PiedmontNode n = piedmont_at(problem, soil, ctx);
   out.es = piedmont_secant(n.cv, relative_deflection(ctx), ctx.pm, ctx.ym);
 }
 
-void piedmont_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void piedmont_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  const PiedmontNode n = piedmont_at(rs, ctx);
-  Channel& rep = report_channel(rs);
+  const PiedmontNode n = piedmont_at(io.problem, io.soil, ctx);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using the Piedmont Residual Soil Criteria");
   PyParameterBlock blk(rep, ctx.units);
@@ -407,9 +409,9 @@ void piedmont_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run)
   blk.number("y-multiplier", ctx.ym, 5);
 
   const PyPlotNames names{"Piedmont residual", "Piedmont residual soil"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   table_heading_at_22(rep, lab);
-  write_py_points(rs, rep, names, n.cv, piedmont_print_deflections, piedmont_p, ctx.pm, ctx.ym);
+  write_py_points(io, rep, names, n.cv, piedmont_print_deflections, piedmont_p, ctx.pm, ctx.ym);
 }
 
 }  // namespace varko

@@ -10,24 +10,25 @@
 
 namespace varko {
 
-struct RunState;
-
 /// Analysis step of "Cem Silt" at one node: Es, load term and F0.
-void cemented_silt_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void cemented_silt_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out,
+                        Diagnostics& diag);
 /// Printed curve of "Cem Silt".
-void cemented_silt_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void cemented_silt_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 /// Equivalent depth of the top of a "Cem Silt" layer whose layers above
 /// integrate to `integral`, with the values of the layer's first node.
 double cemented_silt_equivalent_depth(const PyNodeContext& first, double integral);
 
 /// Analysis step of "KS Loess" at one node (no soil-movement term).
-void loess_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void loess_node(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "KS Loess".
-void loess_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void loess_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "Piedmont" at one node (no soil-movement term).
-void piedmont_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void piedmont_node(const ProblemData& problem, const SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out);
 /// Printed curve of "Piedmont".
-void piedmont_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void piedmont_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 }  // namespace varko

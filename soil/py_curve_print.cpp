@@ -1,9 +1,8 @@
 #include "soil/py_curve_print.hpp"
 
 #include "core/units.hpp"
-#include "engine/results_recorder.hpp"
-#include "engine/run_state.hpp"
 #include "output/plot.hpp"
+#include "output/py_curve_sink.hpp"
 #include "output/report.hpp"
 
 namespace varko {
@@ -64,43 +63,54 @@ void PyParameterBlock::text(std::string_view s) { write_line(report_, s); }
 
 void PyParameterBlock::blank() { write_blank_lines(report_, 1); }
 
-void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int curve) {
-  const bool si = is_si(rs.problem.options.units);
+void sink_py_curve(const PyModelIo& io, std::string_view model, double depth, int curve) {
+  PyCurveSink* sink = io.sink;
+  if (sink == nullptr) return;
+  // The results give depths in the unit the report prints them in: feet in US customary units.
+  sink->py_curve(model, is_uscs(io.problem.options.units) ? depth / kInchesPerFoot : depth, curve);
+}
+
+void sink_py_point(const PyModelIo& io, double y, double p) {
+  if (PyCurveSink* sink = io.sink) sink->py_point(y, p);
+}
+
+void write_py_line7(PyModelIo& io, const PyPlotNames& names, double depth, int curve) {
+  const bool si = is_si(io.problem.options.units);
   Line tag;
   tag.a("Line 7:  ").a(names.line7).a(si ? " p-y curve depth (m)" : " p-y curve depth (in)");
   tag.a(names.line7_tail).i0(curve);
   Line rec = plot_record();
   rec.e(depth, 15, 7).i(kPyPrintPoints, 5);
-  write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_curve(rs, names.line7, depth, curve);
+  write_plot_record(io.plot, rec, tag.str());
+  sink_py_curve(io, names.line7, depth, curve);
 }
 
-void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, double p) {
-  const bool si = is_si(rs.problem.options.units);
+void write_py_line8(PyModelIo& io, const PyPlotNames& names, int i, double y, double p) {
+  const bool si = is_si(io.problem.options.units);
   Line tag;
   tag.a("Line 8(").i0(i).a(si ? "): y(m), p(kN/m), for " : "): y(in), p(lb/in), for ").a(names.line8);
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
-  write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_point(rs, y, p);
+  write_plot_record(io.plot, rec, tag.str());
+  sink_py_point(io, y, p);
 }
 
-void write_liquefied_line7(RunState& rs, double depth, int curve) {
+void write_liquefied_line7(PyModelIo& io, double depth, int curve) {
   Line tag;
   tag.a("Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ").i0(curve);
   Line rec = plot_record();
   rec.e(depth, 15, 7).i(kPyPrintPoints, 5);
-  write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_curve(rs, "Liquefied sand", depth, curve);
+  write_plot_record(io.plot, rec, tag.str());
+  sink_py_curve(io, "Liquefied sand", depth, curve);
 }
 
-void write_liquefied_line8(RunState& rs, int i, double y, double p) {
+void write_liquefied_line8(PyModelIo& io, int i, double y, double p) {
   Line tag;
   tag.a("Line 8(").i(i, 2).a("): y, p, for liquefied sand");
   Line rec = plot_record();
   rec.e(y, 15, 7).e(p, 15, 7);
-  write_plot_record(rs.run.plot, rec, tag.str());
-  record_py_point(rs, y, p);
+  write_plot_record(io.plot, rec, tag.str());
+  sink_py_point(io, y, p);
 }
 
 void write_py_row(Channel& report, double y, double p, std::string_view marker) {

@@ -9,10 +9,9 @@
 #include "output/channels.hpp"
 #include "output/unit_labels.hpp"
 #include "soil/py_curve_common.hpp"
+#include "soil/py_model_context.hpp"
 
 namespace varko {
-
-struct RunState;
 
 /// The parameter block of one printed curve, written to the report channel.
 class PyParameterBlock {
@@ -57,13 +56,17 @@ struct PyPlotNames {
   std::string_view line7_tail = ", no. p-y points on curve no. ";
 };
 
+/// Hands the start of a printed curve at `depth` (in or m) to the run's curve sink, if any.
+void sink_py_curve(const PyModelIo& io, std::string_view model, double depth, int curve);
+/// Hands a point of the printed curve to the run's curve sink, if any.
+void sink_py_point(const PyModelIo& io, double y, double p);
 /// Writes "Line 7" for a curve of 17 points at `depth` with the curve number.
-void write_py_line7(RunState& rs, const PyPlotNames& names, double depth, int curve);
+void write_py_line7(PyModelIo& io, const PyPlotNames& names, double depth, int curve);
 /// Writes "Line 8" for point i with y and p (already multiplied by ym and pm).
-void write_py_line8(RunState& rs, const PyPlotNames& names, int i, double y, double p);
+void write_py_line8(PyModelIo& io, const PyPlotNames& names, int i, double y, double p);
 /// "Line 7" and "Line 8" of the liquefied-sand curves, whose texts carry no unit.
-void write_liquefied_line7(RunState& rs, double depth, int curve);
-void write_liquefied_line8(RunState& rs, int i, double y, double p);
+void write_liquefied_line7(PyModelIo& io, double depth, int curve);
+void write_liquefied_line8(PyModelIo& io, int i, double y, double p);
 
 /// A table row: 3 blanks, y (real-number field of 12), 5 blanks, p likewise.
 void write_py_row(Channel& report, double y, double p, std::string_view marker = {});
@@ -73,7 +76,7 @@ void write_py_row_fixed(Channel& report, double y, double p);
 /// The points of a printed curve: a table row and a "Line 8" record for each of
 /// the model's print deflections y, written as (ym y, pm p(y)).
 template <typename Curve>
-void write_py_points(RunState& rs, Channel& report, const PyPlotNames& names, const Curve& cv,
+void write_py_points(PyModelIo& io, Channel& report, const PyPlotNames& names, const Curve& cv,
                      std::type_identity_t<void (*)(const Curve&, PyPrintList&)> print_deflections,
                      std::type_identity_t<double (*)(const Curve&, double)> p_of_y, double pm, double ym) {
   PyPrintList y;
@@ -81,7 +84,7 @@ void write_py_points(RunState& rs, Channel& report, const PyPlotNames& names, co
   for (int k = 1; k <= kPyPrintPoints; ++k) {
     const double yy = ym * y(k), pp = pm * p_of_y(cv, y(k));
     write_py_row(report, yy, pp);
-    write_py_line8(rs, names, k, yy, pp);
+    write_py_line8(io, names, k, yy, pp);
   }
 }
 

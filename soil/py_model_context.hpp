@@ -6,8 +6,26 @@
 // The model routines never reach into the framework's tables.
 
 #include "input/problem_data.hpp"
+#include "output/channels.hpp"
+#include "output/diagnostics.hpp"
+#include "output/py_curve_sink.hpp"
+#include "output/unit_labels.hpp"
+#include "soil/soil_state.hpp"
 
 namespace varko {
+
+/// What the framework and the model routines read and write besides a node:
+/// the problem as read, the soil workspace, the run's diagnostics (the error
+/// state and the report and message channels) and, for the printed curves, the
+/// plot channel, the unit labels and the curve sink.
+struct PyModelIo {
+  const ProblemData& problem;
+  SoilState& soil;
+  Diagnostics& diag;
+  Channel& plot;             ///< plot records "Line 6" to "Line 8" of the printed curves
+  const UnitLabels& labels;  ///< units of the report
+  PyCurveSink* sink;         ///< receives the printed curves; none unless the results are recorded
+};
 
 /// Values at one node (analysis) or one print depth (print mode), looked up by the framework.
 struct PyNodeContext {
@@ -44,6 +62,7 @@ struct PyNodeContext {
   double j = 0.5;          ///< J ("SoftClay": 0.5; "SoftClyJ": profile value)
   double phi = 0.0;        ///< friction angle, radians
   double k = 0.0;          ///< modulus of subgrade reaction interpolated in the layer, lb/in³ or kN/m³
+  double ei = 0.0;         ///< bending stiffness of the pile at the depth ("MassRock" only)
   bool k_default = false;  ///< the layer's k is the model default
 
   double ground_slope = 0.0;       ///< radians

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/run_state.hpp"
 #include "output/report.hpp"
 #include "soil/py_curve_print.hpp"
 
@@ -53,9 +51,9 @@ void accumulate_f0(const PyNodeContext& ctx, PyLayerRunning& run, double pu) {
   run.pu_previous = pu;
 }
 
-void report_reese_nan(RunState& rs, const PyNodeContext& ctx, bool limiting) {
+void report_reese_nan(const PyNodeContext& ctx, bool limiting, Diagnostics& d) {
   const RuntimeError n = reese_sand_nan_error(limiting);
-  Channel& rep = report_channel(rs);
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(n));
   write_line(rep, limiting ? "The default value of soil modulus computed in Reese Sand is not-a-number for "
                            : "The computed value of soil modulus computed in Reese Sand is not-a-number for ");
@@ -63,71 +61,71 @@ void report_reese_nan(RunState& rs, const PyNodeContext& ctx, bool limiting) {
   write_line(rep, "This problem is usually due to a required soil property being left equal to zero ");
   write_line(rep, "or the combined effect of pile batter and ground slope exceeding the friction ");
   write_line(rep, "angle of one of the sand layers.");
-  runtime_error_stop(rs, n);
+  d.stop(n);
 }
 
 // Input errors 8 and 9 of the Reese sand; false when the routine must return.
-bool reese_sand_checks(RunState& rs, const PyNodeContext& ctx) {
+bool reese_sand_checks(const PyNodeContext& ctx, Diagnostics& d) {
   if (sand_friction_missing(ctx.phi)) {
-    Channel& msg = message_channel(rs);
+    Channel& msg = d.message_channel();
     write_line(msg, error_heading(InputError::kReeseSandFrictionZero));
     write_line(msg, "An error was detected in the input data for friction angle.");
     write_line(msg, "Problem:  Zero was input for the friction angle for a sand when computing ");
     write_line(msg, "          a p-y curve using the Reese et al. criteria.");
     write_line(msg, "Solution: Check values of soil strength values and revise the input data.");
-    input_error_stop(rs, InputError::kReeseSandFrictionZero);
+    d.stop(InputError::kReeseSandFrictionZero);
     return false;
   }
   if (sand_friction_warning(PyModelCode::kSand, ctx.phi) != Warning::kNone) {
-    Channel& msg = message_channel(rs);
+    Channel& msg = d.message_channel();
     write_line(msg, "An unreasonable value for friction angle was input for a Reese sand layer. ");
     write_line(msg, "The input value is either smaller than 20 degrees or higher than 48 degrees.");
     write_line(msg, "The input data should be checked for correctness.");
     write_line(msg, "The input value for friction angle was used in computations.");
-    record_warning(rs, Warning::kSandFrictionAngle);
+    d.warn(Warning::kSandFrictionAngle);
   }
   if (ctx.layer == 1 && std::fabs(ctx.theta) > 1.0e-10 && sand_slope_too_steep(ctx.theta, ctx.phi)) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = d.report_channel();
     write_line(rep, error_heading(InputError::kReeseSandSlopeTooSteep));
     write_line(rep, "An error was found in the input data when computing a p-y curve using ");
     write_line(rep, rep.line().a("the Reese sand criteria for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  The angle of the ground slope can not be greater than the ");
     write_line(rep, "internal friction angle of the sand.");
     write_line(rep, "Solution:  Set the value for slope angle to be less than the angle of friction.");
-    input_error_stop(rs, InputError::kReeseSandSlopeTooSteep);
+    d.stop(InputError::kReeseSandSlopeTooSteep);
     return false;
   }
   return true;
 }
 
 // Input errors 1 and 2 and warning 303 of the API sand; false when the routine must return.
-bool api_sand_checks(RunState& rs, const PyNodeContext& ctx) {
+bool api_sand_checks(const ProblemData& problem, const PyNodeContext& ctx, Diagnostics& diag) {
   if (sand_friction_warning(PyModelCode::kApiSand, ctx.phi) != Warning::kNone) {
     // Counted once for each input value of the layer outside the range, not at
     // every node and iteration; an angle met only at an interface with another
     // layer counts once for itself.
-    const SoilLayer& L = rs.problem.layers(ctx.layer);
+    const SoilLayer& L = problem.layers(ctx.layer);
     bool counted = false;
     for (double phi_degrees : {L.top.phi, L.bottom.phi}) {
       if (phi_degrees >= 20.0 && phi_degrees <= 48.0) continue;
-      record_warning_once(rs, Warning::kApiSandFrictionAngle, ctx.layer, phi_degrees);
+      diag.warn_once(Warning::kApiSandFrictionAngle, ctx.layer, phi_degrees);
       counted = true;
     }
-    if (!counted) record_warning_once(rs, Warning::kApiSandFrictionAngle, ctx.layer, ctx.phi);
+    if (!counted) diag.warn_once(Warning::kApiSandFrictionAngle, ctx.layer, ctx.phi);
   }
   if (!ctx.first_node && sand_friction_missing(ctx.phi)) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kApiSandFrictionZero));
     write_line(rep, "An error was detected in the input data when computing a p-y.");
     write_line(rep, rep.line().a("curve using the API sand criteria for layer ").i0(ctx.layer));
     write_line(rep, "Problem:  A zero was input for the friction angle for sand.");
     write_line(rep, "Solution:  Check the friction angle values and revise the ");
     write_line(rep, "data to correct this problem.");
-    input_error_stop(rs, InputError::kApiSandFrictionZero);
+    diag.stop(InputError::kApiSandFrictionZero);
     return false;
   }
   if (ctx.layer == 1 && std::fabs(ctx.theta) > 1.0e-10 && sand_slope_too_steep(ctx.theta, ctx.phi)) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = diag.report_channel();
     write_line(rep, error_heading(InputError::kApiSandSlopeTooSteep));
     write_line(rep, "An error was detected in the input data when computing a p-y curve using the ");
     write_line(rep, rep.line().a("API criteria for sand for layer ").i0(ctx.layer));
@@ -135,7 +133,7 @@ bool api_sand_checks(RunState& rs, const PyNodeContext& ctx) {
     write_line(rep, "          greater than the internal friction angle of the sand.");
     write_line(rep, "Solution: Set the combined values for pile batter and ground slope angle to ");
     write_line(rep, "          be less than the angle of friction.");
-    input_error_stop(rs, InputError::kApiSandSlopeTooSteep);
+    diag.stop(InputError::kApiSandSlopeTooSteep);
     return false;
   }
   return true;
@@ -162,24 +160,24 @@ void common_depth_lines(PyParameterBlock& blk, const PyNodeContext& ctx) {
 
 // ---------------------------------------------------------------- Reese sand
 
-void reese_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!reese_sand_checks(rs, ctx)) return;
+void reese_sand_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag) {
+  if (!reese_sand_checks(ctx, diag)) return;
   const ReeseSandCurve cv = reese_sand_curve(sand_input(ctx));
   accumulate_f0(ctx, run, cv.pu);
   const double y = relative_deflection(ctx);
   out.es = reese_sand_secant(cv, y, ctx.pm, ctx.ym);
   if (std::isnan(out.es)) {
-    report_reese_nan(rs, ctx, y < 1.0e-14);
+    report_reese_nan(ctx, y < 1.0e-14, diag);
     return;
   }
   store_load_term(ctx, out);
 }
 
-void reese_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void reese_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (!reese_sand_checks(rs, ctx)) return;
+  if (!reese_sand_checks(ctx, io.diag)) return;
   const ReeseSandCurve cv = reese_sand_curve(sand_input(ctx));
-  Channel& rep = report_channel(rs);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, ctx.cyclic ? "p-y Curve in Sand Computed Using Reese Criteria for Cyclic Loading Conditions"
                              : "p-y Curve in Sand Computed Using Reese Criteria for Static Loading Conditions");
@@ -240,7 +238,7 @@ void reese_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& ru
   }
 
   const PyPlotNames names{"Reese sand", "sand"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   write_blank_lines(rep, 1);
   write_line(rep, rep.line().t(10).a("y, ").a(lab.length).t(26).a("p, ").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
@@ -249,7 +247,7 @@ void reese_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& ru
     const double yy = ctx.ym * t.y(i);
     const double pp = ctx.pm * t.p(i);
     write_py_row(rep, yy, pp, t.marked[i - 1] ? "   *" : "");
-    write_py_line8(rs, names, i, yy, pp);
+    write_py_line8(io, names, i, yy, pp);
   }
   if (t.any_marked) write_line(rep, "* p value(s) computed using p = k * Eff x * y ");
   if (ctx.k_default) write_line(rep, "The above p-y curve was computed using internal default values of k.");
@@ -279,19 +277,20 @@ ApiSandNodeCurve api_sand_curve_at_node(SoilState& soil, const PyNodeContext& ct
 
 }  // namespace
 
-void api_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  if (!api_sand_checks(rs, ctx)) return;
-  const ApiSandNodeCurve node = api_sand_curve_at_node(rs.soil, ctx);
+void api_sand_node(const ProblemData& problem, SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out, Diagnostics& diag) {
+  if (!api_sand_checks(problem, ctx, diag)) return;
+  const ApiSandNodeCurve node = api_sand_curve_at_node(soil, ctx);
   accumulate_f0(ctx, run, node.integral_resistance);
   out.es = api_sand_secant(node.curve, relative_deflection(ctx), ctx.pm, ctx.ym);
   store_load_term(ctx, out);
 }
 
-void api_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void api_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  if (!api_sand_checks(rs, ctx)) return;
+  if (!api_sand_checks(io.problem, ctx, io.diag)) return;
   const ApiSandCurve cv = api_sand_curve(sand_input(ctx));
-  Channel& rep = report_channel(rs);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, ctx.cyclic ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                              : "p-y Curve Computed Using API Sand Criteria for Static Loading");
@@ -326,7 +325,7 @@ void api_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run)
   }
 
   const PyPlotNames names{"API sand", "API sand"};
-  write_py_line7(rs, names, ctx.depth_below_head, ctx.node);
+  write_py_line7(io, names, ctx.depth_below_head, ctx.node);
   write_blank_lines(rep, 1);
   write_line(rep, blk.si() ? "    y, meter           p, kN/meter   " : "    y, inches           p, lb/inch   ");
   write_line(rep, "----------------    -----------------");
@@ -336,7 +335,7 @@ void api_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run)
     const double yy = ctx.ym * y(i);
     const double pp = ctx.pm * api_sand_p(cv, y(i));
     write_py_row_fixed(rep, yy, pp);
-    write_py_line8(rs, names, i, yy, pp);
+    write_py_line8(io, names, i, yy, pp);
   }
   if (ctx.k_default) write_line(rep, "The above p-y curve was computed using the internal default value of k.");
 }
@@ -345,9 +344,9 @@ void api_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run)
 
 namespace {
 
-LiquefiedSandCurve liquefied_at(RunState& rs, const PyNodeContext& ctx) {
+LiquefiedSandCurve liquefied_at(SoilState& soil, const PyNodeContext& ctx) {
   // A number of cycles of 0 or less is raised to 1 for the rest of the run.
-  if (rs.problem.options.load_cycles <= 0.0) rs.problem.options.load_cycles = 1.0;
+  if (soil.load_cycles <= 0.0) soil.load_cycles = 1.0;
   LiquefiedSandInput in;
   in.units = ctx.units;
   in.b = ctx.b;
@@ -359,8 +358,8 @@ LiquefiedSandCurve liquefied_at(RunState& rs, const PyNodeContext& ctx) {
 
 }  // namespace
 
-void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
-  const LiquefiedSandCurve cv = liquefied_at(rs, ctx);
+void liquefied_sand_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out) {
+  const LiquefiedSandCurve cv = liquefied_at(soil, ctx);
   accumulate_f0(ctx, run, cv.pu);
   // Layers below see this integral even when it is below 0.01.
   run.substitute = run.f0;
@@ -368,10 +367,10 @@ void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning&
   store_load_term(ctx, out);
 }
 
-void liquefied_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run) {
+void liquefied_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run) {
   (void)run;
-  const LiquefiedSandCurve cv = liquefied_at(rs, ctx);
-  Channel& rep = report_channel(rs);
+  const LiquefiedSandCurve cv = liquefied_at(io.soil, ctx);
+  Channel& rep = io.diag.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, "p-y Curve Computed Using Liquefied Sand Criteria");
   PyParameterBlock blk(rep, ctx.units);
@@ -398,7 +397,7 @@ void liquefied_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning
     blk.text("NOTE: The normalized depth of the p-y curve is deeper than the depth of ");
     blk.text("6.0 meters recommended by Rollins, et al. (2005)");
   }
-  write_liquefied_line7(rs, ctx.depth_below_head, ctx.node);
+  write_liquefied_line7(io, ctx.depth_below_head, ctx.node);
   write_blank_lines(rep, 1);
   write_line(rep, rep.line().a("        y, ").a(lab.length).a("            p, ").a(lab.force_per_length));
   write_line(rep, "----------------    -----------------");
@@ -408,7 +407,7 @@ void liquefied_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning
     const double yy = ctx.ym * y(i);
     const double pp = ctx.pm * liquefied_sand_p(cv, y(i));
     write_py_row(rep, yy, pp);
-    write_liquefied_line8(rs, i, yy, pp);
+    write_liquefied_line8(io, i, yy, pp);
   }
 }
 

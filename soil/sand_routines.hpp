@@ -10,22 +10,21 @@
 
 namespace varko {
 
-struct RunState;
-
 /// Analysis step of "Sand" (Reese et al.) at one node.
-void reese_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void reese_sand_node(const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "Sand".
-void reese_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void reese_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "API Sand" at one node.
-void api_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void api_sand_node(const ProblemData& problem, SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run,
+                   PyNodeResult& out, Diagnostics& diag);
 /// Printed curve of "API Sand".
-void api_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void api_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Analysis step of "Liq Sand" at one node; run.substitute follows run.f0.
-void liquefied_sand_node(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
+void liquefied_sand_node(SoilState& soil, const PyNodeContext& ctx, PyLayerRunning& run, PyNodeResult& out);
 /// Printed curve of "Liq Sand".
-void liquefied_sand_print(RunState& rs, const PyNodeContext& ctx, PyLayerRunning& run);
+void liquefied_sand_print(PyModelIo& io, const PyNodeContext& ctx, PyLayerRunning& run);
 
 /// Equivalent depth of the top of a "Sand" or "API Sand" layer whose layers
 /// above integrate to `integral`, with the values of the layer's first node.

@@ -71,8 +71,11 @@ struct SoilState {
   // Current call of a model routine.
   int range_first = 0, range_last = 0;  ///< nodes (analysis) or print depths (print mode)
   bool print_mode = false;
-  bool at_profile_node = false;  ///< last fn_c depth lay on an interior profile point
-  double soft_clay_j = 0.5;      ///< J of Matlock soft clay
+  double soft_clay_j = 0.5;  ///< J of Matlock soft clay
+  /// Number of cycles of loading the criteria work with: the input value,
+  /// set when the run starts; the criteria that need at least one cycle
+  /// raise it to 1, and it stays so for the rest of the run.
+  double load_cycles = 0.0;
 
   // Print procedure.
   int n_print = 0;                                      ///< print depths of the run (stored only)

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "soil/py_framework.hpp"
 #include "soil/py_models.hpp"
@@ -55,32 +54,31 @@ double between(const SoilLayer& L, double top, double bottom, double d) {
 
 }  // namespace
 
-void user_input_py(RunState& rs, int layer) {
-  SoilState& soil = rs.soil;
-  const SolverState& s = rs.solver;
-  const SoilLayer& L = rs.problem.layers(layer);
+void user_input_py(PyModelIo& io, const SpringQuery& q, SpringOutput* out, int layer) {
+  SoilState& soil = io.soil;
+  const SoilLayer& L = io.problem.layers(layer);
   const Curve top{L.top.user_py, std::clamp(L.top.n_user_py, 0, kMaxUserPyPoints)};
   const Curve bot{L.bottom.user_py, std::clamp(L.bottom.n_user_py, 0, kMaxUserPyPoints)};
-  const bool uscs = rs.problem.options.units != UnitSystem::kSi;
-  const UnitLabels& u = rs.run.labels;
+  const bool uscs = io.problem.options.units != UnitSystem::kSi;
+  const UnitLabels& u = io.labels;
   if (!soil.print_mode) soil.f0(layer) = 0.0;
   for (int i = soil.range_first; i <= soil.range_last; ++i) {
-    const double x = range_axial_depth(rs, i);
-    const double d = range_vertical_depth(rs, i);
-    const double b = pile_width_at(rs, x);
-    const PyMultipliers m = py_multipliers_at(rs, x);
+    const double x = range_axial_depth(soil, q, i);
+    const double d = range_vertical_depth(soil, q, i);
+    const double b = q.pile.width_at(x);
+    const PyMultipliers m = py_multipliers_at(io.problem, x);
     if (soil.print_mode) {
-      Channel& rep = report_channel(rs);
+      Channel& rep = io.diag.report_channel();
       const double dscale = uscs ? 1.0 / kInchesPerFoot : 1.0;
       write_blank_lines(rep, 2);
       write_line(rep, "p-y Curve Computed by Interpolation Between User-input Curves");
       write_line(rep, Line().a("Soil Layer Number").t(56).a("= ").i(layer, 12));
-      write_parameter_line(rs, "Depth below pile head", x * dscale, 12, 3, u.long_length);
-      write_parameter_line(rs, "Depth below ground surface", (d - soil.ground_depth) * dscale, 12, 3, u.long_length);
-      write_parameter_line(rs, "Pile diameter", b, 12, 3, u.length);
-      write_parameter_line(rs, "p-multiplier", m.pm, 12, 3, "");
-      write_parameter_line(rs, "y-multiplier", m.ym, 12, 3, "");
-      write_line7(rs, i, kNames, kPrintedCurvePoints);
+      write_parameter_line(io, "Depth below pile head", x * dscale, 12, 3, u.long_length);
+      write_parameter_line(io, "Depth below ground surface", (d - soil.ground_depth) * dscale, 12, 3, u.long_length);
+      write_parameter_line(io, "Pile diameter", b, 12, 3, u.length);
+      write_parameter_line(io, "p-multiplier", m.pm, 12, 3, "");
+      write_parameter_line(io, "y-multiplier", m.ym, 12, 3, "");
+      write_line7(io, i, kNames, kPrintedCurvePoints);
       write_blank_lines(rep, 1);
       write_line(rep, Line().t(7).a("y, ").a(u.length).t(25).a("p, ").a(u.force_per_length));
       write_line(rep, "----------------    ----------------");
@@ -90,11 +88,11 @@ void user_input_py(RunState& rs, int layer) {
         soil.curve_y(k) = y;
         soil.curve_p(k) = p;
         write_line(rep, rep.line().f(m.ym * y, 15, 4).x(5).f(m.pm * p, 15, 4));
-        write_line8(rs, k, kNames, m.ym * y, m.pm * p);
+        write_line8(io, k, kNames, m.ym * y, m.pm * p);
       }
       continue;
     }
-    const double yr = relative_deflection(rs, i) / m.ym;
+    const double yr = relative_deflection(q, i) / m.ym;
     double es = 0.0;
     if (std::fabs(yr) >= 1e-14) {
       const double p = between(L, curve_p(top, yr), curve_p(bot, yr), d);
@@ -102,8 +100,8 @@ void user_input_py(RunState& rs, int layer) {
     } else {
       es = between(L, initial_slope(top), initial_slope(bot), d);
     }
-    store_secant_modulus(rs, i, es);
-    store_soil_movement_term(rs, i);
+    store_secant_modulus(*out, i, es);
+    store_soil_movement_term(io.problem.options, q, *out, i);
     // Integral of the ultimate resistance over the layer, for the layering correction below it.
     const double p_last_top = top.n > 0 ? top.pts(top.n).p : 0.0;
     const double p_last_bot = bot.n > 0 ? bot.pts(bot.n).p : 0.0;
@@ -111,7 +109,7 @@ void user_input_py(RunState& rs, int layer) {
     if (std::fabs(L.bottom_depth - L.top_depth) > 1e-6) {
       p_last = p_last_top + (p_last_bot - p_last_top) * (d - L.top_depth) / (L.bottom_depth - L.top_depth);
     }
-    soil.f0(layer) += s.h * p_last;
+    soil.f0(layer) += q.h * p_last;
   }
 }
 

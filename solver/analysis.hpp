@@ -12,3 +12,4 @@
 #include "solver/fd_solver.hpp"
 #include "solver/load_case.hpp"
 #include "solver/results.hpp"
+#include "solver/soil_springs.hpp"

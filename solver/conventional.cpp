@@ -18,6 +18,7 @@
 #include "solver/load_case.hpp"
 #include "solver/pile_length.hpp"
 #include "solver/results.hpp"
+#include "solver/soil_springs.hpp"
 
 namespace varko {
 namespace {
@@ -75,7 +76,7 @@ void header_cell(Line& l, const char* text, int w) {
 
 void print_py_curves_first_case(RunState& rs) {
   if (rs.problem.options.print_py_curves == 1) {
-    print_py_curves(rs);
+    print_soil_curves(rs);
     return;
   }
   write_plot_record(rs.run.plot, plot_record().i(0, 5), "Line 6 : number of output p-y curves");
@@ -216,8 +217,8 @@ void write_conventional_summary(RunState& rs) {
 }
 
 void run_conventional_analysis(RunState& rs) {
-  reset_soil_state(rs);
-  build_layer_table(rs);
+  reset_soil_state(rs.problem, rs.soil);
+  build_layer_table(rs.problem, rs.soil);
   Channel& msg = message_channel(rs);
   const int n_cases = std::clamp(rs.problem.n_load_cases, 0, kMaxLoadCases);
   rs.solver.n_cases_done = 0;

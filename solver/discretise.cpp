@@ -9,6 +9,7 @@
 
 #include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
+#include "soil/soil_profile.hpp"
 
 namespace varko {
 namespace {
@@ -114,101 +115,7 @@ double integrate_profile(const Points& pts, int n, double a, double b) {
   return sum;
 }
 
-void write_assign_diagnostic(RunState& rs, bool nodes, int n, int k, int m, int last, int n_layers) {
-  static constexpr std::string_view kNodeLabels[5] = {
-      "Num_Nodes_To_Assign = ", "i_layer             = ", "k_layer             = ", "JLastLayer          = ",
-      "i_Number_of_Layers  = "};
-  static constexpr std::string_view kDepthLabels[5] = {
-      "Num_Nodes_To_Assign = ", "ilayer = ", "klayer = ", "jlayer = ", "i_Number_of_Layers = "};
-  Channel& rep = report_channel(rs);
-  write_line(rep, nodes ? "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers"
-                        : "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers");
-  const int values[5] = {n, k, m, last, n_layers};
-  for (int i = 0; i < 5; ++i) write_line(rep, Line().a((nodes ? kNodeLabels : kDepthLabels)[i]).i0(values[i]));
-}
-
-// Assigns n points of the given vertical depths to the soil layers: the first
-// point of every layer reached, the last from the first of the next layer reached.
-template <typename Depths>
-void assign_points_to_layers(RunState& rs, const Depths& vd, int n, Table<int, kMaxLayers>& first,
-                             Table<int, kMaxLayers>& last, bool nodes) {
-  SoilState& soil = rs.soil;
-  const int n_layers = std::min(rs.problem.n_layers, kMaxLayers);
-  for (int k = 1; k <= kMaxLayers; ++k) first(k) = last(k) = 0;
-  if (n < 1) return;
-  int last_reached = 0;
-  for (int k = 1; k <= n_layers; ++k) {
-    int j = 1;
-    while (j <= n && vd(j) < soil.layer_top(k)) ++j;
-    if (j > n) break;
-    if (soil.layer_bottom(k) < vd(j)) continue;
-    first(k) = j;
-    last_reached = k;
-    if (!(soil.layer_bottom(k) < vd(n))) break;
-  }
-  if (last_reached == 0) return;
-  last(last_reached) = n;
-  for (int k = 1; k < last_reached; ++k) {
-    if (first(k) == 0) continue;
-    int m = k + 1;
-    while (m <= last_reached && first(m) == 0) ++m;
-    if (m <= last_reached) {
-      last(k) = first(m) - 1;
-    } else {
-      last(k) = -1;
-      write_assign_diagnostic(rs, nodes, n, k, m, last_reached, n_layers);
-    }
-  }
-}
-
-// Heading and problem line of runtime error 29 (a soil layer without a node);
-// `label` is "Problem:  " or "PROBLEM:  ".
-void write_thin_layer_heading(Channel& ch, std::string_view label, int k) {
-  write_line(ch, error_heading(RuntimeError::kLayerWithoutNode));
-  write_line(ch, Line().a(label).a("The thickness of layer ").i0(k).a(" was too thin to contain a nodal point."));
-}
-
-// The thickness of layer k against the pile increment length, of runtime error 29.
-void write_layer_thickness_line(Channel& ch, int k, double thickness, double inc, std::string_view unit) {
-  write_line(ch, ch.line()
-                     .a("          The thickness of layer ")
-                     .i0(k)
-                     .a(" is ")
-                     .f(thickness, 9, 3)
-                     .a(" ")
-                     .a(unit)
-                     .a(" and the pile increment length is ")
-                     .f(inc, 9, 3)
-                     .a(" ")
-                     .a(unit));
-}
-
 }  // namespace
-
-void build_layer_table(RunState& rs) {
-  ProblemData& p = rs.problem;
-  SoilState& soil = rs.soil;
-  const int n_layers = std::min(p.n_layers, kMaxLayers);
-  soil.ground_depth = n_layers > 0 ? p.layers(1).top_depth : p.ground_depth;
-  PropertyProfile& pr = soil.profile;
-  pr.n_points = 2 * n_layers;
-  for (int l = 1; l <= n_layers; ++l) {
-    const SoilLayer& L = p.layers(l);
-    soil.layer_top(l) = l == 1 ? soil.ground_depth : soil.layer_bottom(l - 1);
-    soil.layer_bottom(l) = L.bottom_depth;
-    const SoilProperties* ends[2] = {&L.top, &L.bottom};
-    for (int e = 0; e < 2; ++e) {
-      int i = 2 * l - 1 + e;
-      pr.depth(i) = e == 0 ? L.top_depth : L.bottom_depth;
-      pr.strength(i) = ends[e]->cohesion;
-      pr.eps50(i) = ends[e]->eps50;
-      pr.phi(i) = ends[e]->phi;
-      pr.j(i) = ends[e]->j_factor;
-      pr.gamma(i) = ends[e]->gamma;
-      pr.k(i) = ends[e]->k;
-    }
-  }
-}
 
 bool is_elastic_section(const RunState& rs, int section) {
   if (!rs.problem.sections.holds(section)) return false;
@@ -344,23 +251,6 @@ void assign_sections_to_nodes(RunState& rs) {
   }
 }
 
-void Assign_Nodes_To_Layers(RunState& rs, int n_nodes) {
-  SolverState& s = rs.solver;
-  SoilState& soil = rs.soil;
-  assign_points_to_layers(rs, s.vdepth, n_nodes, soil.first_node, soil.last_node, true);
-  for (int j = 1; j <= n_nodes; ++j) s.layer(j) = 0;
-  for (int k = 1; k <= std::min(rs.problem.n_layers, kMaxLayers); ++k) {
-    if (soil.first_node(k) < 1) continue;
-    for (int j = soil.first_node(k); j <= soil.last_node(k) && j <= n_nodes; ++j) s.layer(j) = k;
-  }
-}
-
-void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths) {
-  SoilState& soil = rs.soil;
-  assign_points_to_layers(rs, soil.print_depth, std::min(n_depths, kMaxPrintDepths), soil.print_first, soil.print_last,
-                          false);
-}
-
 void discretise_pile(RunState& rs, int load_case) {
   SolverState& s = rs.solver;
   s.load_case = load_case;
@@ -369,63 +259,9 @@ void discretise_pile(RunState& rs, int load_case) {
   Discretise(rs, rs.problem.pile_length, n_inc);
   s.depth(s.n_nodes) = rs.problem.pile_length;
   assign_sections_to_nodes(rs);
-  Assign_Nodes_To_Layers(rs, s.n_nodes);
+  Assign_Nodes_To_Layers(rs.problem, s.vdepth, s.n_nodes, rs.soil, rs.run.diag);
+  layer_of_nodes(rs.problem, rs.soil, s.n_nodes, s.layer);
   soil_movements_at_nodes(rs, load_case);
-}
-
-bool layer_lacks_node(RunState& rs, int k, bool iteration_pass) {
-  const SoilState& soil = rs.soil;
-  const SolverState& s = rs.solver;
-  if (k < 2 || k > std::min(rs.problem.n_layers, kMaxLayers)) return false;
-  if (soil.first_node(k) != 0) return false;
-  if (!(soil.layer_top(k) < s.vdepth(s.n_nodes))) return false;
-  if (soil.eq_depth_top(k) != kEquivalentDepthUnset) return false;
-  if (soil.below_rock(k)) return false;
-
-  const double thickness = soil.layer_bottom(k) - soil.layer_top(k);
-  const double inc = s.length / (s.n_nodes - 1);
-  const int estimate = thickness > 0.0 ? static_cast<int>(s.length / thickness) : 0;
-  const std::string_view unit = rs.run.labels.length;
-  Channel& rep = report_channel(rs);
-  Channel& msg = message_channel(rs);
-  if (iteration_pass) {
-    write_thin_layer_heading(rep, "Problem:  ", k);
-    write_line(rep, "          This layer lacks a nodal point and this prevents the correct computation ");
-    write_line(rep, "          of p-y curves for the layer. ");
-    write_layer_thickness_line(rep, k, thickness, inc, unit);
-    write_line(rep, Line().a("          The number of pile increments is ").i0(s.n_nodes - 1).a("."));
-    write_line(rep, "          The estimated minimum number of increments needed to get at least one ");
-    write_line(rep, Line().a("          nodal point in the layer is ").i0(estimate).a("."));
-    write_line(rep, "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed ");
-    write_line(rep, "          in Varko. If this error occurs with the maximum number of pile increments, ");
-    write_line(rep, "          you will need to combine the thinnest soil layer with an adjacent layer.");
-    write_thin_layer_heading(msg, "Problem:  ", k);
-    write_layer_thickness_line(msg, k, thickness, inc, unit);
-    write_line(msg, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
-    write_line(msg, Line()
-                        .a("          The estimated minimum number of increments needed to get at least one nodal "
-                           "point in the layer is ")
-                        .i0(estimate)
-                        .a("."));
-    write_line(msg,
-               "Solution: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
-    write_line(msg,
-               "          If this error occurs with the maximum number of pile increments, you will need to combine "
-               "the thinnest soil layer with an adjacent layer.");
-  } else {
-    for (Channel* ch : {&rep, &msg}) {
-      write_thin_layer_heading(*ch, "PROBLEM:  ", k);
-      write_layer_thickness_line(*ch, k, thickness, inc, unit);
-      write_line(*ch, Line().a("          The current number of pile increments is ").i0(s.n_nodes - 1));
-      write_line(*ch, Line().a("          The estimated minimum number of increments needed is ").i0(estimate));
-      write_line(*ch,
-                 "SOLUTION: Increase the number of pile increments. Up to 500 pile increments are allowed in Varko.");
-      write_line(*ch, "          If this error occurs with the maximum number of pile increments, you will need");
-      write_line(*ch, "          to combine the thinnest soil layer with an adjacent layer.");
-    }
-  }
-  store_runtime_error(rs, RuntimeError::kLayerWithoutNode);
-  return true;
 }
 
 }  // namespace varko

@@ -15,8 +15,6 @@ struct SectionProperties {
   double width2 = 0.0;  ///< second width (pole width of an embedded pole)
 };
 
-/// Builds the layer table and the soil property profiles from the layer records.
-void build_layer_table(RunState& rs);
 /// Nodes, depths, initial EI and distributed loads for a pile of the given length.
 void Discretise(RunState& rs, double pile_length, int increments);
 /// Pile properties at depth x along the axis (tapered elastic shapes included).
@@ -30,14 +28,7 @@ double distributed_load_at_node(const RunState& rs, int j, int profile_case);
 void soil_movements_at_nodes(RunState& rs, int load_case);
 /// Section of every node and node range of every section.
 void assign_sections_to_nodes(RunState& rs);
-/// Node range of every layer and layer of every node.
-void Assign_Nodes_To_Layers(RunState& rs, int n_nodes);
-/// Print-depth range of every layer.
-void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths);
 /// The whole discretisation of load case n: nodes, sections, layers, loads and soil movements.
 void discretise_pile(RunState& rs, int load_case);
-/// Runtime error 29 test of layer k; true (and error 229 set) when the layer lacks a node.
-/// iteration_pass selects the message of the pass made in the first iteration.
-bool layer_lacks_node(RunState& rs, int k, bool iteration_pass);
 
 }  // namespace varko

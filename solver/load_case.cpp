@@ -15,6 +15,7 @@
 #include "solver/discretise.hpp"
 #include "solver/fd_solver.hpp"
 #include "solver/lrfd.hpp"
+#include "solver/soil_springs.hpp"
 
 namespace varko {
 namespace {
@@ -212,19 +213,8 @@ void start_values(RunState& rs) {
   s.dymax_node = 0;
   s.beyond_table = false;
   for (int j = 1; j <= N; ++j) s.es(j) = s.vdepth(j) >= rs.soil.ground_depth ? kStartSoilModulus : 0.0;
-  rs.soil.n_stop_layers = 0;
-  for (int l = 1; l <= std::min(rs.problem.n_layers, kMaxLayers); ++l) {
-    const PyModelCode code = rs.problem.layers(l).model;
-    if (rs.soil.first_node(l) < 1) continue;
-    if (code == PyModelCode::kVuggyLS || code == PyModelCode::kMassRock) {
-      rs.soil.range_first = rs.soil.first_node(l);
-      rs.soil.range_last = rs.soil.last_node(l);
-      dispatch_py_model(rs, l);
-      if (failed(rs)) return;
-    }
-    if (rs.soil.n_stop_layers > 0) rs.soil.below_rock(l) = true;
-    if (is_correction_stopping(code)) ++rs.soil.n_stop_layers;
-  }
+  start_soil_springs(rs);
+  if (failed(rs)) return;
   s.v_tip = 0.0;
 }
 
@@ -345,7 +335,7 @@ void iterate_load_case(RunState& rs) {
     s.thrust_bracket = thrust_bracket(rs, T);
     update_bending_stiffness(rs);
   }
-  soil_update_pass(rs, true, false);
+  update_soil_springs(rs, true, false);
   if (failed(rs)) return;
   for (int j = 1; j <= s.n_nodes; ++j)
     if (std::isnan(s.es(j))) s.es(j) = 0.0;
@@ -374,7 +364,7 @@ void iterate_load_case(RunState& rs) {
       report_excess_deflection(rs);
       return;
     }
-    soil_update_pass(rs, k == 1, true);
+    update_soil_springs(rs, k == 1, true);
     if (failed(rs)) return;
     if (nonlinear) {
       s.thrust_bracket = thrust_bracket(rs, T);

@@ -556,8 +556,8 @@ void write_lrfd_summaries(RunState& rs) {
 }
 
 void run_lrfd_analysis(RunState& rs) {
-  reset_soil_state(rs);
-  build_layer_table(rs);
+  reset_soil_state(rs.problem, rs.soil);
+  build_layer_table(rs.problem, rs.soil);
   Channel& msg = message_channel(rs);
   const int n_cases = combination_count(rs);
   rs.solver.n_cases_done = 0;

@@ -21,6 +21,7 @@
 #include "solver/fd_solver.hpp"
 #include "solver/load_case.hpp"
 #include "solver/results.hpp"
+#include "solver/soil_springs.hpp"
 
 namespace varko {
 namespace {
@@ -262,7 +263,7 @@ TrialOutcome iterate_trial(RunState& rs) {
     s.thrust_bracket = thrust_bracket(rs, T);
     update_bending_stiffness(rs);
   }
-  soil_update_pass(rs, true, false);
+  update_soil_springs(rs, true, false);
   if (failed(rs)) return TrialOutcome::kNoSolution;
   for (int j = 1; j <= s.n_nodes; ++j)
     if (std::isnan(s.es(j))) s.es(j) = 0.0;
@@ -287,7 +288,7 @@ TrialOutcome iterate_trial(RunState& rs) {
       s.excess_trial = true;
       return TrialOutcome::kNoSolution;
     }
-    soil_update_pass(rs, k == 1, true);
+    update_soil_springs(rs, k == 1, true);
     if (failed(rs)) return TrialOutcome::kNoSolution;
     if (nonlinear) {
       s.thrust_bracket = thrust_bracket(rs, T);

@@ -24,6 +24,7 @@
 #include "solver/fd_solver.hpp"
 #include "solver/load_case.hpp"
 #include "solver/results.hpp"
+#include "solver/soil_springs.hpp"
 
 namespace varko {
 namespace detail {
@@ -66,7 +67,7 @@ StepOutcome iterate_head_step(RunState& rs) {
     } else if (k > 10 && std::fabs(s.y(1)) >= o.max_deflection) {
       return StepOutcome::kExcessDeflection;
     }
-    soil_update_pass(rs, false, true);
+    update_soil_springs(rs, false, true);
     if (failed(rs)) return StepOutcome::kFailed;
     if (nonlinear) {
       s.thrust_bracket = thrust_bracket(rs, T);

@@ -132,7 +132,9 @@ TEST(ResultsRecorder, DepthsAndPileLengthsInTheReportsUnit) {
     ResultsRecorder rec(ResultsRecorder::Mode::kFull);
     rec.attach(*rs);
     record_load_case(*rs, 1);
-    record_py_curve(*rs, "Soft clay", 24.0, 1);
+    // The printed curves hand their depth over in the report's unit already.
+    ASSERT_NE(rs->py_curve_sink, nullptr);
+    rs->py_curve_sink->py_curve("Soft clay", c.depth, 1);
     record_pile_length_point(*rs, 1, 24.0, 0.5, 1.0, 2.0);
     record_pushover_point(*rs, 4, {0.5, 1.0, 2.0, 3.0, 18.0, 24.0});
     rec.detach(*rs);

@@ -210,12 +210,12 @@ TEST(OtherFramework, CementedSiltBelowWeakRockUsesTheDepthBelowGround) {
   }
   silt_properties(f.add_layer(PyModelCode::kCemSilt, 60.0, 700.0), 5.0, 30.0);
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
-  build_layer_table(rs);
+  reset_soil_state(rs.problem, rs.soil);
+  build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   const double y = 0.2;
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = y;
-  soil_update_pass(rs, false, false);
+  update_soil_springs(rs, false, false);
   ASSERT_FALSE(failed(rs));
   for (int j : {21, 41}) {
     SCOPED_TRACE(j);
@@ -241,10 +241,10 @@ TEST(OtherFramework, InputErrors) {
     silt_properties(f.add_layer(c.model, 0.0, 700.0), c.c, c.phi);
     RunState& rs = *f.rs;
     rs.problem.options.load_cycles = c.cycles;
-    reset_soil_state(rs);
-    build_layer_table(rs);
+    reset_soil_state(rs.problem, rs.soil);
+    build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
-    soil_update_pass(rs, false, false);
+    update_soil_springs(rs, false, false);
     EXPECT_EQ(rs.run.diag.error_number, c.error);
   }
 }

@@ -21,11 +21,11 @@ TEST(ContextDriver, SoftClayModulusFollowsMatlock) {
     e->eps50 = 0.01;
   }
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
-  build_layer_table(rs);
+  reset_soil_state(rs.problem, rs.soil);
+  build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = 0.5;
-  soil_update_pass(rs, false, false);
+  update_soil_springs(rs, false, false);
   ASSERT_FALSE(failed(rs));
   // Matlock (1970): pu = min((3 + g x / c + 0.5 x / b) c b, 9 c b), y50 = 2.5 eps50 b,
   // p = 0.5 pu (y / y50)^(1/3).
@@ -79,12 +79,12 @@ std::vector<double> api_sand_moduli(double phi, double slope_degrees, double y, 
       e->gamma = 0.035;
       e->k = 90.0;
     }
-    build_layer_table(rs);
+    build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
     for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = deflection;
-    soil_update_pass(rs, false, false);
+    update_soil_springs(rs, false, false);
   };
-  reset_soil_state(rs);
+  reset_soil_state(rs.problem, rs.soil);
   if (before != nullptr) pass(before[0], before[1]);
   pass(phi, y);
   EXPECT_FALSE(failed(rs));

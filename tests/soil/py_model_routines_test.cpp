@@ -24,6 +24,8 @@ using testing::ScratchDir;
 struct RoutineFixture : ::testing::Test {
   ScratchDir dir;
   std::unique_ptr<RunState> rs = make_run_state();
+  /// What the routines read and write: the run's problem, soil workspace, diagnostics and plot channel.
+  PyModelIo io{rs->problem, rs->soil, rs->run.diag, rs->run.plot, rs->run.labels, nullptr};
   void SetUp() override {
     ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
     ASSERT_TRUE(open_for_writing(rs->run.plot, "plot.txt", '.'));
@@ -64,7 +66,7 @@ TEST_F(ClayRoutines, SoftClayLayerIntegralAndModulus) {
   double f0 = 0.0, pu_prev = 0.0;
   for (int i = 1; i <= 6; ++i) {
     const PyNodeContext ctx = soft_clay_node_at(i, 5.0);
-    soft_clay_node(*rs, PyModelCode::kSoftClay, ctx, run, out);
+    soft_clay_node(PyModelCode::kSoftClay, ctx, run, out, io.diag);
     ASSERT_FALSE(failed(*rs));
     // Matlock pu = min((3 + γ'x/c + 0.5·x/b)·c·b, 9·c·b); trapezoids between nodes.
     const double x = ctx.x;
@@ -83,14 +85,14 @@ TEST_F(ClayRoutines, SoftClayStrengthWarningAndMissingStrength) {
   PyNodeResult out;
   PyNodeContext ctx = soft_clay_node_at(2, 1251.0 / 144.0);
   ctx.at_profile_node = true;  // interface depth: no warning
-  soft_clay_node(*rs, PyModelCode::kSoftClay, ctx, run, out);
+  soft_clay_node(PyModelCode::kSoftClay, ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(3041), 0);
   ctx.at_profile_node = false;
-  soft_clay_node(*rs, PyModelCode::kSoftClay, ctx, run, out);
+  soft_clay_node(PyModelCode::kSoftClay, ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(3041), 1);
 
   ctx = soft_clay_node_at(3, 0.0);
-  soft_clay_node(*rs, PyModelCode::kSoftClyJ, ctx, run, out);
+  soft_clay_node(PyModelCode::kSoftClyJ, ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 171);
   const auto rep = lines("report.txt");
   ASSERT_GE(rep.size(), 5u);
@@ -117,14 +119,14 @@ TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
     const PyNodeContext ctx = soft_clay_node_at(2, 0.0);
     switch (c.model) {
       case PyModelCode::kStfClyBW:
-        stiff_clay_water_node(*rs, ctx, run, out);
+        stiff_clay_water_node(ctx, run, out, io.diag);
         break;
       case PyModelCode::kStfClyAW:
       case PyModelCode::kStfClyAK:
-        stiff_clay_dry_node(*rs, c.model, ctx, run, out);
+        stiff_clay_dry_node(io.soil, c.model, ctx, run, out, io.diag);
         break;
       default:
-        soft_clay_node(*rs, c.model, ctx, run, out);
+        soft_clay_node(c.model, ctx, run, out, io.diag);
         break;
     }
     EXPECT_EQ(rs->run.diag.error_number, c.error_number);
@@ -132,7 +134,7 @@ TEST_F(ClayRoutines, MissingStrengthStopsEveryClayModel) {
 }
 
 TEST_F(ClayRoutines, StiffClayCyclesRaisedAndAverageStrength) {
-  rs->problem.options.load_cycles = 0.0;
+  rs->soil.load_cycles = 0.0;
   PyLayerRunning run;
   PyNodeResult out;
   PyNodeContext ctx = soft_clay_node_at(1, 15.0);
@@ -140,14 +142,14 @@ TEST_F(ClayRoutines, StiffClayCyclesRaisedAndAverageStrength) {
   ctx.cyclic = true;
   ctx.cycles = 0.0;
   ctx.x = 36.0;
-  stiff_clay_dry_node(*rs, PyModelCode::kStfClyAW, ctx, run, out);
-  EXPECT_EQ(rs->problem.options.load_cycles, 1.0);
+  stiff_clay_dry_node(io.soil, PyModelCode::kStfClyAW, ctx, run, out, io.diag);
+  EXPECT_EQ(rs->soil.load_cycles, 1.0);
   // Second node of layer 2 with c = 25 psi: ca = (15 + 25)/2 = 20 psi enters only
   // the layer-1 integral; pu = min(3·c·b + γ'·b·x + 0.5·c·x, 9·c·b) uses c itself.
   ctx = soft_clay_node_at(2, 25.0);
   ctx.layer = 2;
   ctx.x = 60.0;
-  stiff_clay_dry_node(*rs, PyModelCode::kStfClyAW, ctx, run, out);
+  stiff_clay_dry_node(io.soil, PyModelCode::kStfClyAW, ctx, run, out, io.diag);
   const double pc1 = 3.0 * 15 * 24 + 0.02 * 24 * 36 + 0.5 * 15 * 36;
   const double pc2 = 3.0 * 25 * 24 + 0.02 * 24 * 60 + 0.5 * 25 * 60;
   EXPECT_NEAR(run.f0, (pc1 + pc2) * 24.0 / 2.0, 1e-9);
@@ -159,7 +161,7 @@ TEST_F(ClayRoutines, SoftClayPrintedCurve) {
   PyNodeContext ctx = soft_clay_node_at(2, 5.0);
   ctx.node = 3;  // print-depth number
   ctx.depth_below_head = ctx.vertical_depth = ctx.z = ctx.x = 60.0;
-  soft_clay_print(*rs, PyModelCode::kSoftClay, ctx, run);
+  soft_clay_print(io, PyModelCode::kSoftClay, ctx, run);
   ASSERT_FALSE(failed(*rs));
   const auto plot = lines("plot.txt");
   const auto rep = read_lines(dir.path() / "report.txt");
@@ -193,7 +195,7 @@ TEST_F(ClayRoutines, StiffClayWaterPrintedCurveDependsOnItsDepthAlone) {
   // the strength at the curve's depth, b = 24 in, γ' = 0.02 lb/in³, x = 72 in:
   //   pct = 2·c·b + γ'·b·x + 2.83·c·x = 1440 + 34.56 + 6112.8 = 7587.36 lb/in,
   //   pcd = 11·c·b = 7920 lb/in.
-  const auto print_at = [](RunState& r, PyLayerRunning& run, int node, double depth, double c) {
+  const auto print_at = [](PyModelIo& r, PyLayerRunning& run, int node, double depth, double c) {
     PyNodeContext ctx = soft_clay_node_at(1, c);
     ctx.layer = 2;
     ctx.node = node;
@@ -205,8 +207,8 @@ TEST_F(ClayRoutines, StiffClayWaterPrintedCurveDependsOnItsDepthAlone) {
     return std::vector<std::string>(v.end() - static_cast<std::ptrdiff_t>(n), v.end());
   };
   PyLayerRunning run;
-  print_at(*rs, run, 1, 24.0, 10.0);
-  print_at(*rs, run, 2, 72.0, 30.0);
+  print_at(io, run, 1, 24.0, 10.0);
+  print_at(io, run, 2, 72.0, 30.0);
   ASSERT_FALSE(failed(*rs));
   const auto plot_both = lines("plot.txt");
   const auto rep_both = read_lines(dir.path() / "report.txt");
@@ -218,7 +220,8 @@ TEST_F(ClayRoutines, StiffClayWaterPrintedCurveDependsOnItsDepthAlone) {
   ASSERT_TRUE(open_for_writing(alone->run.diag.messages, "messages.txt", '.'));
   alone->problem.options.units = UnitSystem::kUscs;
   PyLayerRunning run_alone;
-  print_at(*alone, run_alone, 2, 72.0, 30.0);
+  PyModelIo io_alone{alone->problem, alone->soil, alone->run.diag, alone->run.plot, alone->run.labels, nullptr};
+  print_at(io_alone, run_alone, 2, 72.0, 30.0);
   ASSERT_FALSE(failed(*alone));
   close_channel(alone->run.diag.report);
   close_channel(alone->run.plot);
@@ -266,7 +269,7 @@ TEST_F(SandRoutines, ApiSandIntegralWithTailBelowLastNode) {
   double pf[4] = {};
   for (int i = 1; i <= 3; ++i) {
     const PyNodeContext ctx = sand_node_at(i, 35.0);
-    api_sand_node(*rs, ctx, run, out);
+    api_sand_node(io.problem, io.soil, ctx, run, out, io.diag);
     ASSERT_FALSE(failed(*rs));
     pf[i] = api_sand_integral_resistance(api_sand_curve(
         SandNodeInput{UnitSystem::kUscs, 24.0, ctx.x, ctx.z, ctx.phi, 0.035, 90.0, false, 0.0, 0.3, false}));
@@ -278,26 +281,26 @@ TEST_F(SandRoutines, ApiSandIntegralWithTailBelowLastNode) {
 TEST_F(SandRoutines, FrictionWarningsAndErrors) {
   PyLayerRunning run;
   PyNodeResult out;
-  api_sand_node(*rs, sand_node_at(1, 50.0), run, out);
+  api_sand_node(io.problem, io.soil, sand_node_at(1, 50.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(303), 1);
-  reese_sand_node(*rs, sand_node_at(1, 50.0), run, out);
+  reese_sand_node(sand_node_at(1, 50.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.warning_counts(302), 1);
   // API sand: a zero friction angle is an error only after the layer's first node.
-  api_sand_node(*rs, sand_node_at(1, 0.0), run, out);
+  api_sand_node(io.problem, io.soil, sand_node_at(1, 0.0), run, out, io.diag);
   EXPECT_FALSE(failed(*rs));
-  api_sand_node(*rs, sand_node_at(2, 0.0), run, out);
+  api_sand_node(io.problem, io.soil, sand_node_at(2, 0.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 101);
   rs->run.diag.error_number = 0;
   // Slope steeper than φ in layer 1: input error 9 (Reese) and 2 (API).
   PyNodeContext steep = sand_node_at(1, 30.0);
   steep.theta = 31.0 * kDegreesToRadians;
-  reese_sand_node(*rs, steep, run, out);
+  reese_sand_node(steep, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 109);
   rs->run.diag.error_number = 0;
-  api_sand_node(*rs, steep, run, out);
+  api_sand_node(io.problem, io.soil, steep, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 102);
   rs->run.diag.error_number = 0;
-  reese_sand_node(*rs, sand_node_at(1, 0.0), run, out);
+  reese_sand_node(sand_node_at(1, 0.0), run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 108);
   const auto msg = lines("messages.txt");
   ASSERT_FALSE(msg.empty());
@@ -310,7 +313,7 @@ TEST_F(SandRoutines, ReeseSandWithoutUnitWeightIsRuntimeError31) {
   PyNodeResult out;
   PyNodeContext ctx = sand_node_at(2, 35.0);
   ctx.gamma = 0.0;
-  reese_sand_node(*rs, ctx, run, out);
+  reese_sand_node(ctx, run, out, io.diag);
   EXPECT_EQ(rs->run.diag.error_number, 231);
   const auto rep = lines("report.txt");
   ASSERT_GE(rep.size(), 2u);
@@ -320,15 +323,15 @@ TEST_F(SandRoutines, ReeseSandWithoutUnitWeightIsRuntimeError31) {
 TEST_F(SandRoutines, LiquefiedSandSubstituteIntegralFollowsF0) {
   PyLayerRunning run;
   PyNodeResult out;
-  rs->problem.options.load_cycles = 0.0;
+  rs->soil.load_cycles = 0.0;
   for (int i = 1; i <= 3; ++i) {
     PyNodeContext ctx = sand_node_at(i, 0.0);
     ctx.layer = 2;
-    liquefied_sand_node(*rs, ctx, run, out);
+    liquefied_sand_node(io.soil, ctx, run, out);
     EXPECT_EQ(run.substitute, run.f0);
   }
   EXPECT_GT(run.f0, 0.0);
-  EXPECT_EQ(rs->problem.options.load_cycles, 1.0);
+  EXPECT_EQ(rs->soil.load_cycles, 1.0);
 }
 
 TEST_F(SandRoutines, ReesePrintedCurveMarksStraightLine) {
@@ -337,7 +340,7 @@ TEST_F(SandRoutines, ReesePrintedCurveMarksStraightLine) {
   PyNodeContext ctx = sand_node_at(3, 35.0);
   ctx.k = 1.0;
   ctx.x = ctx.z = ctx.depth_below_head = ctx.vertical_depth = 48.0;
-  reese_sand_print(*rs, ctx, run);
+  reese_sand_print(io, ctx, run);
   const auto rep = lines("report.txt");
   const ReeseSandCurve cv =
       reese_sand_curve(SandNodeInput{UnitSystem::kUscs, 24.0, 48.0, 48.0, ctx.phi, 0.035, 1.0, false, 0.0, 0.3, false});

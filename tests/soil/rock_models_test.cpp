@@ -239,12 +239,12 @@ TEST(RockFramework, WeakRockBelowVuggyLimestoneMeasuresFromTheLimestoneTop) {
   }
   weak_rock_properties(f.add_layer(PyModelCode::kWeakRock, 120.0, 700.0), 500.0);
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
-  build_layer_table(rs);
+  reset_soil_state(rs.problem, rs.soil);
+  build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
   const double y = 0.1;  // beyond 0.0024 b of the limestone
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = y;
-  soil_update_pass(rs, false, false);
+  update_soil_springs(rs, false, false);
   ASSERT_FALSE(failed(rs));
   for (int j : {31, 41, 81}) {
     SCOPED_TRACE(j);
@@ -273,10 +273,10 @@ TEST(RockFramework, WeakRockInputErrors) {
     l.top.krm = l.bottom.krm = c.krm;
     l.top.rqd = l.bottom.rqd = c.rqd;
     RunState& rs = *f.rs;
-    reset_soil_state(rs);
-    build_layer_table(rs);
+    reset_soil_state(rs.problem, rs.soil);
+    build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
-    soil_update_pass(rs, false, false);
+    update_soil_springs(rs, false, false);
     EXPECT_EQ(rs.run.diag.error_number, c.error);
   }
 }
@@ -306,10 +306,10 @@ TEST(RockFramework, StrengthAndStrainFactorWarnings) {
     l.top.krm = l.bottom.krm = c.krm;
     RunState& rs = *f.rs;
     rs.problem.options.units = c.units;
-    reset_soil_state(rs);
-    build_layer_table(rs);
+    reset_soil_state(rs.problem, rs.soil);
+    build_layer_table(rs.problem, rs.soil);
     discretise_pile(rs, 1);
-    soil_update_pass(rs, false, false);
+    update_soil_springs(rs, false, false);
     ASSERT_FALSE(failed(rs));
     EXPECT_GT(rs.run.diag.warning_counts(c.warning), 0);
     for (int w : {3071, 3072, 3073, 3074, 316, 317, 308}) {
@@ -333,10 +333,10 @@ TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
     e->intact_modulus = 2.0e6;
   }
   RunState& rs = *f.rs;
-  reset_soil_state(rs);
-  build_layer_table(rs);
+  reset_soil_state(rs.problem, rs.soil);
+  build_layer_table(rs.problem, rs.soil);
   discretise_pile(rs, 1);
-  soil_update_pass(rs, false, false);
+  update_soil_springs(rs, false, false);
   ASSERT_FALSE(failed(rs));
   const double em = 2.0e4 * std::exp(60.0 / 21.7);
   const double ei = 29.0e6 * 10000.0;
@@ -344,7 +344,7 @@ TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
   EXPECT_NEAR(rs.solver.es(51), ki, 1e-9 * ki);
   // Poisson's ratio above 0.5 ends the run with its own input error, 89.
   l.top.poisson = l.bottom.poisson = 0.6;
-  soil_update_pass(rs, false, false);
+  update_soil_springs(rs, false, false);
   EXPECT_EQ(rs.run.diag.error_number, 189);
 }
 

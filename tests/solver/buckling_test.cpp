@@ -104,8 +104,8 @@ struct BucklingPile : PileFixture {
     p.buckling.fixity = 1;  // shear and zero slope: fixed head
     p.buckling.shear = 10000.0;
     p.buckling.slope = 0.0;
-    reset_soil_state(*rs);
-    build_layer_table(*rs);
+    reset_soil_state(rs->problem, rs->soil);
+    build_layer_table(rs->problem, rs->soil);
   }
 };
 

@@ -116,7 +116,7 @@ TEST(Discretise, LayersByVerticalDepthOnABatteredPile) {
   f.rs->problem.batter = kPi / 3.0;  // cos = 0.5: the tip is 300 in deep
   f.add_subgrade(30.0, 150.0, 100.0);
   f.add_subgrade(150.0, 400.0, 100.0);
-  build_layer_table(*f.rs);
+  build_layer_table(f.rs->problem, f.rs->soil);
   discretise_pile(*f.rs, 1);
   const SoilState& soil = f.rs->soil;
   const SolverState& s = f.rs->solver;

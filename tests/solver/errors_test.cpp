@@ -253,8 +253,8 @@ TEST(SolverErrors, NegligibleSupportIsCaughtByTheRelativePivotTest) {
   PileFixture f(480.0, 24.0, 29.0e6, 2549.0, 100);
   f.add_case(HeadLoadType::kShearSlope, 1000.0, 0.0, 50000.0);
   f.rs->problem.ground_depth = 1.0e6;  // no layer reaches the pile
-  reset_soil_state(*f.rs);
-  build_layer_table(*f.rs);
+  reset_soil_state(f.rs->problem, f.rs->soil);
+  build_layer_table(f.rs->problem, f.rs->soil);
   discretise_pile(*f.rs, 1);
   set_load_case_values(*f.rs, 1);
   for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.es(j) = 1.0e-30;

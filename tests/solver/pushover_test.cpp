@@ -46,8 +46,8 @@ struct PushoverRun {
     c.n_points = n;
     c.min_deflection = 0.1;
     c.max_deflection = 0.5;
-    reset_soil_state(*f.rs);
-    build_layer_table(*f.rs);
+    reset_soil_state(f.rs->problem, f.rs->soil);
+    build_layer_table(f.rs->problem, f.rs->soil);
   }
 };
 
@@ -105,8 +105,8 @@ TEST(Pushover, SoftClayGivesARisingCurveOfFallingSecantStiffness) {
   c.n_points = 4;
   c.min_deflection = 0.25;
   c.max_deflection = 4.0;
-  reset_soil_state(*f.rs);
-  build_layer_table(*f.rs);
+  reset_soil_state(f.rs->problem, f.rs->soil);
+  build_layer_table(f.rs->problem, f.rs->soil);
   run_pushover(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
   const auto rows = records(f.lines("plot.txt"), "Line 17");

@@ -87,8 +87,8 @@ struct PileFixture {
   }
   /// Solves load case n with fresh framework values.
   void solve(int n) {
-    reset_soil_state(*rs);
-    build_layer_table(*rs);
+    reset_soil_state(rs->problem, rs->soil);
+    build_layer_table(rs->problem, rs->soil);
     solve_load_case(*rs, n);
   }
   std::vector<std::string> lines(const char* name) {
