@@ -237,7 +237,5 @@ void read_print_depths(InputReader& in);
 void read_foundation_stiffness(InputReader& in);
 void read_pushover(InputReader& in);
 void read_buckling(InputReader& in);
-/// After "END": the distinct axial thrusts of the bending stiffness tables.
-void build_thrust_list(RunState& rs);
 
 }  // namespace varko::detail

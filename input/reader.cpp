@@ -1,6 +1,5 @@
 #include "input/reader.hpp"
 
-#include <algorithm>
 #include <cctype>
 
 #include "core/units.hpp"
@@ -16,25 +15,6 @@ void read_title(InputReader& in) {
   for (int k = 1; k <= 5; ++k) {
     if (!in.text_line("a title line", in.problem().title(k))) return;
   }
-}
-
-void build_thrust_list(RunState& rs) {
-  ProblemData& p = rs.problem;
-  if (p.n_sections <= 0) return;
-  // An EI-only run takes its thrusts from the AXIAL THRUST LOADS (held as the
-  // load cases' thrusts), with or without LRFD; the interaction option does
-  // not change where the thrusts come from.
-  const bool lrfd = p.options.use_lrfd && p.options.analysis_type != kAnalysisEIOnly;
-  const int n = lrfd ? p.n_lrfd_loads : p.n_load_cases;
-  const double scale = p.options.units == UnitSystem::kUscs ? 1.0 / kPoundsPerKip : 1.0;
-  int count = 0;
-  for (int k = 1; k <= n && count < kMaxThrusts; ++k) {
-    double axial = lrfd ? p.lrfd_loads(k).axial : p.load_cases(k).axial;
-    p.thrusts(++count) = axial * scale;
-  }
-  double* first = p.thrusts.data();
-  std::sort(first, first + count);
-  p.n_thrusts = static_cast<int>(std::unique(first, first + count) - first);
 }
 
 // Checks that need the whole file, made at its "END" line (line `end_line`).
@@ -210,8 +190,6 @@ void read_input(RunState& rs) {
   }
   if (detail::is_keyword(line, "END")) {
     detail::check_complete_input(in, in.line_number());
-    if (failed(rs)) return;
-    detail::build_thrust_list(rs);
     return;
   }
   unrecognised_keyword(in, line.view());

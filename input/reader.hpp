@@ -9,8 +9,4 @@ namespace varko {
 /// problem data; sets the error number on failure.
 void read_input(RunState& rs);
 
-/// Converts USCS input to computation units once per call (feet to inches,
-/// pcf to pci, psf to psi); does nothing when the input-converted flag is set.
-void convert_input_units(RunState& rs);
-
 }  // namespace varko
