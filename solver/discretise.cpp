@@ -361,13 +361,13 @@ void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths) {
                           false);
 }
 
-void discretise_pile(RunState& rs, int load_case) {
+void discretise_pile(RunState& rs, double pile_length, int load_case) {
   SolverState& s = rs.solver;
   s.load_case = load_case;
   // The recursion and the head conditions need at least four nodes.
   const int n_inc = std::clamp(rs.problem.options.increments, 3, kMaxIncrements);
-  Discretise(rs, rs.problem.pile_length, n_inc);
-  s.depth(s.n_nodes) = rs.problem.pile_length;
+  Discretise(rs, pile_length, n_inc);
+  s.depth(s.n_nodes) = pile_length;
   assign_sections_to_nodes(rs);
   Assign_Nodes_To_Layers(rs, s.n_nodes);
   soil_movements_at_nodes(rs, load_case);

@@ -34,8 +34,10 @@ void assign_sections_to_nodes(RunState& rs);
 void Assign_Nodes_To_Layers(RunState& rs, int n_nodes);
 /// Print-depth range of every layer.
 void Assign_PY_Output_Depths_To_Layers(RunState& rs, int n_depths);
-/// The whole discretisation of load case n: nodes, sections, layers, loads and soil movements.
-void discretise_pile(RunState& rs, int load_case);
+/// The whole discretisation of load case n for a pile of the given length (the
+/// input length, or a trial length of the length study): nodes, sections,
+/// layers, loads and soil movements.
+void discretise_pile(RunState& rs, double pile_length, int load_case);
 /// Runtime error 29 test of layer k; true (and error 229 set) when the layer lacks a node.
 /// iteration_pass selects the message of the pass made in the first iteration.
 bool layer_lacks_node(RunState& rs, int k, bool iteration_pass);

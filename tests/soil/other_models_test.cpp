@@ -202,7 +202,7 @@ TEST(OtherFramework, CementedSiltBelowWeakRockUsesTheDepthBelowGround) {
   RunState& rs = *f.rs;
   reset_soil_state(rs);
   build_layer_table(rs);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   const double y = 0.2;
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = y;
   soil_update_pass(rs, false, false);
@@ -233,7 +233,7 @@ TEST(OtherFramework, InputErrors) {
     rs.problem.options.load_cycles = c.cycles;
     reset_soil_state(rs);
     build_layer_table(rs);
-    discretise_pile(rs, 1);
+    discretise_pile(rs, rs.problem.pile_length, 1);
     soil_update_pass(rs, false, false);
     EXPECT_EQ(rs.run.diag.error_number, c.error);
   }

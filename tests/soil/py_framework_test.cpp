@@ -28,7 +28,7 @@ TEST(PyFramework, StrengthAtLayerInterfaces) {
   layer_with_strength(f, PyModelCode::kSoftClay, 480.0, 600.0, 4.0, 6.0);
   RunState& rs = *f.rs;
   build_layer_table(rs);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   struct Case {
     double x, c;
   } cases[] = {
@@ -54,7 +54,7 @@ TEST(PyFramework, StrengthInterfaceOfTwoSandsIsAnError) {
   layer_with_strength(f, PyModelCode::kSand, 0.0, 120.0, 0.0, 0.0);
   layer_with_strength(f, PyModelCode::kApiSand, 120.0, 700.0, 0.0, 0.0);
   build_layer_table(*f.rs);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   EXPECT_EQ(fn_c(*f.rs, 120.0), 0.0);
   EXPECT_EQ(f.rs->run.diag.error_number, 230);
   auto rep = f.lines("report.txt");
@@ -69,7 +69,7 @@ TEST(PyFramework, AveragesAboveADepth) {
   a.bottom.gamma = 0.06;
   b.top.gamma = b.bottom.gamma = 0.03;
   build_layer_table(*f.rs);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   // Trapezoids: 120 in of 0.05 and 60 in of 0.03 over 180 in.
   EXPECT_DOUBLE_EQ(average_unit_weight_above(*f.rs, 180.0), (120.0 * 0.05 + 60.0 * 0.03) / 180.0);
   EXPECT_DOUBLE_EQ(average_strength_above(*f.rs, 180.0), (120.0 * 3.0 + 60.0 * 6.0) / 180.0);
@@ -148,7 +148,7 @@ TEST(PyFramework, ElasticSubgradeModulusIgnoresDeflection) {
   p.py_modifiers(1) = {0.0, 0.5, 2.0};
   p.py_modifiers(2) = {600.0, 0.5, 2.0};
   build_layer_table(*f.rs);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   for (double y : {0.0, 0.01, 5.0}) {
     for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.y(j) = y;
     soil_update_pass(*f.rs, false, false);
@@ -168,7 +168,7 @@ TEST(PyFramework, UserCurvesInterpolatedBetweenTopAndBottom) {
   l.bottom.user_py(2) = {1.0, 300.0};
   l.bottom.user_py(3) = {2.0, 450.0};
   build_layer_table(*f.rs);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   SolverState& s = f.rs->solver;
   struct Case {
     double y, es;
@@ -210,7 +210,7 @@ TEST(PyFramework, IntegralOfUltimateResistanceOverALayer) {
   f.add_subgrade(100.0, 700.0, 100.0);
   RunState& rs = *f.rs;
   build_layer_table(rs);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   // pu = 10 lb/in at every node of layer 1 (nodes 1 to 17, 0 to 96 in): the
   // trapezoids give 96 in of it, the extension the 4 in down to the bottom.
   for (int j = rs.soil.first_node(1); j <= rs.soil.last_node(1); ++j) accumulate_f0(rs, 1, j, 10.0, 10.0, 0.0, true);
@@ -232,7 +232,7 @@ TEST(PyFramework, CorrectionStoppingLayerTurnsTheCorrectionOffBelowIt) {
   RunState& rs = *f.rs;
   reset_soil_state(rs);
   build_layer_table(rs);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   rs.soil.eq_depth_top(3) = 55.0;
   soil_update_pass(rs, false, false);
   EXPECT_EQ(rs.soil.n_stop_layers, 1);

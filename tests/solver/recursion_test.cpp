@@ -122,7 +122,7 @@ TEST(Recursion, MatchesTheDenseSystem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(code(c.type));
     PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);
-    discretise_pile(*f.rs, 1);
+    discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
     SolverState& s = f.rs->solver;
     for (int j = 1; j <= s.n_nodes; ++j) {
       const double x = s.depth(j) / 900.0;
