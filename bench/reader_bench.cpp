@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/errors.hpp"
 #include "engine/run_state.hpp"
 #include "input/prepare.hpp"
 #include "input/reader.hpp"
@@ -30,7 +31,8 @@ void BM_ReadDrilledShaftExample(benchmark::State& state) {
     varko::open_for_reading(run.input, path.c_str());
     varko::Text<varko::kTextLength> tag;
     varko::read_text_line(run.input, tag);
-    varko::read_input(*rs);
+    varko::RunReaderHooks hooks(*rs);
+    varko::read_input(run.input, run.diag, hooks, rs->problem);
     varko::DerivedInput derived = varko::derive_input(rs->problem);
     varko::to_computation_units(rs->problem, derived);
     varko::close_channel(run.input);

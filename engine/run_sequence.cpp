@@ -269,7 +269,8 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
     // not an input data file of this engine: the run stops rather than go on
     // with an empty problem and end "normally".
     if (tag_line_is_valid(rs)) {
-      read_input(rs);
+      RunReaderHooks hooks(rs);
+      read_input(run.input, run.diag, hooks, rs.problem);
     } else {
       report_missing_tag(rs);
     }

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (varko::open_for_reading(run.input, path.c_str()) && varko::open_for_writing(run.diag.report, "/dev/null", '.') &&
       varko::open_for_writing(run.diag.messages, "/dev/null", '.')) {
     if (varko::tag_line_is_valid(*rs)) {
-      varko::read_input(*rs);
+      varko::RunReaderHooks hooks(*rs);
+      varko::read_input(run.input, run.diag, hooks, rs->problem);
       if (!varko::failed(*rs)) {
         varko::DerivedInput derived = varko::derive_input(rs->problem);
         varko::to_computation_units(rs->problem, derived);
