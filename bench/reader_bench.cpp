@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/errors.hpp"
 #include "engine/run_state.hpp"
+#include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/channels.hpp"
 
@@ -26,12 +28,13 @@ void BM_ReadDrilledShaftExample(benchmark::State& state) {
   varko::open_for_writing(run.diag.messages, "/dev/null", '.');
   for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop variable
     run.diag.error_number = 0;
-    run.input_converted = false;
     varko::open_for_reading(run.input, path.c_str());
     varko::Text<varko::kTextLength> tag;
     varko::read_text_line(run.input, tag);
-    varko::read_input(*rs);
-    varko::convert_input_units(*rs);
+    varko::RunReaderHooks hooks(*rs);
+    varko::read_input(run.input, run.diag, hooks, rs->problem);
+    varko::DerivedInput derived = varko::derive_input(rs->problem);
+    varko::to_computation_units(rs->problem, derived);
     varko::close_channel(run.input);
     benchmark::DoNotOptimize(rs->problem.n_thrusts);
   }

@@ -86,7 +86,7 @@ std::unique_ptr<RunState> make_pile(int increments, bool user_curves) {
   open_for_writing(rs->run.plot, "/dev/null", '.');
   reset_soil_state(rs->problem, rs->soil);
   build_layer_table(rs->problem, rs->soil);
-  discretise_pile(*rs, 1);
+  discretise_pile(*rs, rs->problem.pile_length, 1);
   set_load_case_values(*rs, 1);
   return rs;
 }

@@ -10,6 +10,7 @@
 
 #include "core/error_catalogue.hpp"
 #include "engine/run_state.hpp"
+#include "input/reader.hpp"
 #include "output/diagnostics.hpp"
 
 namespace varko {
@@ -52,6 +53,21 @@ bool go_on_after_input_error(RunState& rs);
 /// with it): counted as warning w, kept for the report (written after the
 /// program options) and written to the runtime message file now.
 void record_input_warning(RunState& rs, Warning w, std::string_view note);
+
+/// The reader's hooks into the run: the check of the input and the input
+/// warnings' lines kept in the run control.
+class RunReaderHooks final : public ReaderHooks {
+ public:
+  explicit RunReaderHooks(RunState& rs) : rs_(rs) {}
+  bool go_on_after_input_error() override { return varko::go_on_after_input_error(rs_); }
+  void record_input_warning(Warning w, std::string_view note) override { varko::record_input_warning(rs_, w, note); }
+  int n_input_notes() const override { return rs_.run.n_input_notes; }
+  std::string_view input_note(int k) const override { return rs_.run.input_notes(k).trimmed(); }
+  bool strict_input() const override { return rs_.run.strict_input; }
+
+ private:
+  RunState& rs_;
+};
 
 /// Counts one occurrence of warning w.
 inline void record_warning(RunState& rs, Warning w) { rs.run.diag.warn(w); }

@@ -12,6 +12,7 @@
 #include "engine/run_files.hpp"
 #include "engine/section_run.hpp"
 #include "input/echo.hpp"
+#include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
@@ -221,7 +222,6 @@ void reset_run_state(RunState& rs) {
   run.diag.error_number = 0;
   clear_warnings(rs);
   run.section_time = 0.0;
-  run.input_converted = false;
   run.input_name.clear();
   run.report_name.clear();
   run.plot_name.clear();
@@ -273,7 +273,8 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
     // not an input data file of this engine: the run stops rather than go on
     // with an empty problem and end "normally".
     if (tag_line_is_valid(rs)) {
-      read_input(rs);
+      RunReaderHooks hooks(rs);
+      read_input(run.input, run.diag, hooks, rs.problem);
     } else {
       report_missing_tag(rs);
     }
@@ -282,19 +283,20 @@ int run_analysis(RunState& rs, int call_code, int decimal_mode) {
       Channel& msg = message_channel(rs);
       write_line(msg, "Reading of input data completed");
       write_blank_lines(msg, 1);
-      // SI input is converted to computation units; the unit labels of the report.
-      run.input_converted = rs.problem.options.units == UnitSystem::kSi;
+      // The unit labels of the report.
       run.labels = unit_labels_for(rs.problem.options.units);
       // The report starts at its first line (a check keeps the problems the
       // reader listed before it).
       if (!(run.diag.check_only && run.n_input_problems > 0)) rewind_output(run.diag.report);
       write_plot_line1(rs);
-      // The input echo with its checks.
-      write_input_echo(rs);
+      // The values derived from the problem as read, then the input echo
+      // that prints them, with its checks.
+      DerivedInput derived = derive_input(rs.problem);
+      write_input_echo(rs, derived);
       // A check of the input ends with the echo and its checks.
       if (!failed(rs) && !run.diag.check_only) {
-        // Input units to computation units.
-        convert_input_units(rs);
+        // The derived values into the problem, in computation units.
+        to_computation_units(rs.problem, derived);
         if (rs.problem.options.analysis_type == kAnalysisEIOnly) {
           run_ei_only(rs);
         } else {

@@ -33,7 +33,6 @@ struct RunControl {
   Text<5> decimal_mode = "POINT";
   Text<11> version = kEngineVersion;
   Text<kTextLength> working_directory;
-  bool input_converted = false;
 
   // Run-file names from NAMES.DAT.
   Text<kTextLength> input_name, report_name, plot_name, message_name;

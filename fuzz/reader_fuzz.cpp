@@ -1,6 +1,6 @@
 // libFuzzer target: an arbitrary input data file through the tag check, the
-// input reader and the unit conversion, on a fresh run state each time. Any
-// crash, sanitizer report or leak is a fault of the reader.
+// input reader, the derived values and the unit conversion, on a fresh run
+// state each time. Any crash, sanitizer report or leak is a fault of the reader.
 
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
 #include "engine/run_state.hpp"
+#include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/channels.hpp"
 
@@ -37,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (varko::open_for_reading(run.input, path.c_str()) && varko::open_for_writing(run.diag.report, "/dev/null", '.') &&
       varko::open_for_writing(run.diag.messages, "/dev/null", '.')) {
     if (varko::tag_line_is_valid(*rs)) {
-      varko::read_input(*rs);
+      varko::RunReaderHooks hooks(*rs);
+      varko::read_input(run.input, run.diag, hooks, rs->problem);
       if (!varko::failed(*rs)) {
-        run.input_converted = rs->problem.options.units == varko::UnitSystem::kSi;
-        varko::convert_input_units(*rs);
+        varko::DerivedInput derived = varko::derive_input(rs->problem);
+        varko::to_computation_units(rs->problem, derived);
       }
     }
   }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,9 +107,9 @@ void write_problem_title(RunState& rs) {
   write_blank_lines(rep, 3);
 }
 
-void write_options(RunState& rs) {
+void write_options(RunState& rs, const DerivedInput& derived) {
   Channel& rep = report_channel(rs);
-  Options& o = rs.problem.options;
+  const Options& o = rs.problem.options;
   const UnitLabels& u = rs.run.labels;
   const bool ei_only = o.analysis_type == kAnalysisEIOnly;
   page_heading(rep, "Program Options and Settings");
@@ -200,15 +199,9 @@ void write_options(RunState& rs) {
   } else {
     write_line(rep, " - Print using wide report formats");
   }
-  if (o.tolerance <= 0.0) {
-    // The smallest tolerance the iteration can honour, held in single precision.
-    if (uscs(rs)) {
-      o.tolerance = static_cast<double>(1.0e-6f);
-      write_line(rep, "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
-    } else {
-      o.tolerance = static_cast<double>(2.54e-8f);
-      write_line(rep, "(Specified convergence tolerance of 0 reset by program to 0.0000000254 meters)");
-    }
+  if (derived.tolerance_floored) {
+    write_line(rep, uscs(rs) ? "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"
+                             : "(Specified convergence tolerance of 0 reset by program to 0.0000000254 meters)");
     write_blank_lines(rep, 1);
   }
   // Option lines that the reader did not know and ignored, each with the
@@ -562,56 +555,46 @@ void write_tip_shear(RunState& rs) {
   input_error_stop(rs, InputError::kTipShearCurve);
 }
 
-// The printed p-y depths: each accepted in order until one lies below the pile
+// The printed p-y depths kept, or the error of the first depth below the pile
 // tip (input error 30) or above the ground surface (input error 29).
-void write_py_print_depths(RunState& rs) {
+void write_py_print_depths(RunState& rs, const AcceptedPrintDepths& a) {
   Channel& rep = report_channel(rs);
-  ProblemData& p = rs.problem;
+  const ProblemData& p = rs.problem;
   const UnitLabels& u = rs.run.labels;
   page_heading(rep, "Specified Depths for Output of p-y Curves");
-  int accepted = 0;
-  std::optional<InputError> error;
-  for (int k = 1; k <= p.n_print_depths; ++k) {
-    double depth = p.print_depths(k).depth;
-    if (depth > p.pile_length) {
-      for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-        write_line(*ch, error_heading(InputError::kPrintDepthBelowTip));
-        write_blank_lines(*ch, 2);
-        write_line(*ch, "Problem:  Printing of a p-y curve was specified below the pile tip.");
-        write_blank_lines(*ch, 2);
-        write_line(*ch, "Solution:  Specify printing depths only for depths above the pile tip.");
-        write_blank_lines(*ch, 2);
-        write_line(*ch, ch->line()
-                            .a("Input Point ")
-                            .i0(k)
-                            .a(" at ")
-                            .f(depth, 7, 2)
-                            .a(" ")
-                            .a(u.long_length)
-                            .a(" was not printed because it is below the pile tip."));
-      }
-      error = InputError::kPrintDepthBelowTip;
-      break;
+  const int accepted = a.count;
+  if (a.error == InputError::kPrintDepthBelowTip) {
+    const int k = accepted + 1;
+    const double depth = p.print_depths(k).depth;
+    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+      write_line(*ch, error_heading(InputError::kPrintDepthBelowTip));
+      write_blank_lines(*ch, 2);
+      write_line(*ch, "Problem:  Printing of a p-y curve was specified below the pile tip.");
+      write_blank_lines(*ch, 2);
+      write_line(*ch, "Solution:  Specify printing depths only for depths above the pile tip.");
+      write_blank_lines(*ch, 2);
+      write_line(*ch, ch->line()
+                          .a("Input Point ")
+                          .i0(k)
+                          .a(" at ")
+                          .f(depth, 7, 2)
+                          .a(" ")
+                          .a(u.long_length)
+                          .a(" was not printed because it is below the pile tip."));
     }
-    if (depth < p.ground_depth || depth < 0.0) {
-      for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
-        write_line(*ch, error_heading(InputError::kPrintDepthAboveSurface));
-        write_blank_lines(*ch, 1);
-        write_line(*ch, "Problem:  A depth above the ground surface was specified for the printing");
-        write_line(*ch, "of a p-y curve.");
-        write_blank_lines(*ch, 1);
-        write_line(*ch, "Solution:  Specify a depth between the ground surface and pile tip.");
-        write_blank_lines(*ch, 1);
-      }
-      error = InputError::kPrintDepthAboveSurface;
-      break;
+  } else if (a.error == InputError::kPrintDepthAboveSurface) {
+    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+      write_line(*ch, error_heading(InputError::kPrintDepthAboveSurface));
+      write_blank_lines(*ch, 1);
+      write_line(*ch, "Problem:  A depth above the ground surface was specified for the printing");
+      write_line(*ch, "of a p-y curve.");
+      write_blank_lines(*ch, 1);
+      write_line(*ch, "Solution:  Specify a depth between the ground surface and pile tip.");
+      write_blank_lines(*ch, 1);
     }
-    ++accepted;
   }
-  p.n_print_depths = accepted;
-  p.options.print_py_curves = accepted > 0 ? 1 : 0;
-  if (error) {
-    input_error_stop(rs, *error);
+  if (a.error) {
+    input_error_stop(rs, *a.error);
     return;
   }
   write_line(rep,
@@ -742,14 +725,14 @@ void final_checks(RunState& rs) {
 
 }  // namespace
 
-void write_input_echo(RunState& rs) {
+void write_input_echo(RunState& rs, const DerivedInput& derived) {
   Channel& msg = message_channel(rs);
   write_line(msg, "Output of input data begun");
   write_blank_lines(msg, 1);
   write_title_block(rs);
   write_date_and_time(rs);
   write_problem_title(rs);
-  write_options(rs);
+  write_options(rs, derived);
   // The chapters that go on after their own input error; a check of the
   // input lists each such error and goes on with the next chapter.
   write_pile_chapter(rs);
@@ -769,14 +752,14 @@ void write_input_echo(RunState& rs) {
     go_on_after_input_error(rs);
     if ((o.dist_load_one && p.dist_load.n_points > 0) || o.dist_load_all) write_distributed_loads(rs);
     if (o.use_lrfd) {
-      write_lrfd_loads(rs);
+      write_lrfd_loads(rs, derived.lrfd);
     } else {
       write_pile_head_loading(rs);
     }
     go_on_after_input_error(rs);
     if (p.n_tip_shear > 0) write_tip_shear(rs);
     go_on_after_input_error(rs);
-    if (o.print_py_curves == 1) write_py_print_depths(rs);
+    if (o.print_py_curves == 1) write_py_print_depths(rs, derived.print_depths);
     go_on_after_input_error(rs);
   }
   int before = rs.run.diag.error_number;

@@ -237,30 +237,10 @@ void write_thrust_list(Channel& rep, const LrfdFactoredLoads& f) {
     write_line(rep, rep.line().i(k + 1, 4).f(f.thrusts[static_cast<std::size_t>(k)], 16, 3));
 }
 
-// The factored loads become the load cases of the run and their thrusts the
-// thrusts of the moment-curvature tables (kips in USCS).
-void store_lrfd_loads(ProblemData& p, const LrfdFactoredLoads& f) {
-  for (int c = 1; c <= kMaxLrfdCombinations; ++c) {
-    LrfdCombination& comb = p.lrfd_combinations(c);
-    const auto i = static_cast<std::size_t>(c - 1);
-    const bool given = c <= f.n_combinations;
-    comb.factored_shear = given ? f.shear[i] : 0.0;
-    comb.factored_moment = given ? f.moment[i] : 0.0;
-    comb.factored_axial = given ? f.axial[i] : 0.0;
-    if (given) comb.thrust_index = f.thrust_index[i];
-  }
-  p.n_load_cases = f.n_combinations;
-  const double to_list = p.options.units == UnitSystem::kSi ? 1.0 : 1.0 / kPoundsPerKip;
-  p.n_thrusts = std::min(f.n_thrusts, kMaxThrusts);
-  for (int k = 1; k <= p.n_thrusts; ++k) p.thrusts(k) = f.thrusts[static_cast<std::size_t>(k - 1)] * to_list;
-}
-
 }  // namespace
 
-void write_lrfd_loads(RunState& rs) {
-  ProblemData& p = rs.problem;
-  const LrfdFactoredLoads f = compute_lrfd_loads(p);
-  store_lrfd_loads(p, f);
+void write_lrfd_loads(RunState& rs, const LrfdFactoredLoads& f) {
+  const ProblemData& p = rs.problem;
   Channel& rep = report_channel(rs);
   const bool si = p.options.units == UnitSystem::kSi;
   const bool narrow = p.options.narrow_report;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
@@ -80,14 +79,14 @@ bool parse_real(std::string_view tok, double& v) {
   return true;
 }
 
-void write_both(RunState& rs, std::string_view text) {
-  write_line(report_channel(rs), text);
-  write_line(message_channel(rs), text);
+void write_both(Diagnostics& d, std::string_view text) {
+  write_line(d.report_channel(), text);
+  write_line(d.message_channel(), text);
 }
 
-void blank_both(RunState& rs, int n) {
-  write_blank_lines(report_channel(rs), n);
-  write_blank_lines(message_channel(rs), n);
+void blank_both(Diagnostics& d, int n) {
+  write_blank_lines(d.report_channel(), n);
+  write_blank_lines(d.message_channel(), n);
 }
 
 // The solution line of an input file that ends early names the line that is
@@ -314,7 +313,7 @@ void InputReader::too_few_values(std::string_view what) {
 }
 
 bool InputReader::next_line(std::string_view what) {
-  Channel& ch = rs_.run.input;
+  Channel& ch = input_;
   if (ch.fp == nullptr || ch.at_eof) {
     ch.at_eof = true;
   } else {
@@ -452,7 +451,7 @@ InputReader::Token InputReader::next_token(std::string_view what, std::string_vi
 void InputReader::not_a_number(std::string_view what, std::string_view tok, const char* kind) {
   if (taken_ == 0 && keyword_instead_of_data(what)) return;
   if (tok.size() > 40) tok = tok.substr(0, 40);
-  int line = rs_.run.input.line_number;
+  int line = input_.line_number;
   error_block(InputError::kNotANumber,
               Line()
                   .a("Problem:  The value \"")
@@ -499,7 +498,7 @@ bool InputReader::item(std::string_view what, double& v) {
   ++taken_;
   if (std::fabs(v) > kMaxInputMagnitude) {
     if (tok.size() > 40) tok = tok.substr(0, 40);
-    int line = rs_.run.input.line_number;
+    int line = input_.line_number;
     error_block(InputError::kValueRange,
                 Line()
                     .a("Problem:  The value ")
@@ -538,7 +537,7 @@ void InputReader::unquote(std::string_view tok, char* out, std::size_t& len) {
 
 bool InputReader::text_line(std::string_view what, Text<kTextLength>& out) {
   if (failed()) return false;
-  Channel& ch = rs_.run.input;
+  Channel& ch = input_;
   if (read_text_line(ch, out)) {
     last_line_ = out;
     return true;
@@ -557,7 +556,7 @@ bool InputReader::text_line(std::string_view what, Text<kTextLength>& out) {
 
 bool InputReader::count_fits(std::string_view item, long long count, int capacity) {
   if (count <= capacity) return true;
-  int line = rs_.run.input.line_number;
+  int line = input_.line_number;
   error_block(InputError::kCountTooLarge,
               Line()
                   .a("Problem:  The number of ")
@@ -576,7 +575,7 @@ bool InputReader::count_fits(std::string_view item, long long count, int capacit
 
 bool InputReader::value_in_range(std::string_view what, double v, double lo, double hi, std::string_view range) {
   if (v >= lo && v <= hi) return true;
-  int line = rs_.run.input.line_number;
+  int line = input_.line_number;
   error_block(InputError::kValueRange,
               Line()
                   .a("Problem:  The value of ")
@@ -591,7 +590,7 @@ bool InputReader::value_in_range(std::string_view what, double v, double lo, dou
                   .str(),
               Line().a("Solution: Correct ").a(what).a(" in line ").i0(line).a(" of the input data file.").str());
   // The value was read: a check of the input lists it and reads on.
-  return go_on_after_input_error(rs_);
+  return run_.go_on_after_input_error();
 }
 
 bool InputReader::positive(std::string_view what, double v) {
@@ -601,7 +600,7 @@ bool InputReader::positive(std::string_view what, double v) {
 
 bool InputReader::code_in_range(std::string_view what, int code, int lo, int hi) {
   if (code >= lo && code <= hi) return true;
-  int line = rs_.run.input.line_number;
+  int line = input_.line_number;
   error_block(InputError::kCodeRange,
               Line()
                   .a("Problem:  The code of ")
@@ -631,18 +630,18 @@ bool InputReader::code_in_range(std::string_view what, int code, int lo, int hi)
 }
 
 void InputReader::error_block(InputError n, std::string_view problem, std::string_view solution) {
-  for (Channel* ch : {&report_channel(rs_), &message_channel(rs_)}) {
+  for (Channel* ch : {&diag_.report_channel(), &diag_.message_channel()}) {
     write_line(*ch, error_heading(n));
     write_blank_lines(*ch, 1);
     write_line(*ch, problem);
     write_line(*ch, solution);
   }
-  input_error_stop(rs_, n);
+  diag_.stop(n);
 }
 
 bool InputReader::error_and_go_on(InputError n, std::string_view problem, std::string_view solution) {
   error_block(n, problem, solution);
-  return go_on_after_input_error(rs_);
+  return run_.go_on_after_input_error();
 }
 
 void InputReader::unrecognized_line(std::string_view line, int line_no, std::string_view problem,
@@ -653,18 +652,18 @@ void InputReader::unrecognized_line(std::string_view line, int line_no, std::str
   std::string_view shown = line;
   while (!shown.empty() && is_blank(shown.front())) shown.remove_prefix(1);
   std::string quoted = "\"" + std::string(shown.substr(0, 80)) + (shown.size() > 80 ? "...\"" : "\"");
-  blank_both(rs_, 2);
-  write_both(rs_, "***** Input Error No. 99 *****");
-  blank_both(rs_, 2);
-  write_both(rs_, "The following line is unrecognized or is out-of-order");
-  blank_both(rs_, 2);
-  write_both(rs_, line);
-  blank_both(rs_, 1);
-  write_both(rs_,
+  blank_both(diag_, 2);
+  write_both(diag_, "***** Input Error No. 99 *****");
+  blank_both(diag_, 2);
+  write_both(diag_, "The following line is unrecognized or is out-of-order");
+  blank_both(diag_, 2);
+  write_both(diag_, line);
+  blank_both(diag_, 1);
+  write_both(diag_,
              Line().a("Problem:  Line ").i0(line_no).a(" of the input data file, ").a(quoted).a(", ").a(problem).str());
-  write_both(rs_, solution);
-  blank_both(rs_, 2);
-  input_error_stop(rs_, InputError::kUnrecognisedLine);
+  write_both(diag_, solution);
+  blank_both(diag_, 2);
+  diag_.stop(InputError::kUnrecognisedLine);
 }
 
 void InputReader::unrecognized_line(std::string_view line, std::span<const std::string_view> expected,
@@ -682,7 +681,7 @@ void InputReader::unrecognized_line(std::string_view line, std::span<const std::
 }
 
 void InputReader::reject_last_line(std::string_view explanation) {
-  Channel& rep = report_channel(rs_);
+  Channel& rep = diag_.report_channel();
   write_blank_lines(rep, 1);
   write_line(rep, explanation);
   std::string_view e = explanation;

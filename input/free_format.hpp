@@ -14,8 +14,11 @@
 #include "core/capacities.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/table.hpp"
-#include "engine/run_state.hpp"
 #include "input/input_errors.hpp"
+#include "input/problem_data.hpp"
+#include "input/reader.hpp"
+#include "output/channels.hpp"
+#include "output/diagnostics.hpp"
 
 namespace varko::detail {
 
@@ -25,13 +28,16 @@ constexpr std::size_t kMaxDataLine = 4096;
 /// The cursor over the input data file (channel 5) used by the section readers.
 class InputReader {
  public:
-  explicit InputReader(RunState& rs) : rs_(rs) {}
+  InputReader(Channel& input, Diagnostics& diag, ReaderHooks& run, ProblemData& problem)
+      : input_(input), diag_(diag), run_(run), problem_(problem) {}
   InputReader(const InputReader&) = delete;
   InputReader& operator=(const InputReader&) = delete;
 
-  RunState& rs() { return rs_; }
-  ProblemData& problem() { return rs_.problem; }
-  bool failed() const { return rs_.run.diag.error_number > 0; }
+  /// The run's error handler, with the report and message channels.
+  Diagnostics& diag() { return diag_; }
+  ReaderHooks& run() { return run_; }
+  ProblemData& problem() { return problem_; }
+  bool failed() const { return diag_.failed(); }
 
   /// One read request: the values of args (int, double or Text<N>) from the
   /// next line(s). `what` names the values for the error message. False, with
@@ -106,7 +112,7 @@ class InputReader {
   /// The last line read (first 256 characters), for error messages.
   const Text<kTextLength>& last_line() const { return last_line_; }
   /// Line number of the last line read.
-  int line_number() const { return rs_.run.input.line_number; }
+  int line_number() const { return input_.line_number; }
 
   /// Writes an engine input error block ("**** Input Data Error No. n ****",
   /// empty line, "Problem:  ...", "Solution: ...") to the report and message
@@ -172,7 +178,10 @@ class InputReader {
   static void unquote(std::string_view tok, char* out, std::size_t& len);
   void not_a_number(std::string_view what, std::string_view tok, const char* kind);
 
-  RunState& rs_;
+  Channel& input_;
+  Diagnostics& diag_;
+  ReaderHooks& run_;
+  ProblemData& problem_;
   char line_[kMaxDataLine];
   std::size_t len_ = 0;
   std::size_t pos_ = 0;
@@ -237,7 +246,5 @@ void read_print_depths(InputReader& in);
 void read_foundation_stiffness(InputReader& in);
 void read_pushover(InputReader& in);
 void read_buckling(InputReader& in);
-/// After "END": the distinct axial thrusts of the bending stiffness tables.
-void build_thrust_list(RunState& rs);
 
 }  // namespace varko::detail

@@ -1,8 +1,9 @@
 #pragma once
 // The factored pile-head loads of an LRFD run, computed from the unfactored
 // loading groups and the load combinations of the input, apart from any report:
-// the LRFD echo prints them and stores them in the problem, and other writers
-// (results pages, records) may read the same values.
+// the LRFD echo prints them, the run writes them into the problem after the
+// echo (input/prepare), and other writers (results pages, records) may read
+// the same values.
 
 #include <array>
 

@@ -302,7 +302,7 @@ struct LrfdCombination {
   double phi_moment = 0.75;
   double phi_shear = 0.75;
   Text<kTextLength> name;
-  double factored_shear = 0.0;  ///< derived by the LRFD echo
+  double factored_shear = 0.0;  ///< derived from the groups and factors (input/prepare)
   double factored_moment = 0.0;
   double factored_axial = 0.0;
   int thrust_index = 0;

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "input/free_format.hpp"
+#include "output/diagnostics.hpp"
 
 namespace varko::detail {
 namespace {
@@ -26,7 +26,7 @@ void read_py_modifiers(InputReader& in) {
   p.n_py_modifiers = 0;
   p.options.py_modifiers_copy = n > 0 ? n : 0;
   if (n <= 0) return;
-  write_line(message_channel(in.rs()), "Reading p-y multiplier data");
+  write_line(in.diag().message_channel(), "Reading p-y multiplier data");
   InputReader::CountScope counted(in, "p-y modifier points", n);
   for (int k = 1; k <= n; ++k) {
     counted.at(k);
@@ -46,7 +46,7 @@ void read_tip_shear(InputReader& in) {
   if (!in.count_fits("tip shear points", n, kMaxTipShearPoints)) return;
   p.n_tip_shear = 0;
   if (n <= 0) return;
-  write_line(message_channel(in.rs()), "Reading tip shear data");
+  write_line(in.diag().message_channel(), "Reading tip shear data");
   InputReader::CountScope counted(in, "tip shear points", n);
   for (int k = 1; k <= n; ++k) {
     counted.at(k);
@@ -59,7 +59,7 @@ void read_tip_shear(InputReader& in) {
 
 void read_batter_and_slope(InputReader& in) {
   ProblemData& p = in.problem();
-  write_line(message_channel(in.rs()), "Reading pile batter and ground slope angles");
+  write_line(in.diag().message_channel(), "Reading pile batter and ground slope angles");
   double slope = 0.0, batter = 0.0;
   if (!in.values("the ground slope angle", slope)) return;
   if (!in.values("the pile batter angle", batter)) return;
@@ -76,7 +76,7 @@ void read_print_depths(InputReader& in) {
     p.print_depths(k).n_deflections = 0;
   }
   p.n_print_depths = 0;
-  write_line(message_channel(in.rs()), "Reading p-y output depths and optional y-values data");
+  write_line(in.diag().message_channel(), "Reading p-y output depths and optional y-values data");
   if (p.options.print_py_curves != 1) {
     in.section_skipped("PrintPYCurves YES");
     return;

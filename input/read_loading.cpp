@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "input/free_format.hpp"
+#include "output/diagnostics.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
@@ -29,38 +29,38 @@ bool read_dist_points(InputReader& in, DistLoadProfile& prof, int m) {
   return true;
 }
 
-void report_lines(RunState& rs, std::initializer_list<std::string_view> lines) {
-  Channel& rep = report_channel(rs);
+void report_lines(Diagnostics& d, std::initializer_list<std::string_view> lines) {
+  Channel& rep = d.report_channel();
   for (std::string_view l : lines) write_line(rep, l);
 }
 
-void lrfd_error(RunState& rs, InputError n, std::initializer_list<std::string_view> body) {
-  Channel& rep = report_channel(rs);
+void lrfd_error(Diagnostics& d, InputError n, std::initializer_list<std::string_view> body) {
+  Channel& rep = d.report_channel();
   write_blank_lines(rep, 2);
   write_line(rep, error_heading(n, 5));
   write_blank_lines(rep, 2);
-  report_lines(rs, body);
+  report_lines(d, body);
   write_blank_lines(rep, 2);
-  input_error_stop(rs, n);
+  d.stop(n);
 }
 
 bool read_movement_profile(InputReader& in, SoilMovementProfile& prof) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   int n = 0;
   if (!in.values("the number of soil movement points", n)) return false;
   if (n < 2 || n > kMaxSoilMovementPoints) {
-    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+    for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
       write_line(*ch, error_heading(InputError::kSoilMovementLines));
       write_blank_lines(*ch, 1);
       write_line(*ch, Line().a("Number of lines specified for soil movement data = ").i0(n));
       write_line(*ch, "The number of lines of soil movement data cannot be less than 2 or exceed 100.");
       write_blank_lines(*ch, 1);
     }
-    input_error_stop(rs, InputError::kSoilMovementLines);
+    d.stop(InputError::kSoilMovementLines);
     return false;
   }
   // SI movements are given in millimetres.
-  const double scale = rs.problem.options.units == UnitSystem::kSi ? 1.0 / kMillimetresPerMetre : 1.0;
+  const double scale = in.problem().options.units == UnitSystem::kSi ? 1.0 / kMillimetresPerMetre : 1.0;
   prof.n_points = 0;
   InputReader::CountScope counted(in, "soil movement points", n);
   for (int k = 1; k <= n; ++k) {
@@ -77,9 +77,9 @@ bool read_movement_profile(InputReader& in, SoilMovementProfile& prof) {
 }  // namespace
 
 void read_loading(InputReader& in) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   ProblemData& p = in.problem();
-  write_line(message_channel(rs), "Reading pile head loading data");
+  write_line(d.message_channel(), "Reading pile head loading data");
   int n = 0;
   if (!in.values("the number of load cases", n)) return;
   if (!in.count_fits("pile-head load cases", n, kMaxLoadCases)) return;
@@ -122,9 +122,9 @@ void read_loading(InputReader& in) {
 }
 
 void read_axial_thrust_loads(InputReader& in) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   ProblemData& p = in.problem();
-  write_line(message_channel(rs), "Reading axial thrust force data for EI-only computations");
+  write_line(d.message_channel(), "Reading axial thrust force data for EI-only computations");
   int n = 0;
   if (!in.values("the number of axial thrust values", n)) return;
   if (n <= 0) {
@@ -148,14 +148,14 @@ void read_axial_thrust_loads(InputReader& in) {
 }
 
 void read_lrfd_loads(InputReader& in) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   ProblemData& p = in.problem();
-  write_line(message_channel(rs), "Reading LRFD unfactored load data");
+  write_line(d.message_channel(), "Reading LRFD unfactored load data");
   int n = 0;
   if (!in.values("the number of LRFD load groups", n)) return;
   if (n < 1 || n > kMaxLrfdLoads) {
     lrfd_error(
-        rs, InputError::kLrfdLoadCount,
+        d, InputError::kLrfdLoadCount,
         {Line().a("Number of LRFD loads specified is ").i0(n).str(), "This is outside of the valid range to 1 to 100"});
     return;
   }
@@ -169,7 +169,7 @@ void read_lrfd_loads(InputReader& in) {
                    g.load_type, g.shear, g.moment, g.axial, points))
       return;
     if (number != j) {
-      lrfd_error(rs, InputError::kLrfdLoadOrder,
+      lrfd_error(d, InputError::kLrfdLoadOrder,
                  {"Input appears to be out-of-order for LRFD loading",
                   Line().a("Input load number is ").i0(number).a(" and the expected load number is ").i0(j).str()});
       return;
@@ -180,7 +180,7 @@ void read_lrfd_loads(InputReader& in) {
     }
     g.dist_load.n_points = 0;
     if (points != 0 && (points < 2 || points > kMaxDistLoadPoints)) {
-      Channel& rep = report_channel(rs);
+      Channel& rep = d.report_channel();
       write_blank_lines(rep, 2);
       write_line(rep, error_heading(InputError::kSectionLine, 5));
       write_line(rep, Line()
@@ -189,7 +189,7 @@ void read_lrfd_loads(InputReader& in) {
                           .a(" is outside of the valid range of 0 or 2 to 100."));
       write_line(rep, Line().a("The input number of distributed load points is ").i0(points));
       write_blank_lines(rep, 2);
-      input_error_stop(rs, InputError::kSectionLine);
+      d.stop(InputError::kSectionLine);
       return;
     }
     for (int k = 1; k <= points; ++k) {
@@ -197,7 +197,7 @@ void read_lrfd_loads(InputReader& in) {
       DistLoadPoint& pt = g.dist_load.points(k);
       if (!in.values("an LRFD distributed-load point (number, depth, intensity)", pn, pt.depth, pt.intensity)) return;
       if (pn != k) {
-        lrfd_error(rs, InputError::kLrfdLoadPoint,
+        lrfd_error(d, InputError::kLrfdLoadPoint,
                    {Line().a("Input appears to be out-of-order for LRFD distributed load ").i0(j).str(),
                     Line().a("Input distributed load point is ").i0(pn).str(),
                     Line().a(" and the expected point number is ").i0(k).str()});
@@ -210,13 +210,13 @@ void read_lrfd_loads(InputReader& in) {
 }
 
 void read_lrfd_factors(InputReader& in) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   ProblemData& p = in.problem();
-  write_line(message_channel(rs), "Reading LRFD load and resistance factor data ");
+  write_line(d.message_channel(), "Reading LRFD load and resistance factor data ");
   int n = 0;
   if (!in.values("the number of LRFD load combinations", n)) return;
   if (n < 1 || n > kMaxLrfdCombinations) {
-    Channel& rep = report_channel(rs);
+    Channel& rep = d.report_channel();
     write_blank_lines(rep, 2);
     write_line(rep, error_heading(InputError::kLrfdCombinationCount, 5));
     write_blank_lines(rep, 2);
@@ -224,7 +224,7 @@ void read_lrfd_factors(InputReader& in) {
     write_blank_lines(rep, 2);
     write_line(rep, Line().a("Number of LRFD load combinations input is ").i0(n));
     write_blank_lines(rep, 2);
-    input_error_stop(rs, InputError::kLrfdCombinationCount);
+    d.stop(InputError::kLrfdCombinationCount);
     return;
   }
   // Error 72 is recorded when it is found, and the remaining combinations are
@@ -248,7 +248,7 @@ void read_lrfd_factors(InputReader& in) {
     double sum = 0.0;
     for (int k = 1; k <= kLrfdLoadTypes; ++k) sum += f(k);
     if (sum <= 0.0) {
-      Channel& rep = report_channel(rs);
+      Channel& rep = d.report_channel();
       write_blank_lines(rep, 2);
       write_line(rep, error_heading(InputError::kLrfdFactorsZero, 5));
       write_blank_lines(rep, 2);
@@ -256,23 +256,23 @@ void read_lrfd_factors(InputReader& in) {
       write_blank_lines(rep, 2);
       write_line(rep, Line().a("The number of the LRFD load combination in error is ").i0(c));
       write_blank_lines(rep, 2);
-      input_error_stop(rs, InputError::kLrfdFactorsZero);
-      pending = rs.run.diag.error_number;
-      rs.run.diag.error_number = 0;
+      d.stop(InputError::kLrfdFactorsZero);
+      pending = d.error_number;
+      d.error_number = 0;
     }
   }
-  if (pending != 0) rs.run.diag.error_number = pending;
+  if (pending != 0) d.error_number = pending;
 }
 
 void read_soil_movements(InputReader& in) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   ProblemData& p = in.problem();
   if (!p.options.soil_movement_one && !p.options.soil_movement_all) in.section_skipped("UseSoilMovement ONE");
   if (p.options.soil_movement_one) {
-    write_line(message_channel(rs), "Reading soil movement data");
+    write_line(d.message_channel(), "Reading soil movement data");
     read_movement_profile(in, p.soil_movement);
   } else if (p.options.soil_movement_all) {
-    write_line(message_channel(rs), "Reading multiple soil movement profile data");
+    write_line(d.message_channel(), "Reading multiple soil movement profile data");
     for (int k = 1; k <= p.n_load_cases; ++k) {
       if (!read_movement_profile(in, p.load_cases(k).soil_movement)) return;
     }

@@ -1,8 +1,8 @@
 // The OPTIONS section: one option per line, some followed by a value line,
 // closed by "END OPTIONS". Unknown option lines are skipped.
 
-#include "engine/errors.hpp"
 #include "input/free_format.hpp"
+#include "output/diagnostics.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
@@ -15,15 +15,15 @@ constexpr double kMinToleranceUscs = 1.0e-10;  // inch
 constexpr double kMinToleranceSi = 2.5e-12;    // meter
 constexpr double kMaxToleranceSi = 2.54e-3;    // meter
 
-void both(RunState& rs, std::string_view text) {
-  write_line(message_channel(rs), text);
-  write_line(report_channel(rs), text);
+void both(Diagnostics& d, std::string_view text) {
+  write_line(d.message_channel(), text);
+  write_line(d.report_channel(), text);
 }
 
 void check_increments(InputReader& in, int n) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   if (n < kMinIncrements) {
-    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+    for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
       write_line(*ch, error_heading(InputError::kTooFewIncrements));
       write_blank_lines(*ch, 1);
       write_line(*ch, "Problem:  The number of pile increments is less than 40.");
@@ -32,23 +32,23 @@ void check_increments(InputReader& in, int n) {
           *ch,
           "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments.");
     }
-    input_error_stop(rs, InputError::kTooFewIncrements);
+    d.stop(InputError::kTooFewIncrements);
   } else if (n > kMaxIncrements) {
-    for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+    for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
       write_line(*ch, error_heading(InputError::kTooManyIncrements));
       write_blank_lines(*ch, 1);
       write_line(*ch, "Problem:  The number of pile increments is more than 500.");
       write_blank_lines(*ch, 1);
       write_line(*ch, "Solution: Limit the number of pile increments to 500 or less.");
     }
-    input_error_stop(rs, InputError::kTooManyIncrements);
+    d.stop(InputError::kTooManyIncrements);
   }
 }
 
 void check_iterations(InputReader& in, int n) {
   if (n >= 30 && n <= 1000) return;
-  RunState& rs = in.rs();
-  Channel& rep = report_channel(rs);
+  Diagnostics& d = in.diag();
+  Channel& rep = d.report_channel();
   write_line(rep, error_heading(InputError::kIterationLimit, 5));
   write_blank_lines(rep, 1);
   write_line(rep, Line()
@@ -56,51 +56,51 @@ void check_iterations(InputReader& in, int n) {
                       .i0(n)
                       .a(n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions"));
   write_line(rep, "Solution:  Correct input value to be between 30 and 1000 iterations.");
-  input_error_stop(rs, InputError::kIterationLimit);
+  d.stop(InputError::kIterationLimit);
 }
 
 void check_max_deflection(InputReader& in, double x) {
   if (x > 0.0) return;
-  RunState& rs = in.rs();
-  for (Channel* ch : {&message_channel(rs), &report_channel(rs)}) {
+  Diagnostics& d = in.diag();
+  for (Channel* ch : {&d.message_channel(), &d.report_channel()}) {
     write_blank_lines(*ch, 1);
     write_line(*ch, error_heading(InputError::kDeflectionLimit));
     write_blank_lines(*ch, 1);
     write_line(*ch, "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.");
     write_line(*ch, "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.");
   }
-  input_error_stop(rs, InputError::kDeflectionLimit);
+  d.stop(InputError::kDeflectionLimit);
 }
 
-void tolerance_error(RunState& rs, InputError n, std::string_view problem, std::string_view solution) {
-  both(rs, error_heading(n));
-  both(rs, problem);
-  both(rs, solution);
-  input_error_stop(rs, n);
+void tolerance_error(Diagnostics& d, InputError n, std::string_view problem, std::string_view solution) {
+  both(d, error_heading(n));
+  both(d, problem);
+  both(d, solution);
+  d.stop(n);
 }
 
 // The limits depend on the unit system stated earlier in the section; with
 // none stated there is nothing to compare against.
 void check_tolerance(InputReader& in, double tol) {
-  RunState& rs = in.rs();
-  UnitSystem units = rs.problem.options.units;
+  Diagnostics& d = in.diag();
+  UnitSystem units = in.problem().options.units;
   if (units == UnitSystem::kUscs) {
     if (tol < kMinToleranceUscs) {
-      tolerance_error(rs, InputError::kToleranceTooSmallUscs,
+      tolerance_error(d, InputError::kToleranceTooSmallUscs,
                       "Input value for convergence tolerance is too small (less than 1E-10 inches).",
                       "The recommended value for convergence tolerance is 0.00001 inches.");
     } else if (tol > kMaxToleranceUscs) {
-      tolerance_error(rs, InputError::kToleranceTooLargeUscs,
+      tolerance_error(d, InputError::kToleranceTooLargeUscs,
                       "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                       "The recommended value for convergence tolerance is 0.00001 inches.");
     }
   } else if (units == UnitSystem::kSi) {
     if (tol < kMinToleranceSi) {
-      tolerance_error(rs, InputError::kToleranceTooSmallSi,
+      tolerance_error(d, InputError::kToleranceTooSmallSi,
                       "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                       "The recommended value for convergence tolerance is 2.54E-7 meters.");
     } else if (tol > kMaxToleranceSi) {
-      tolerance_error(rs, InputError::kToleranceTooLargeSi,
+      tolerance_error(d, InputError::kToleranceTooLargeSi,
                       "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
                       "The recommended value for convergence tolerance is 2.54E-7 meters.");
     }
@@ -119,7 +119,7 @@ void read_design_code(InputReader& in) {
   } else if (c == "Eurocode2") {
     o.design_code = kDesignEurocode2;
   } else {
-    Channel& rep = report_channel(in.rs());
+    Channel& rep = in.diag().report_channel();
     write_blank_lines(rep, 1);
     write_line(rep, "INPUT ERROR - Unrecognized command for interaction code option");
     static constexpr std::string_view kCodes[] = {"AASHTO", "ACI318", "Eurocode2"};
@@ -218,14 +218,13 @@ bool unknown_value(InputReader& in, std::string_view s, std::string_view name) {
 // of other versions may hold options this one does not know), or an input
 // error with strict checking.
 bool unknown_option(InputReader& in, std::string_view s) {
-  RunState& rs = in.rs();
   Line note;
   note.a("Line ").i0(in.line_number()).a(" of the input data file, ").a(in.quoted_last_line());
   if (is_value_line(s))
     note.a(", is a value line that follows no option taking a value");
   else
     note.a(", names no option of this program");
-  if (rs.run.strict_input) {
+  if (in.run().strict_input()) {
     return in.error_and_go_on(InputError::kUnknownOption, Line().a("Problem:  ").a(note.str()).a(".").str(),
                               Line()
                                   .a("Solution: Correct or remove line ")
@@ -235,7 +234,7 @@ bool unknown_option(InputReader& in, std::string_view s) {
                                   .str());
   }
   note.a(", and was ignored.").a(did_you_mean(s, kOptionLines));
-  record_input_warning(rs, Warning::kUnknownOptionLine, note.str());
+  in.run().record_input_warning(Warning::kUnknownOptionLine, note.str());
   return true;
 }
 
@@ -249,7 +248,7 @@ bool is_known_option_name(std::string_view name) {
 }  // namespace
 
 void read_options(InputReader& in) {
-  write_line(message_channel(in.rs()), "Reading analysis options");
+  write_line(in.diag().message_channel(), "Reading analysis options");
   Options& o = in.problem().options;
   Text<kTextLength> line;
   // The line before was an option line that was not applied: a value line

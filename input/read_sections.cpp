@@ -3,9 +3,9 @@
 // and the table of pile properties along the length built as the sections are read.
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "input/free_format.hpp"
 #include "input/value_ranges.hpp"
+#include "output/diagnostics.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
@@ -26,7 +26,7 @@ struct SectionRead {
 };
 
 void progress(InputReader& in, std::string_view text, int n) {
-  write_line(message_channel(in.rs()), Line().a(text).i0(n));
+  write_line(in.diag().message_channel(), Line().a(text).i0(n));
 }
 
 // Clears what a section read before may have left, without building a
@@ -111,7 +111,7 @@ constexpr std::string_view kPatternOptions[] = {"Rebar in circle", "Rebar in non
 constexpr std::string_view kStrandOptions[] = {"Autoposition strands", "Manually-positioned strands"};
 
 void concrete_curve_out_of_order(InputReader& in, int expected, int found) {
-  Channel& rep = report_channel(in.rs());
+  Channel& rep = in.diag().report_channel();
   write_blank_lines(rep, 1);
   write_line(rep, "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve");
   write_blank_lines(rep, 1);
@@ -146,7 +146,7 @@ void read_concrete(SectionRead& r) {
     if (!in.values("the concrete tensile strength", c.ft)) return;
     if (!in_range(r, SectionValue::kConcreteTensile, c.ft)) return;
   } else {
-    Channel& rep = report_channel(in.rs());
+    Channel& rep = in.diag().report_channel();
     write_blank_lines(rep, 1);
     write_line(rep, "INPUT ERROR - Unrecognized command for concrete tensile strength option");
     in.unrecognized_line(line.view(), kTensileOptions, "a concrete tensile strength option");
@@ -171,7 +171,7 @@ void read_concrete(SectionRead& r) {
   } else if (is_keyword(line, "Use internal stress-strain curve for concrete")) {
     c.user_curve = false;
   } else {
-    Channel& rep = report_channel(in.rs());
+    Channel& rep = in.diag().report_channel();
     write_blank_lines(rep, 1);
     write_line(rep, "INPUT ERROR - Unrecognized input for concrete stress-strain option");
     in.unrecognized_line(line.view(), kCurveOptions, "a concrete stress-strain curve option");
@@ -191,7 +191,7 @@ void read_rebar(SectionRead& r) {
   } else if (is_keyword(line, "Rebar Arrangement Not Same As Section Above")) {
     b.same_as_above = false;
   } else {
-    Channel& rep = report_channel(in.rs());
+    Channel& rep = in.diag().report_channel();
     write_blank_lines(rep, 1);
     write_line(rep, "INPUT ERROR - Unrecognized command for rebar continuation from section above option");
     bad_option_line(in, InputError::kSectionLine, kRebarOptions, "a rebar arrangement option");
@@ -220,7 +220,7 @@ void read_rebar(SectionRead& r) {
   } else if (!is_keyword(line, "Rebar in noncircular pattern")) {
     // A section whose bars were meant but not read would be analysed as
     // plain concrete.
-    write_line(report_channel(in.rs()), "INPUT ERROR - Unrecognized command for rebar pattern option");
+    write_line(in.diag().report_channel(), "INPUT ERROR - Unrecognized command for rebar pattern option");
     bad_option_line(in, InputError::kSectionLine, kPatternOptions, "a rebar pattern option");
   } else {
     b.circular_cage = false;
@@ -256,7 +256,7 @@ void read_strands(SectionRead& r) {
   if (!in.text_line("the strand placement option", line)) return;
   bool automatic = is_keyword(line, "Autoposition strands");
   if (!automatic && !is_keyword(line, "Manually-positioned strands")) {
-    write_line(report_channel(in.rs()), "INPUT ERROR - Unrecognized input for strand no. ");
+    write_line(in.diag().report_channel(), "INPUT ERROR - Unrecognized input for strand no. ");
     bad_option_line(in, InputError::kSectionLine, kStrandOptions, "a strand placement option");
     return;
   }
@@ -285,8 +285,8 @@ void read_strands(SectionRead& r) {
     st = Strand{};
     if (!in.values("a strand line (number, size code, x, y)", number, st.size_code, st.x, st.y)) return;
     if (number != j) {
-      write_line(report_channel(in.rs()), Line().a("INPUT ERROR - Input lines out-of-order for strand no. ").i0(j));
-      input_error_stop(in.rs(), InputError::kSectionLine);
+      write_line(in.diag().report_channel(), Line().a("INPUT ERROR - Input lines out-of-order for strand no. ").i0(j));
+      in.diag().stop(InputError::kSectionLine);
       return;
     }
     st.x = r.length(st.x);
@@ -467,14 +467,14 @@ void add_property_points(ProblemData& p, const PileSection& s) {
 }
 
 void section_out_of_order(InputReader& in, int expected, int found) {
-  RunState& rs = in.rs();
-  Channel& rep = report_channel(rs);
+  Diagnostics& d = in.diag();
+  Channel& rep = d.report_channel();
   write_line(rep, "SECTION DATA OUT-OF-ORDER");
   write_blank_lines(rep, 2);
   write_line(rep,
              Line().a("Expecting section number ").i0(expected).a(", but section number ").i0(found).a(" was found"));
   write_blank_lines(rep, 2);
-  for (Channel* ch : {&rep, &message_channel(rs)}) {
+  for (Channel* ch : {&rep, &d.message_channel()}) {
     write_line(*ch, "***** Input Error No. 99 *****");
     write_blank_lines(*ch, 2);
     write_line(*ch, "The input line was unrecognized or is out-of-order");
@@ -495,7 +495,7 @@ void section_out_of_order(InputReader& in, int expected, int found) {
                            "sections if a section is missing.")
                         .str());
   }
-  input_error_stop(rs, InputError::kUnrecognisedLine);
+  d.stop(InputError::kUnrecognisedLine);
 }
 
 bool read_length_and_shear(SectionRead& r) {

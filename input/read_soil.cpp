@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
 #include "input/free_format.hpp"
 #include "input/value_ranges.hpp"
+#include "output/diagnostics.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
 namespace {
 
-void write_error_61(RunState& rs) {
+void write_error_61(Diagnostics& d) {
   static constexpr std::string_view kLines[] = {
       "**** INPUT ERROR NO. 61 ****",
       "There is an error in the definition of the depth range for the top soil layer.",
@@ -26,12 +26,12 @@ void write_error_61(RunState& rs) {
       "          layer with an effective unit weight that results in the correct effective stress ",
       "          at the pile head and to extend the upper layer to just below the top of the pile.",
   };
-  for (Channel* ch : {&report_channel(rs), &message_channel(rs)}) {
+  for (Channel* ch : {&d.report_channel(), &d.message_channel()}) {
     write_blank_lines(*ch, 1);
     for (std::string_view l : kLines) write_line(*ch, l);
     write_blank_lines(*ch, 1);
   }
-  input_error_stop(rs, InputError::kTopLayerBottom);
+  d.stop(InputError::kTopLayerBottom);
 }
 
 // One parameter line (top or bottom) of a layer of the given model.
@@ -240,9 +240,9 @@ bool check_layer_continuity(InputReader& in, const int (&line_of)[kMaxLayers + 1
 }  // namespace
 
 void read_soil_layers(InputReader& in) {
-  RunState& rs = in.rs();
+  Diagnostics& d = in.diag();
   ProblemData& p = in.problem();
-  write_line(message_channel(rs), "Reading soil layering data");
+  write_line(d.message_channel(), "Reading soil layering data");
   int n_layers = 0;
   if (!in.values("the number of soil layers", n_layers)) return;
   if (!in.count_fits("soil layers", n_layers, kMaxLayers)) return;
@@ -260,7 +260,7 @@ void read_soil_layers(InputReader& in) {
       return;
     line_of[l] = in.line_number();
     if (l == 1 && layer.top_depth < 0.0 && layer.bottom_depth <= 0.0) {
-      write_error_61(rs);
+      write_error_61(d);
       return;
     }
     // Indexes 18 to 20 name no model and others name nothing: such a layer has

@@ -1,40 +1,20 @@
 #include "input/reader.hpp"
 
-#include <algorithm>
 #include <cctype>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "input/free_format.hpp"
+#include "output/diagnostics.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko {
 namespace detail {
 
 void read_title(InputReader& in) {
-  write_line(message_channel(in.rs()), "Reading title data");
+  write_line(in.diag().message_channel(), "Reading title data");
   for (int k = 1; k <= 5; ++k) {
     if (!in.text_line("a title line", in.problem().title(k))) return;
   }
-}
-
-void build_thrust_list(RunState& rs) {
-  ProblemData& p = rs.problem;
-  if (p.n_sections <= 0) return;
-  // An EI-only run takes its thrusts from the AXIAL THRUST LOADS (held as the
-  // load cases' thrusts), with or without LRFD; the interaction option does
-  // not change where the thrusts come from.
-  const bool lrfd = p.options.use_lrfd && p.options.analysis_type != kAnalysisEIOnly;
-  const int n = lrfd ? p.n_lrfd_loads : p.n_load_cases;
-  const double scale = p.options.units == UnitSystem::kUscs ? 1.0 / kPoundsPerKip : 1.0;
-  int count = 0;
-  for (int k = 1; k <= n && count < kMaxThrusts; ++k) {
-    double axial = lrfd ? p.lrfd_loads(k).axial : p.load_cases(k).axial;
-    p.thrusts(++count) = axial * scale;
-  }
-  double* first = p.thrusts.data();
-  std::sort(first, first + count);
-  p.n_thrusts = static_cast<int>(std::unique(first, first + count) - first);
 }
 
 // Checks that need the whole file, made at its "END" line (line `end_line`).
@@ -147,9 +127,9 @@ void unrecognised_keyword(InputReader& in, std::string_view line) {
         .a(" section.");
     // An option line that the OPTIONS section ignored may be the one meant.
     const std::string_view option = in.skipped_by_.substr(0, in.skipped_by_.find(' '));
-    const RunControl& run = in.rs().run;
-    for (int k = 1; k <= run.n_input_notes; ++k) {
-      std::string_view note = run.input_notes(k).trimmed();
+    const ReaderHooks& run = in.run();
+    for (int k = 1; k <= run.n_input_notes(); ++k) {
+      std::string_view note = run.input_note(k);
       if (note.find(std::string("`").append(option)) != std::string_view::npos) {
         solution.a(" ").a(note);
         break;
@@ -188,11 +168,11 @@ void unrecognised_keyword(InputReader& in, std::string_view line) {
 
 }  // namespace
 
-void read_input(RunState& rs) {
-  Channel& msg = message_channel(rs);
+void read_input(Channel& input, Diagnostics& diag, ReaderHooks& run, ProblemData& out) {
+  Channel& msg = diag.message_channel();
   write_line(msg, "Input of data begun");
   write_blank_lines(msg, 1);
-  InputReader in(rs);
+  InputReader in(input, diag, run, out);
   Text<kTextLength> line;
   for (;;) {
     if (!in.text_line("a section keyword line or \"END\"", line)) return;
@@ -206,12 +186,10 @@ void read_input(RunState& rs) {
     }
     if (reader == nullptr) break;
     reader(in);
-    if (failed(rs)) return;
+    if (diag.failed()) return;
   }
   if (detail::is_keyword(line, "END")) {
     detail::check_complete_input(in, in.line_number());
-    if (failed(rs)) return;
-    detail::build_thrust_list(rs);
     return;
   }
   unrecognised_keyword(in, line.view());

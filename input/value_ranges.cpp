@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
+#include "output/diagnostics.hpp"
 #include "output/fortran_format.hpp"
 
 namespace varko::detail {
@@ -369,8 +369,8 @@ void usual_warning(InputReader& in, const Row& r, const Place& where, double as_
   l.a(with_unit(as_read, unit)).a(", usually ").a(usual.range);
   if (!slip.empty()) l.a("; ").a(slip);
   const std::string text = l.str();
-  record_warning(in.rs(), r.warning, text);
-  write_line(message_channel(in.rs()), Line().a("Warning:").a(text));
+  in.diag().warn(r.warning, text);
+  write_line(in.diag().message_channel(), Line().a("Warning:").a(text));
 }
 
 /// Checks a value as read against its row: false after an input error. The

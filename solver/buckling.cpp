@@ -24,9 +24,6 @@
 namespace varko {
 namespace {
 
-/// Number of load cases in force while the analysis runs.
-constexpr int kStudyLoadCases = 20;
-
 bool nonlinear_section(const PileSection& s) { return !is_elastic(s.type); }
 
 std::string trimmed(std::string_view text) {
@@ -213,7 +210,7 @@ void run_trials(RunState& rs, double p_max, BucklingPoints& pts) {
   const int n_trials = std::min(b.n_loads, kMaxBucklingPoints);
   for (int t = 1; t <= n_trials; ++t) {
     const double thrust = b.n_loads > 1 ? (t - 1) * p_max / (b.n_loads - 1) : 0.0;
-    discretise_pile(rs, 0);
+    discretise_pile(rs, rs.problem.pile_length, 0);
     if (failed(rs)) return;
     for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
     write_line(msg, Line().a("Computing lateral response of pile buckling trial ").i0(t));
@@ -304,7 +301,7 @@ BucklingFit fit_buckling_hyperbola(const double* p, const double* y, int n, doub
 }
 
 void run_buckling(RunState& rs) {
-  ProblemData& p = rs.problem;
+  const ProblemData& p = rs.problem;
   Channel& rep = report_channel(rs);
   double p_max = p.buckling.max_compression;
   // The nominal axial capacity of section 1 as the section model found it (0
@@ -318,11 +315,8 @@ void run_buckling(RunState& rs) {
     p_max = capacity;
     record_warning(rs, Warning::kBucklingLoadReduced);
   }
-  const int saved_cases = p.n_load_cases;
-  p.n_load_cases = kStudyLoadCases;
   BucklingPoints pts;
   run_trials(rs, p_max, pts);
-  p.n_load_cases = saved_cases;
   if (failed(rs)) return;
 
   double thrust[kMaxBucklingPoints], deflection[kMaxBucklingPoints];

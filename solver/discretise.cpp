@@ -251,13 +251,13 @@ void assign_sections_to_nodes(RunState& rs) {
   }
 }
 
-void discretise_pile(RunState& rs, int load_case) {
+void discretise_pile(RunState& rs, double pile_length, int load_case) {
   SolverState& s = rs.solver;
   s.load_case = load_case;
   // The recursion and the head conditions need at least four nodes.
   const int n_inc = std::clamp(rs.problem.options.increments, 3, kMaxIncrements);
-  Discretise(rs, rs.problem.pile_length, n_inc);
-  s.depth(s.n_nodes) = rs.problem.pile_length;
+  Discretise(rs, pile_length, n_inc);
+  s.depth(s.n_nodes) = pile_length;
   assign_sections_to_nodes(rs);
   Assign_Nodes_To_Layers(rs.problem, s.vdepth, s.n_nodes, rs.soil, rs.run.diag);
   layer_of_nodes(rs.problem, rs.soil, s.n_nodes, s.layer);

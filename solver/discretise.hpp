@@ -28,7 +28,9 @@ double distributed_load_at_node(const RunState& rs, int j, int profile_case);
 void soil_movements_at_nodes(RunState& rs, int load_case);
 /// Section of every node and node range of every section.
 void assign_sections_to_nodes(RunState& rs);
-/// The whole discretisation of load case n: nodes, sections, layers, loads and soil movements.
-void discretise_pile(RunState& rs, int load_case);
+/// The whole discretisation of load case n for a pile of the given length (the
+/// input length, or a trial length of the length study): nodes, sections,
+/// layers, loads and soil movements.
+void discretise_pile(RunState& rs, double pile_length, int load_case);
 
 }  // namespace varko

@@ -375,7 +375,7 @@ void iterate_load_case(RunState& rs) {
 }
 
 void solve_load_case(RunState& rs, int load_case) {
-  discretise_pile(rs, load_case);
+  discretise_pile(rs, rs.problem.pile_length, load_case);
   if (failed(rs)) return;
   if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs, load_case);
   Channel& msg = message_channel(rs);

@@ -28,8 +28,6 @@ namespace {
 
 /// Number of pile lengths tried, each 5 % shorter than the one before.
 constexpr int kLengthTrials = 20;
-/// Number of load cases in force while a study runs.
-constexpr int kStudyLoadCases = 20;
 
 /// Why a trial length has no result.
 enum class LengthFailure { kNone, kTooShort, kNoConvergence, kExcessDeflection };
@@ -312,7 +310,7 @@ PeakValues evaluate_trial_results(RunState& rs) {
 }  // namespace detail
 
 void run_pile_length_study(RunState& rs, int load_case) {
-  ProblemData& p = rs.problem;
+  const ProblemData& p = rs.problem;
   SolverState& s = rs.solver;
   if (!p.load_cases.holds(load_case)) {
     internal_error_stop(rs);
@@ -323,8 +321,6 @@ void run_pile_length_study(RunState& rs, int load_case) {
   write_line(msg, Line().a("Computing top deflection vs. pile embedment length for load case ").i0(load_case).a("."));
 
   const double L0 = p.pile_length;
-  const int saved_cases = p.n_load_cases;
-  p.n_load_cases = kStudyLoadCases;
   // The step factor and the 5 % margin above the ground are single-precision values.
   const double margin = static_cast<double>(0.05f) * L0;
   LengthTrials trials;
@@ -332,8 +328,7 @@ void run_pile_length_study(RunState& rs, int load_case) {
     const double factor = static_cast<double>(1.0f - 0.05f * static_cast<float>(k - 1));
     const double Lk = factor * L0;
     if (Lk < p.ground_depth + margin) continue;
-    p.pile_length = Lk;
-    discretise_pile(rs, load_case);
+    discretise_pile(rs, Lk, load_case);
     if (failed(rs)) break;
     for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
     write_line(
@@ -370,11 +365,9 @@ void run_pile_length_study(RunState& rs, int load_case) {
     pt.head_slope = s.head_slope;
     pt.head_moment = s.head_moment;
   }
-  p.pile_length = L0;
-  p.n_load_cases = saved_cases;
   if (failed(rs)) return;
   // Later steps find the nodes and loading of the case as they were.
-  discretise_pile(rs, load_case);
+  discretise_pile(rs, L0, load_case);
   set_load_case_values(rs, load_case);
   write_length_report(rs, load_case, trials);
   write_length_records(rs, load_case, trials);

@@ -32,7 +32,7 @@ namespace detail {
 void prepare_head_step(RunState& rs, HeadLoadType load_type, double load1, double load2, double axial) {
   SolverState& s = rs.solver;
   // Load case 0: the single soil-movement profile and no per-case profile.
-  discretise_pile(rs, 0);
+  discretise_pile(rs, rs.problem.pile_length, 0);
   if (failed(rs)) return;
   // A head stiffness relates head reactions to head displacements alone, so
   // no distributed lateral load acts during these steps.

@@ -9,6 +9,7 @@
 
 #include "core/units.hpp"
 #include "engine/errors.hpp"
+#include "input/prepare.hpp"
 #include "tests/test_support.hpp"
 
 namespace varko {
@@ -22,6 +23,13 @@ using testing::read_lines;
 struct EchoFixture : ::testing::Test {
   testing::ScratchDir dir;
   std::unique_ptr<RunState> rs = testing::make_run_state();
+  DerivedInput derived;
+
+  /// The echo of the problem as it stands, with the values derived from it.
+  void echo() {
+    derived = derive_input(rs->problem);
+    write_input_echo(*rs, derived);
+  }
 
   void SetUp() override {
     ASSERT_TRUE(open_for_writing(rs->run.diag.report, "report.txt", '.'));
@@ -73,7 +81,7 @@ struct EchoFixture : ::testing::Test {
 bool contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 TEST_F(EchoFixture, ValidProblemEchoesWithoutError) {
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 0);
   std::string r = report();
   for (const char* heading :
@@ -108,7 +116,7 @@ TEST_F(EchoFixture, TipShearCurveChecks) {
     rs->run.diag.error_number = 0;
     rs->problem.n_tip_shear = static_cast<int>(c.points.size());
     for (std::size_t k = 0; k < c.points.size(); ++k) rs->problem.tip_shear(static_cast<int>(k) + 1) = c.points[k];
-    write_input_echo(*rs);
+    echo();
     EXPECT_EQ(rs->run.diag.error_number, c.error);
     if (c.error != 0) {
       EXPECT_TRUE(contains(messages(), c.text));
@@ -119,7 +127,7 @@ TEST_F(EchoFixture, TipShearCurveChecks) {
 TEST_F(EchoFixture, CyclicLoadCountChecks) {
   rs->problem.options.cyclic = true;
   rs->problem.options.load_cycles = 6000.0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 128);
   EXPECT_TRUE(contains(messages(), "Output of input data completed"));
 
@@ -127,7 +135,7 @@ TEST_F(EchoFixture, CyclicLoadCountChecks) {
   rs->run.diag.error_number = 0;
   rs->problem.options.cyclic = true;
   rs->problem.options.load_cycles = 1.0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 122);
   std::string m = messages();
   EXPECT_LT(m.find("Input Data Error No. 28"), m.find("Input Data Error No. 22"));
@@ -139,7 +147,7 @@ TEST_F(EchoFixture, WholeInputChecks) {
   // No pile section: error 17 naming 0 points.
   rs->problem.n_sections = 0;
   rs->problem.n_property_points = 0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 117);
   EXPECT_TRUE(
       contains(messages(), "The number of points to define the pile properties is 2 to 40, not the input value of 0"));
@@ -148,7 +156,7 @@ TEST_F(EchoFixture, WholeInputChecks) {
   SetUp();
   rs->run.diag.error_number = 0;
   rs->problem.layers(1).bottom_depth = 55.0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 118);
   EXPECT_TRUE(contains(messages(), "Problem: The depth at the bottom of the lowermost soil layer is   0.5500E+02"));
   EXPECT_TRUE(contains(messages(), "This depth is higher than the tip of the pile at   0.6000E+02."));
@@ -160,7 +168,7 @@ TEST_F(EchoFixture, WholeInputChecks) {
   rs->problem.layers(1).top_depth = 5.0;
   rs->problem.n_py_modifiers = 1;
   rs->problem.py_modifiers(1) = {2.0, 0.8, 1.0};
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 121);
 }
 
@@ -169,11 +177,11 @@ TEST_F(EchoFixture, PrintedPyDepthChecks) {
   rs->problem.n_print_depths = 2;
   rs->problem.print_depths(1).depth = 10.0;
   rs->problem.print_depths(2).depth = 70.0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 130);
   EXPECT_TRUE(contains(messages(), "Input Point 2 at   70.00 ft was not printed because it is below the pile tip."));
-  EXPECT_EQ(rs->problem.n_print_depths, 1);
-  EXPECT_EQ(rs->problem.options.print_py_curves, 1);
+  EXPECT_EQ(derived.print_depths.count, 1);
+  EXPECT_EQ(derived.print_depths.print_py_curves, 1);
 
   SetUp();
   rs->run.diag.error_number = 0;
@@ -182,16 +190,16 @@ TEST_F(EchoFixture, PrintedPyDepthChecks) {
   rs->problem.options.print_py_curves = 1;
   rs->problem.n_print_depths = 1;
   rs->problem.print_depths(1).depth = 2.0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 129);
-  EXPECT_EQ(rs->problem.n_print_depths, 0);
-  EXPECT_EQ(rs->problem.options.print_py_curves, 0);
+  EXPECT_EQ(derived.print_depths.count, 0);
+  EXPECT_EQ(derived.print_depths.print_py_curves, 0);
 }
 
 TEST_F(EchoFixture, ZeroToleranceIsResetInSinglePrecision) {
   rs->problem.options.tolerance = 0.0;
-  write_input_echo(*rs);
-  EXPECT_EQ(rs->problem.options.tolerance, static_cast<double>(1.0e-6f));
+  echo();
+  EXPECT_EQ(derived.tolerance, static_cast<double>(1.0e-6f));
   std::string r = report();
   EXPECT_LT(r.find(" - Deflection tolerance for convergence"),
             r.find("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"));
@@ -201,7 +209,7 @@ TEST_F(EchoFixture, ZeroToleranceIsResetInSinglePrecision) {
 TEST_F(EchoFixture, EIOnlyStopsAfterThePileChapter) {
   rs->problem.options.analysis_type = kAnalysisEIOnly;
   rs->problem.n_layers = 0;  // no soil is needed, and no soil check is made
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 0);
   std::string r = report();
   EXPECT_TRUE(contains(r, "Pile Structural Properties and Geometry"));
@@ -211,7 +219,7 @@ TEST_F(EchoFixture, EIOnlyStopsAfterThePileChapter) {
 
 TEST_F(EchoFixture, ZeroPileWidthIsError27AndTheEchoGoesOn) {
   rs->problem.properties(2).width = 0.0;
-  write_input_echo(*rs);
+  echo();
   EXPECT_EQ(rs->run.diag.error_number, 127);
   EXPECT_TRUE(contains(report(), "Soil and Rock Layering Information"));
 }
@@ -231,7 +239,7 @@ TEST_F(EchoFixture, SoilChapterNotesAndWarnings) {
   p.layers(3).top_depth = 25.0;
   p.layers(3).bottom_depth = 70.0;
   p.layers(3).top.gamma = p.layers(3).bottom.gamma = 100.0;
-  write_input_echo(*rs);
+  echo();
   std::string r = report();
   EXPECT_TRUE(contains(r, "   NOTE: Default values for Epsilon-50 will be computed for this layer."));
   EXPECT_TRUE(contains(r, "   Warning : The depth of this layer is deeper than the recommended depth limit "));
@@ -252,7 +260,7 @@ TEST_F(EchoFixture, SoilChapterNotesAndWarnings) {
   p.layers(2).bottom_depth = 70.0;
   p.layers(2).top.gamma = p.layers(2).bottom.gamma = 139.0;
   p.layers(2).top.phi = p.layers(2).bottom.phi = 35.0;
-  write_input_echo(*rs);
+  echo();
   r = report();
   EXPECT_EQ(rs->run.diag.warning_counts(354), 0);
   EXPECT_FALSE(contains(r, "Possible Input Data Error"));
@@ -265,7 +273,7 @@ TEST_F(EchoFixture, SoilChapterNotesAndWarnings) {
 TEST_F(EchoFixture, PerCaseDistributedLoadsOfTwoPointsHaveNoTable) {
   rs->problem.options.dist_load_all = true;
   rs->problem.load_cases(1).dist_load.n_points = 2;
-  write_input_echo(*rs);
+  echo();
   std::string r = report();
   EXPECT_TRUE(contains(r, "Distributed lateral load intensity for Load Case 1 defined using 2 points"));
   EXPECT_FALSE(contains(r, "Point           Depth X            Dist. Load"));
@@ -292,7 +300,8 @@ struct LrfdFixture : EchoFixture {
 };
 
 TEST_F(LrfdFixture, DeadLoadCombination) {
-  write_input_echo(*rs);
+  echo();
+  to_computation_units(rs->problem, derived);
   const LrfdCombination& c = rs->problem.lrfd_combinations(1);
   EXPECT_DOUBLE_EQ(c.factored_shear, 12500.0);
   EXPECT_DOUBLE_EQ(c.factored_moment, 0.0);
@@ -315,7 +324,8 @@ TEST_F(LrfdFixture, FactorsSignsAndThrustList) {
   p.lrfd_combinations(3).factors.fill(0.0);
   p.lrfd_combinations(3).factors(1) = 1.0;
   p.lrfd_combinations(3).factors(2) = -0.5;
-  write_input_echo(*rs);
+  echo();
+  to_computation_units(p, derived);
   std::string r = report();
   EXPECT_TRUE(contains(r, "\nFactored Load =  + 1.60*LL \n"));
   EXPECT_TRUE(contains(r, "\nFactored Load =  1.00*DL \n"));  // the negative factor is left out of the line
@@ -335,7 +345,8 @@ TEST_F(LrfdFixture, BatterTransformsTheFactoredLoads) {
   p.lrfd_loads(1).axial = 0.0;
   p.lrfd_combinations(1).factors(1) = 1.0;
   p.batter = 10.0 * kDegreesToRadians;
-  write_input_echo(*rs);
+  echo();
+  to_computation_units(p, derived);
   // Shear = cos(10) H = 984.81, axial = -sin(10) H = -173.65.
   EXPECT_NEAR(p.lrfd_combinations(1).factored_shear, 984.81, 0.005);
   EXPECT_NEAR(p.lrfd_combinations(1).factored_axial, -173.65, 0.005);

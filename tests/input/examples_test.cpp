@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "input/echo.hpp"
+#include "input/prepare.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace varko {
@@ -34,9 +35,8 @@ TEST(Examples, EveryExamplePassesTheInputChecks) {
     testing::ScratchDir out;
     open_for_writing(rs.run.diag.report, (out.path() / "report.txt").c_str(), '.');
     open_for_writing(rs.run.diag.messages, (out.path() / "messages.txt").c_str(), '.');
-    rs.run.input_converted = rs.problem.options.units == UnitSystem::kSi;
     rs.run.labels = unit_labels_for(rs.problem.options.units);
-    write_input_echo(rs);
+    write_input_echo(rs, derive_input(rs.problem));
     close_channel(rs.run.diag.report);
     close_channel(rs.run.diag.messages);
     EXPECT_EQ(rs.run.diag.error_number, 0) << testing::read_file(out.path() / "report.txt");
@@ -54,8 +54,9 @@ TEST(Examples, DrilledShaftInUsCustomaryUnits) {
   EXPECT_EQ(p.layers(1).model, PyModelCode::kSoftClay);
   EXPECT_EQ(p.layers(2).model, PyModelCode::kApiSand);
   EXPECT_EQ(p.n_load_cases, 3);
-  ASSERT_EQ(p.n_thrusts, 2);  // 100 and 150 kips
-  EXPECT_DOUBLE_EQ(p.thrusts(2), 150.0);
+  const ThrustList thrusts = derive_input(p).thrusts;
+  ASSERT_EQ(thrusts.count, 2);  // 100 and 150 kips
+  EXPECT_DOUBLE_EQ(thrusts.values(2), 150.0);
 }
 
 TEST(Examples, SteelPipeInSi) {
@@ -86,9 +87,13 @@ TEST(Examples, EveryKeyword) {
   EXPECT_EQ(p.stiffness.method, 2);
   EXPECT_EQ(p.pushover.n_points, 10);
   EXPECT_EQ(p.buckling.n_loads, 10);
-  ASSERT_EQ(p.n_thrusts, 3);  // the LRFD groups' axial forces, kips
-  EXPECT_DOUBLE_EQ(p.thrusts(1), 0.0);
-  EXPECT_DOUBLE_EQ(p.thrusts(3), 120.0);
+  // The LRFD thrusts are the factored axial forces of the combinations, kips:
+  // Strength I 1.25 x 120 (DL) + 1.75 x 40 (LL) = 220, Strength III 1.25 x 120
+  // + 1.4 x 0 (W) = 150.
+  const ThrustList thrusts = derive_input(p).thrusts;
+  ASSERT_EQ(thrusts.count, 2);
+  EXPECT_DOUBLE_EQ(thrusts.values(1), 150.0);
+  EXPECT_DOUBLE_EQ(thrusts.values(2), 220.0);
 }
 
 }  // namespace

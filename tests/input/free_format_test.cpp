@@ -14,6 +14,7 @@ using testing::ScratchDir;
 struct Harness {
   ScratchDir dir;
   std::unique_ptr<RunState> rs = testing::make_run_state();
+  RunReaderHooks hooks{*rs};
   explicit Harness(const std::string& text) {
     dir.write("in.txt", text);
     open_for_reading(rs->run.input, (dir.path() / "in.txt").c_str());
@@ -76,7 +77,7 @@ TEST(FreeFormat, ReadsListDirectedValues) {
   for (const ValueCase& c : kValueCases) {
     SCOPED_TRACE(c.name);
     Harness h(c.text);
-    detail::InputReader in(*h.rs);
+    detail::InputReader in(h.rs->run.input, h.rs->run.diag, h.hooks, h.rs->problem);
     int i = -5;
     double a = -1.0, b = -1.0;
     bool ok = in.values("test values", i, a, b);
@@ -92,7 +93,7 @@ TEST(FreeFormat, ReadsListDirectedValues) {
 
 TEST(FreeFormat, EachRequestStartsOnANewLine) {
   Harness h("1 2 3 4\n5 6 7\n");
-  detail::InputReader in(*h.rs);
+  detail::InputReader in(h.rs->run.input, h.rs->run.diag, h.hooks, h.rs->problem);
   int a = 0, b = 0, c = 0;
   ASSERT_TRUE(in.values("first", a, b, c));
   ASSERT_TRUE(in.values("second", a, b, c));
@@ -103,7 +104,7 @@ TEST(FreeFormat, EachRequestStartsOnANewLine) {
 
 TEST(FreeFormat, TextValuesQuotedOrOneWord) {
   Harness h("'ACI 318' word, \"it''s\" 'don''t'\n");
-  detail::InputReader in(*h.rs);
+  detail::InputReader in(h.rs->run.input, h.rs->run.diag, h.hooks, h.rs->problem);
   Text<11> a, b, c, d;
   ASSERT_TRUE(in.values("texts", a, b, c, d));
   EXPECT_EQ(a.view(), "ACI 318");
@@ -114,7 +115,7 @@ TEST(FreeFormat, TextValuesQuotedOrOneWord) {
 
 TEST(FreeFormat, BadNumberMessageNamesTheLine) {
   Harness h("1\n2\n3 x4\n");
-  detail::InputReader in(*h.rs);
+  detail::InputReader in(h.rs->run.input, h.rs->run.diag, h.hooks, h.rs->problem);
   int a = 0;
   double b = 0.0;
   ASSERT_TRUE(in.values("one", a));
@@ -135,7 +136,7 @@ TEST(FreeFormat, BadNumberMessageNamesTheLine) {
 
 TEST(FreeFormat, EndOfFileMessageNamesTheLastLine) {
   Harness h("1\n2\n");
-  detail::InputReader in(*h.rs);
+  detail::InputReader in(h.rs->run.input, h.rs->run.diag, h.hooks, h.rs->problem);
   int a = 0;
   ASSERT_TRUE(in.values("one", a));
   ASSERT_TRUE(in.values("two", a));
@@ -149,7 +150,7 @@ TEST(FreeFormat, EndOfFileMessageNamesTheLastLine) {
 
 TEST(FreeFormat, OverlongLineIsRejected) {
   Harness h("1 " + std::string(5000, '2') + "\n");
-  detail::InputReader in(*h.rs);
+  detail::InputReader in(h.rs->run.input, h.rs->run.diag, h.hooks, h.rs->problem);
   int a = 0;
   double b = 0.0;
   EXPECT_FALSE(in.values("values", a, b));

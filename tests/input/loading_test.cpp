@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/units.hpp"
+#include "input/prepare.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace varko {
@@ -63,20 +64,26 @@ TEST(Loading, ThrustListFromLoadCases) {
   ASSERT_EQ(run.read(options() + kPipe +
                      "LOADING\n4\n1 1 1 0 300000 1\n2 1 1 0 100000 1\n3 1 1 0 300000 1\n4 1 1 0 -50000 1\nEND\n"),
             0);
-  const ProblemData& p = run.problem();
-  ASSERT_EQ(p.n_thrusts, 3);  // kips, increasing, duplicates removed
-  EXPECT_DOUBLE_EQ(p.thrusts(1), -50.0);
-  EXPECT_DOUBLE_EQ(p.thrusts(2), 100.0);
-  EXPECT_DOUBLE_EQ(p.thrusts(3), 300.0);
+  const ThrustList t = derive_input(run.problem()).thrusts;
+  ASSERT_EQ(t.count, 3);  // kips, increasing, duplicates removed
+  EXPECT_DOUBLE_EQ(t.values(1), -50.0);
+  EXPECT_DOUBLE_EQ(t.values(2), 100.0);
+  EXPECT_DOUBLE_EQ(t.values(3), 300.0);
 }
 
-TEST(Loading, ThrustListFromLrfdGroupsInSi) {
+TEST(Loading, ThrustListFromLrfdCombinationsInSi) {
   ReaderRun run;
-  ASSERT_EQ(run.read(options("SI", "UseLRFD YES\n") + kPipe + "LRFD LOADS\n2\n1 1 0 0 500 0\n2 2 10 20 250 0\nEND\n"),
+  ASSERT_EQ(run.read(options("SI", "UseLRFD YES\n") + kPipe + "LRFD LOADS\n2\n1 1 0 0 500 0\n2 2 10 20 250 0\n" +
+                     "LRFD FACTORS AND CASES\n3\n1 1.25 1.75 0 0 0 0 0 0 0 0 0 0 0 0 0\nStrength I\n" +
+                     "2 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nDead load only\n" +
+                     "3 0.9 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nThe same again\nEND\n"),
             0);
-  ASSERT_EQ(run.problem().n_thrusts, 2);
-  EXPECT_DOUBLE_EQ(run.problem().thrusts(1), 250.0);
-  EXPECT_DOUBLE_EQ(run.problem().thrusts(2), 500.0);
+  // The factored axial forces in kN, increasing, the repeat left out:
+  // 0.9 x 500 = 450 and 1.25 x 500 + 1.75 x 250 = 1062.5.
+  const ThrustList t = derive_input(run.problem()).thrusts;
+  ASSERT_EQ(t.count, 2);
+  EXPECT_DOUBLE_EQ(t.values(1), 450.0);
+  EXPECT_DOUBLE_EQ(t.values(2), 1062.5);
 }
 
 TEST(Loading, LrfdLoadsAndFactors) {
@@ -100,7 +107,8 @@ TEST(Loading, LrfdLoadsAndFactors) {
   EXPECT_DOUBLE_EQ(c1.phi_shear, 0.75);   // -1 replaced
   EXPECT_EQ(c1.name.trimmed(), "Strength I, with a comma");
   EXPECT_DOUBLE_EQ(p.lrfd_combinations(2).phi_shear, 0.85);
-  convert_input_units(run.rs());
+  DerivedInput derived = derive_input(p);
+  to_computation_units(run.problem(), derived);
   EXPECT_DOUBLE_EQ(p.lrfd_loads(2).dist_load.points(2).depth, 120.0);
 }
 
@@ -159,7 +167,8 @@ TEST(Loading, SoilMovements) {
     EXPECT_EQ(p.load_cases(1).soil_movement.n_points, 2);
     EXPECT_EQ(p.load_cases(2).soil_movement.n_points, 3);
     EXPECT_DOUBLE_EQ(p.load_cases(2).soil_movement.points(1).movement, 2.0);
-    convert_input_units(run.rs());
+    DerivedInput derived = derive_input(p);
+    to_computation_units(run.problem(), derived);
     EXPECT_DOUBLE_EQ(p.load_cases(2).soil_movement.points(2).depth, 60.0);
     EXPECT_DOUBLE_EQ(p.load_cases(2).soil_movement.points(1).movement, 2.0);
   }
@@ -181,14 +190,16 @@ TEST(Loading, SoilMovements) {
 
 TEST(Loading, PrintDepthsSortedWithoutNearDuplicates) {
   ReaderRun run;
-  ASSERT_EQ(run.read(options("USCS", "PrintPYCurves YES\n") +
+  // The 40 ft pile holds both depths, so that the run keeps them.
+  ASSERT_EQ(run.read(options("USCS", "PrintPYCurves YES\n") + kPipe +
                      "DEPTHS OF PRINTED P-Y CURVES\n3\n1 10\n2 5\n3 10.0000005\nEND\n"),
             0);
   const ProblemData& p = run.problem();
   ASSERT_EQ(p.n_print_depths, 2);
   EXPECT_DOUBLE_EQ(p.print_depths(1).depth, 5.0);
   EXPECT_DOUBLE_EQ(p.print_depths(2).depth, 10.0);
-  convert_input_units(run.rs());
+  DerivedInput derived = derive_input(p);
+  to_computation_units(run.problem(), derived);
   EXPECT_DOUBLE_EQ(p.print_depths(2).depth, 120.0);
 }
 
@@ -345,7 +356,7 @@ TEST(Loading, CountsAtTheTableLimits) {
   EXPECT_EQ(p.n_tip_shear, 100);
   EXPECT_EQ(p.n_py_modifiers, 100);
   EXPECT_DOUBLE_EQ(p.pushover.deflections(100), 1.0);
-  EXPECT_EQ(p.n_thrusts, 0);  // no pile section
+  EXPECT_EQ(derive_input(p).thrusts.count, 0);  // no pile section
 }
 
 }  // namespace

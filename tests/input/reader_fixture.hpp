@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/errors.hpp"
 #include "engine/run_state.hpp"
 #include "input/reader.hpp"
 #include "output/channels.hpp"
@@ -31,7 +32,8 @@ class ReaderRun {
     open_for_writing(run.diag.messages, (dir_.path() / "messages.txt").c_str(), '.');
     Text<kTextLength> tag;
     read_text_line(run.input, tag);
-    read_input(*rs_);
+    RunReaderHooks hooks(*rs_);
+    read_input(run.input, run.diag, hooks, rs_->problem);
     close_channel(run.input);
     close_channel(run.diag.report);
     close_channel(run.diag.messages);

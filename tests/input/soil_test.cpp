@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/units.hpp"
+#include "input/prepare.hpp"
 #include "tests/input/reader_fixture.hpp"
 
 namespace varko {
@@ -142,8 +143,9 @@ TEST(SoilLayers, UscsConversionAfterTheEcho) {
             0);
   ProblemData& p = run.problem();
   EXPECT_DOUBLE_EQ(p.ground_depth, 5.0);  // as read, feet
-  convert_input_units(run.rs());
-  EXPECT_TRUE(run.rs().run.input_converted);
+  DerivedInput derived = derive_input(p);
+  to_computation_units(p, derived);
+  EXPECT_TRUE(derived.written);
   EXPECT_DOUBLE_EQ(p.ground_depth, 60.0);
   EXPECT_DOUBLE_EQ(p.layers(1).bottom_depth, 120.0);
   EXPECT_DOUBLE_EQ(p.layers(1).top.cohesion, 10.0);  // 1440 psf
@@ -161,15 +163,15 @@ TEST(SoilLayers, UscsConversionAfterTheEcho) {
   EXPECT_DOUBLE_EQ(p.sections(1).length, 360.0);
   EXPECT_DOUBLE_EQ(p.properties(2).depth, 360.0);
   // Once per call.
-  convert_input_units(run.rs());
+  to_computation_units(p, derived);
   EXPECT_DOUBLE_EQ(p.ground_depth, 60.0);
 }
 
 TEST(SoilLayers, SiInputIsNotConverted) {
   ReaderRun run;
   ASSERT_EQ(run.read(options("SI") + "SOIL LAYERS\n1\n1 0 10\n8 50 0.01\n8 50 0.01\nEND\n"), 0);
-  run.rs().run.input_converted = true;  // as the run sequence sets it for SI
-  convert_input_units(run.rs());
+  DerivedInput derived = derive_input(run.problem());
+  to_computation_units(run.problem(), derived);
   EXPECT_DOUBLE_EQ(run.problem().layers(1).bottom_depth, 10.0);
   EXPECT_DOUBLE_EQ(run.problem().layers(1).top.cohesion, 50.0);
 }

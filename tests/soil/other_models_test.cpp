@@ -212,7 +212,7 @@ TEST(OtherFramework, CementedSiltBelowWeakRockUsesTheDepthBelowGround) {
   RunState& rs = *f.rs;
   reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   const double y = 0.2;
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = y;
   update_soil_springs(rs, false, false);
@@ -243,7 +243,7 @@ TEST(OtherFramework, InputErrors) {
     rs.problem.options.load_cycles = c.cycles;
     reset_soil_state(rs.problem, rs.soil);
     build_layer_table(rs.problem, rs.soil);
-    discretise_pile(rs, 1);
+    discretise_pile(rs, rs.problem.pile_length, 1);
     update_soil_springs(rs, false, false);
     EXPECT_EQ(rs.run.diag.error_number, c.error);
   }

@@ -23,7 +23,7 @@ TEST(ContextDriver, SoftClayModulusFollowsMatlock) {
   RunState& rs = *f.rs;
   reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = 0.5;
   update_soil_springs(rs, false, false);
   ASSERT_FALSE(failed(rs));
@@ -80,7 +80,7 @@ std::vector<double> api_sand_moduli(double phi, double slope_degrees, double y, 
       e->k = 90.0;
     }
     build_layer_table(rs.problem, rs.soil);
-    discretise_pile(rs, 1);
+    discretise_pile(rs, rs.problem.pile_length, 1);
     for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = deflection;
     update_soil_springs(rs, false, false);
   };

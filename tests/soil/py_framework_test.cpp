@@ -31,7 +31,7 @@ TEST(PyFramework, StrengthAtLayerInterfaces) {
   layer_with_strength(f, PyModelCode::kSoftClay, 480.0, 600.0, 4.0, 6.0);
   RunState& rs = *f.rs;
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   struct Case {
     double x, c;
     bool at_profile_node;  // an interface inside the profile, not its last point
@@ -60,7 +60,7 @@ TEST(PyFramework, StrengthInterfaceOfTwoSandsIsAnError) {
   layer_with_strength(f, PyModelCode::kSand, 0.0, 120.0, 0.0, 0.0);
   layer_with_strength(f, PyModelCode::kApiSand, 120.0, 700.0, 0.0, 0.0);
   build_layer_table(f.rs->problem, f.rs->soil);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   EXPECT_EQ(fn_c(view(*f.rs), 120.0, f.rs->run.diag).value, 0.0);
   EXPECT_EQ(f.rs->run.diag.error_number, 230);
   auto rep = f.lines("report.txt");
@@ -75,7 +75,7 @@ TEST(PyFramework, AveragesAboveADepth) {
   a.bottom.gamma = 0.06;
   b.top.gamma = b.bottom.gamma = 0.03;
   build_layer_table(f.rs->problem, f.rs->soil);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   // Trapezoids: 120 in of 0.05 and 60 in of 0.03 over 180 in.
   const ProfileView v = view(*f.rs);
   Diagnostics& d = f.rs->run.diag;
@@ -156,7 +156,7 @@ TEST(PyFramework, ElasticSubgradeModulusIgnoresDeflection) {
   p.py_modifiers(1) = {0.0, 0.5, 2.0};
   p.py_modifiers(2) = {600.0, 0.5, 2.0};
   build_layer_table(f.rs->problem, f.rs->soil);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   for (double y : {0.0, 0.01, 5.0}) {
     for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.y(j) = y;
     update_soil_springs(*f.rs, false, false);
@@ -176,7 +176,7 @@ TEST(PyFramework, UserCurvesInterpolatedBetweenTopAndBottom) {
   l.bottom.user_py(2) = {1.0, 300.0};
   l.bottom.user_py(3) = {2.0, 450.0};
   build_layer_table(f.rs->problem, f.rs->soil);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   SolverState& s = f.rs->solver;
   struct Case {
     double y, es;
@@ -218,7 +218,7 @@ TEST(PyFramework, IntegralOfUltimateResistanceOverALayer) {
   f.add_subgrade(100.0, 700.0, 100.0);
   RunState& rs = *f.rs;
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   // pu = 10 lb/in at every node of layer 1 (nodes 1 to 17, 0 to 96 in): the
   // trapezoids give 96 in of it, the extension the 4 in down to the bottom.
   const SectionWidth width(rs);
@@ -244,7 +244,7 @@ TEST(PyFramework, CorrectionStoppingLayerTurnsTheCorrectionOffBelowIt) {
   RunState& rs = *f.rs;
   reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   rs.soil.eq_depth_top(3) = 55.0;
   update_soil_springs(rs, false, false);
   EXPECT_EQ(rs.soil.n_stop_layers, 1);

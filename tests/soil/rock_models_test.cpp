@@ -241,7 +241,7 @@ TEST(RockFramework, WeakRockBelowVuggyLimestoneMeasuresFromTheLimestoneTop) {
   RunState& rs = *f.rs;
   reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   const double y = 0.1;  // beyond 0.0024 b of the limestone
   for (int j = 1; j <= rs.solver.n_nodes; ++j) rs.solver.y(j) = y;
   update_soil_springs(rs, false, false);
@@ -275,7 +275,7 @@ TEST(RockFramework, WeakRockInputErrors) {
     RunState& rs = *f.rs;
     reset_soil_state(rs.problem, rs.soil);
     build_layer_table(rs.problem, rs.soil);
-    discretise_pile(rs, 1);
+    discretise_pile(rs, rs.problem.pile_length, 1);
     update_soil_springs(rs, false, false);
     EXPECT_EQ(rs.run.diag.error_number, c.error);
   }
@@ -308,7 +308,7 @@ TEST(RockFramework, StrengthAndStrainFactorWarnings) {
     rs.problem.options.units = c.units;
     reset_soil_state(rs.problem, rs.soil);
     build_layer_table(rs.problem, rs.soil);
-    discretise_pile(rs, 1);
+    discretise_pile(rs, rs.problem.pile_length, 1);
     update_soil_springs(rs, false, false);
     ASSERT_FALSE(failed(rs));
     EXPECT_GT(rs.run.diag.warning_counts(c.warning), 0);
@@ -335,7 +335,7 @@ TEST(RockFramework, MassiveRockModulusAtRestIsTheInitialSlope) {
   RunState& rs = *f.rs;
   reset_soil_state(rs.problem, rs.soil);
   build_layer_table(rs.problem, rs.soil);
-  discretise_pile(rs, 1);
+  discretise_pile(rs, rs.problem.pile_length, 1);
   update_soil_springs(rs, false, false);
   ASSERT_FALSE(failed(rs));
   const double em = 2.0e4 * std::exp(60.0 / 21.7);

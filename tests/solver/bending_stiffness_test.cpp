@@ -33,7 +33,7 @@ struct NonlinearPile : PileFixture {
     mei.thrust(2) = 100.0;
     fill_table(mei.table(1)(1), 1.0);
     fill_table(mei.table(1)(2), 2.0);  // twice as strong under 100 kips
-    discretise_pile(*rs, 1);
+    discretise_pile(*rs, rs->problem.pile_length, 1);
   }
 };
 
@@ -83,7 +83,7 @@ TEST(BendingStiffness, UpdateInterpolatesBetweenThrusts) {
 
 TEST(BendingStiffness, ElasticSectionNeverChanges) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   SolverState& s = f.rs->solver;
   for (int j = 1; j <= s.n_nodes; ++j) s.y(j) = 1e-3 * j * j;
   update_bending_stiffness(*f.rs);

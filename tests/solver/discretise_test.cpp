@@ -13,7 +13,7 @@ namespace {
 TEST(Discretise, NodesAndTipDepth) {
   PileFixture f(600.0, 24.0, 29.0e6, 10000.0, 100);
   f.rs->problem.batter = 10.0 * kDegreesToRadians;
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   const SolverState& s = f.rs->solver;
   EXPECT_EQ(s.n_nodes, 101);
   EXPECT_DOUBLE_EQ(s.h, 6.0);
@@ -63,7 +63,7 @@ TEST(Discretise, SectionPropertiesAtBoundariesAndTapers) {
   // The tip: the bottom of the last section, D = 12 in.
   SectionProperties d = section_properties_at(*f.rs, 600.0);
   EXPECT_DOUBLE_EQ(d.width, 12.0);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   const SolverState& st = f.rs->solver;
   EXPECT_EQ(st.section(51), 1);  // at 300 in, on the boundary
   EXPECT_EQ(st.section(52), 2);
@@ -79,7 +79,7 @@ TEST(Discretise, UniformDistributedLoadGivesItsIntensityAtEveryNode) {
   p.dist_load.n_points = 2;
   p.dist_load.points(1) = {0.0, 50.0};
   p.dist_load.points(2) = {600.0, 50.0};
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   const SolverState& s = f.rs->solver;
   EXPECT_DOUBLE_EQ(s.q(1), 50.0);
   EXPECT_DOUBLE_EQ(s.q(50), 50.0);
@@ -88,7 +88,7 @@ TEST(Discretise, UniformDistributedLoadGivesItsIntensityAtEveryNode) {
   // [99, 105] -> 3 in of 10 lb/in over h = 6 in.
   p.dist_load.points(1) = {100.0, 10.0};
   p.dist_load.points(2) = {103.0, 10.0};
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   EXPECT_DOUBLE_EQ(s.q(18), 5.0);
   EXPECT_DOUBLE_EQ(s.q(17), 0.0);
   EXPECT_DOUBLE_EQ(s.q(19), 0.0);
@@ -102,7 +102,7 @@ TEST(Discretise, SoilMovementsBetweenProfileDepthsOnly) {
   p.soil_movement.points(1) = {60.0, 2.0};
   p.soil_movement.points(2) = {120.0, 1.0};
   p.soil_movement.points(3) = {240.0, 0.0};
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   const SolverState& s = f.rs->solver;
   EXPECT_EQ(s.soil_move(10), 0.0);  // 54 in, above the profile
   EXPECT_DOUBLE_EQ(s.soil_move(11), 2.0);
@@ -117,7 +117,7 @@ TEST(Discretise, LayersByVerticalDepthOnABatteredPile) {
   f.add_subgrade(30.0, 150.0, 100.0);
   f.add_subgrade(150.0, 400.0, 100.0);
   build_layer_table(f.rs->problem, f.rs->soil);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   const SoilState& soil = f.rs->soil;
   const SolverState& s = f.rs->solver;
   EXPECT_EQ(soil.first_node(1), 11);  // 60 in along the pile, 30 in deep

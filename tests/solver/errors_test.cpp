@@ -255,7 +255,7 @@ TEST(SolverErrors, NegligibleSupportIsCaughtByTheRelativePivotTest) {
   f.rs->problem.ground_depth = 1.0e6;  // no layer reaches the pile
   reset_soil_state(f.rs->problem, f.rs->soil);
   build_layer_table(f.rs->problem, f.rs->soil);
-  discretise_pile(*f.rs, 1);
+  discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
   set_load_case_values(*f.rs, 1);
   for (int j = 1; j <= f.rs->solver.n_nodes; ++j) f.rs->solver.es(j) = 1.0e-30;
   solve_deflections(*f.rs, 1);

@@ -123,7 +123,7 @@ TEST(Recursion, MatchesTheDenseSystem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(code(c.type));
     PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);
-    discretise_pile(*f.rs, 1);
+    discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
     SolverState& s = f.rs->solver;
     for (int j = 1; j <= s.n_nodes; ++j) {
       const double x = s.depth(j) / 900.0;
@@ -154,7 +154,7 @@ TEST(Recursion, DeflectionNotANumberBelowAPrescribedHeadIsNoConvergence) {
   for (const HeadLoadType type : {HeadLoadType::kDeflectionSlope, HeadLoadType::kShearMoment}) {
     SCOPED_TRACE(code(type));
     PileFixture f(900.0, 24.0, 29.0e6, 10000.0, 60);
-    discretise_pile(*f.rs, 1);
+    discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
     SolverState& s = f.rs->solver;
     for (int j = 1; j <= s.n_nodes; ++j) {
       s.ei(j) = 2.9e11;
