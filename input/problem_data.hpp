@@ -195,8 +195,6 @@ struct PileSection {
   LazyTable<MeiInputCurve, kMaxThrusts> mei_curves;
   double top_depth = 0.0;  ///< below the pile head, ft or m (derived)
   double bottom_depth = 0.0;
-  double axial_capacity_compression = 0.0;  ///< nominal, lb or kN (set by the section model)
-  double axial_capacity_tension = 0.0;
 };
 
 /// Pile properties at a depth: two points per section (top and bottom).

@@ -55,8 +55,6 @@ void reset_section(PileSection& s) {
   s.n_mei_curves = 0;
   s.top_depth = 0.0;
   s.bottom_depth = 0.0;
-  s.axial_capacity_compression = 0.0;
-  s.axial_capacity_tension = 0.0;
 }
 
 bool read_dimension(SectionRead& r, std::string_view what, double& v) {

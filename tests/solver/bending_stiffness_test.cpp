@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "section/elastic_tables.hpp"
 #include "tests/solver/solver_fixture.hpp"
 
 namespace varko::testing {
