@@ -17,28 +17,28 @@ namespace {
 // the interaction option does not change where the thrusts come from), in kips
 // or kN, increasing and without repeats. Without a pile section the list is
 // left as read.
-ThrustList build_thrust_list(const ProblemData& p) {
-  ThrustList t;
-  t.count = p.n_thrusts;
-  t.values = p.thrusts;
+Thrusts build_thrust_list(const ProblemData& p) {
+  Thrusts t;
+  t.n = p.n_thrusts;
+  t.value = p.thrusts;
   if (p.n_sections <= 0) return t;
   const double scale = p.options.units == UnitSystem::kUscs ? 1.0 / kPoundsPerKip : 1.0;
   int count = 0;
-  for (int k = 1; k <= p.n_load_cases && count < kMaxThrusts; ++k) t.values(++count) = p.load_cases(k).axial * scale;
-  double* first = t.values.data();
+  for (int k = 1; k <= p.n_load_cases && count < kMaxThrusts; ++k) t.value(++count) = p.load_cases(k).axial * scale;
+  double* first = t.value.data();
   std::sort(first, first + count);
-  t.count = static_cast<int>(std::unique(first, first + count) - first);
+  t.n = static_cast<int>(std::unique(first, first + count) - first);
   return t;
 }
 
 // The thrusts of an LRFD analysis: the distinct factored axial forces of the
 // combinations, in kips or kN.
-ThrustList factored_thrust_list(const ProblemData& p, const LrfdFactoredLoads& f) {
-  ThrustList t;
-  t.values = p.thrusts;
+Thrusts factored_thrust_list(const ProblemData& p, const LrfdFactoredLoads& f) {
+  Thrusts t;
+  t.value = p.thrusts;
   const double to_list = p.options.units == UnitSystem::kSi ? 1.0 : 1.0 / kPoundsPerKip;
-  t.count = std::min(f.n_thrusts, kMaxThrusts);
-  for (int k = 1; k <= t.count; ++k) t.values(k) = f.thrusts[static_cast<std::size_t>(k - 1)] * to_list;
+  t.n = std::min(f.n_thrusts, kMaxThrusts);
+  for (int k = 1; k <= t.n; ++k) t.value(k) = f.thrusts[static_cast<std::size_t>(k - 1)] * to_list;
   return t;
 }
 
@@ -160,8 +160,8 @@ void to_computation_units(ProblemData& p, DerivedInput& d) {
   d.written = true;
   if (d.factored_loads) store_lrfd_loads(p, d.lrfd);
   p.n_load_cases = d.n_load_cases;
-  p.n_thrusts = d.thrusts.count;
-  p.thrusts = d.thrusts.values;
+  p.n_thrusts = d.thrusts.n;
+  p.thrusts = d.thrusts.value;
   p.options.tolerance = d.tolerance;
   p.n_print_depths = d.print_depths.count;
   p.options.print_py_curves = d.print_depths.print_py_curves;

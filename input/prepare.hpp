@@ -11,16 +11,11 @@
 #include "core/capacities.hpp"
 #include "core/error_catalogue.hpp"
 #include "core/table.hpp"
+#include "core/thrusts.hpp"
 #include "input/lrfd_loads.hpp"
 #include "input/problem_data.hpp"
 
 namespace varko {
-
-/// The distinct axial thrusts of the bending tables, increasing (kips or kN).
-struct ThrustList {
-  int count = 0;
-  Table<double, kMaxThrusts> values;
-};
 
 /// The printed p-y depths kept: each depth in input order up to the first one
 /// below the pile tip or above the ground surface, which is an input error.
@@ -37,7 +32,7 @@ struct DerivedInput {
   bool factored_loads = false;
   LrfdFactoredLoads lrfd;  ///< input units (lb and in-lb, or kN and kN-m)
   int n_load_cases = 0;    ///< the load cases, or the combinations of an LRFD analysis
-  ThrustList thrusts;
+  Thrusts thrusts;
   /// Convergence tolerance on the deflections (in or m): a tolerance of 0 or
   /// less is replaced by the smallest one the iteration can honour.
   double tolerance = 0.0;

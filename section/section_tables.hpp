@@ -10,14 +10,9 @@
 
 #include "core/capacities.hpp"
 #include "core/table.hpp"
+#include "core/thrusts.hpp"
 
 namespace varko {
-
-/// A list of axial thrusts, kips or kN, compression positive, in increasing order.
-struct Thrusts {
-  int n = 0;
-  Table<double, kMaxThrusts> value;
-};
 
 /// One moment versus bending stiffness table, points in order of increasing curvature.
 /// USCS: kip-in, kip-in^2, rad/in; SI: kN-m, kN-m^2, rad/m.

@@ -54,9 +54,9 @@ TEST(Examples, DrilledShaftInUsCustomaryUnits) {
   EXPECT_EQ(p.layers(1).model, PyModelCode::kSoftClay);
   EXPECT_EQ(p.layers(2).model, PyModelCode::kApiSand);
   EXPECT_EQ(p.n_load_cases, 3);
-  const ThrustList thrusts = derive_input(p).thrusts;
-  ASSERT_EQ(thrusts.count, 2);  // 100 and 150 kips
-  EXPECT_DOUBLE_EQ(thrusts.values(2), 150.0);
+  const Thrusts thrusts = derive_input(p).thrusts;
+  ASSERT_EQ(thrusts.n, 2);  // 100 and 150 kips
+  EXPECT_DOUBLE_EQ(thrusts.value(2), 150.0);
 }
 
 TEST(Examples, SteelPipeInSi) {
@@ -90,10 +90,10 @@ TEST(Examples, EveryKeyword) {
   // The LRFD thrusts are the factored axial forces of the combinations, kips:
   // Strength I 1.25 x 120 (DL) + 1.75 x 40 (LL) = 220, Strength III 1.25 x 120
   // + 1.4 x 0 (W) = 150.
-  const ThrustList thrusts = derive_input(p).thrusts;
-  ASSERT_EQ(thrusts.count, 2);
-  EXPECT_DOUBLE_EQ(thrusts.values(1), 150.0);
-  EXPECT_DOUBLE_EQ(thrusts.values(2), 220.0);
+  const Thrusts thrusts = derive_input(p).thrusts;
+  ASSERT_EQ(thrusts.n, 2);
+  EXPECT_DOUBLE_EQ(thrusts.value(1), 150.0);
+  EXPECT_DOUBLE_EQ(thrusts.value(2), 220.0);
 }
 
 }  // namespace

@@ -64,11 +64,11 @@ TEST(Loading, ThrustListFromLoadCases) {
   ASSERT_EQ(run.read(options() + kPipe +
                      "LOADING\n4\n1 1 1 0 300000 1\n2 1 1 0 100000 1\n3 1 1 0 300000 1\n4 1 1 0 -50000 1\nEND\n"),
             0);
-  const ThrustList t = derive_input(run.problem()).thrusts;
-  ASSERT_EQ(t.count, 3);  // kips, increasing, duplicates removed
-  EXPECT_DOUBLE_EQ(t.values(1), -50.0);
-  EXPECT_DOUBLE_EQ(t.values(2), 100.0);
-  EXPECT_DOUBLE_EQ(t.values(3), 300.0);
+  const Thrusts t = derive_input(run.problem()).thrusts;
+  ASSERT_EQ(t.n, 3);  // kips, increasing, duplicates removed
+  EXPECT_DOUBLE_EQ(t.value(1), -50.0);
+  EXPECT_DOUBLE_EQ(t.value(2), 100.0);
+  EXPECT_DOUBLE_EQ(t.value(3), 300.0);
 }
 
 TEST(Loading, ThrustListFromLrfdCombinationsInSi) {
@@ -80,10 +80,10 @@ TEST(Loading, ThrustListFromLrfdCombinationsInSi) {
             0);
   // The factored axial forces in kN, increasing, the repeat left out:
   // 0.9 x 500 = 450 and 1.25 x 500 + 1.75 x 250 = 1062.5.
-  const ThrustList t = derive_input(run.problem()).thrusts;
-  ASSERT_EQ(t.count, 2);
-  EXPECT_DOUBLE_EQ(t.values(1), 450.0);
-  EXPECT_DOUBLE_EQ(t.values(2), 1062.5);
+  const Thrusts t = derive_input(run.problem()).thrusts;
+  ASSERT_EQ(t.n, 2);
+  EXPECT_DOUBLE_EQ(t.value(1), 450.0);
+  EXPECT_DOUBLE_EQ(t.value(2), 1062.5);
 }
 
 TEST(Loading, LrfdLoadsAndFactors) {
@@ -356,7 +356,7 @@ TEST(Loading, CountsAtTheTableLimits) {
   EXPECT_EQ(p.n_tip_shear, 100);
   EXPECT_EQ(p.n_py_modifiers, 100);
   EXPECT_DOUBLE_EQ(p.pushover.deflections(100), 1.0);
-  EXPECT_EQ(derive_input(p).thrusts.count, 0);  // no pile section
+  EXPECT_EQ(derive_input(p).thrusts.n, 0);  // no pile section
 }
 
 }  // namespace
