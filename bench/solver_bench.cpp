@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "engine/analysis.hpp"
 #include "engine/errors.hpp"
 #include "soil/py_framework.hpp"
 #include "solver/analysis.hpp"

@@ -17,9 +17,9 @@
 #include "report/lrfd_report.hpp"
 #include "report/summaries.hpp"
 #include "soil/py_framework.hpp"
+#include "solver/discretise.hpp"
 #include "solver/load_case.hpp"
 #include "solver/lrfd.hpp"
-#include "solver/pile_length.hpp"
 #include "solver/pisa_reactions.hpp"
 #include "solver/results.hpp"
 #include "solver/soil_springs.hpp"
@@ -29,6 +29,32 @@ namespace varko {
 ReportStyle report_style(const RunState& rs) {
   const Options& o = rs.problem.options;
   return ReportStyle{rs.run.labels, uscs(rs), o.narrow_report, o.summary_only};
+}
+
+void discretise_pile(RunState& rs, double pile_length, int load_case) {
+  discretise_pile(rs.problem, pile_length, load_case, rs.soil, rs.solver, rs.run.diag);
+}
+
+void set_load_case_values(RunState& rs, int load_case) { set_load_case_values(rs.problem, load_case, rs.solver); }
+
+void node_results(RunState& rs) {
+  for (int j = 1; j <= rs.solver.n_nodes; ++j) node_result(rs, j);
+}
+
+void solve_load_case(RunState& rs, int load_case) {
+  Diagnostics& d = rs.run.diag;
+  discretise_pile(rs, rs.problem.pile_length, load_case);
+  if (d.failed()) return;
+  if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs.problem, load_case, rs.run.labels, rs.solver, d);
+  Channel& msg = d.message_channel();
+  write_line(msg, Line().a("Computing lateral response of pile for load number ").i0(load_case));
+  d.start_case();
+  set_load_case_values(rs, load_case);
+  SolverState& s = rs.solver;
+  for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
+  SoilSpringPass soil(rs);
+  iterate(pile_model(rs.problem, rs.section_tables, s), stored_head_condition(s),
+          solve_options(rs.problem, FailurePolicy::kStopRun, load_case, rs.run.labels.length), soil, s, d);
 }
 
 void print_py_curves_first_case(RunState& rs) {
@@ -122,7 +148,7 @@ void run_lrfd_analysis(RunState& rs) {
     write_blank_lines(msg, 1);
     if (failed(rs)) return;
   }
-  const LrfdSummary summary = lrfd_summary(rs);
+  const LrfdSummary summary = lrfd_summary(rs.problem, rs.section_tables, rs.solver, rs.run.diag);
   write_lrfd_summaries(report_channel(rs), rs.run.plot, report_style(rs), rs.problem, rs.solver, summary);
   write_line(msg, "Completed Analysis of All Pile Loading Cases");
   write_blank_lines(msg, 1);

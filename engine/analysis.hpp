@@ -10,6 +10,16 @@ namespace varko {
 /// The report style of the run: its unit labels and system and the layout
 /// the input chose.
 ReportStyle report_style(const RunState& rs);
+/// The discretisation of load case n for a pile of the given length, over the
+/// run's problem, soil and solver workspaces.
+void discretise_pile(RunState& rs, double pile_length, int load_case);
+/// Sets the load type, head values and thrust of load case n in the solver.
+void set_load_case_values(RunState& rs, int load_case);
+/// Slope, moment, shear, stress and soil reaction of every node of the solver.
+void node_results(RunState& rs);
+/// Discretises and iterates load case n (with the factored distributed loads
+/// of combination n in an LRFD run): the whole of one load case.
+void solve_load_case(RunState& rs, int load_case);
 /// p-y curves at the print depths after load case 1, or the zero "Line 6".
 void print_py_curves_first_case(RunState& rs);
 /// The results of load case n (nodal values, equilibrium check, kept values,

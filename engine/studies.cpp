@@ -16,14 +16,139 @@
 #include "report/analyses_report.hpp"
 #include "report/load_case_report.hpp"
 #include "solver/buckling.hpp"
+#include "solver/load_case.hpp"
 #include "solver/pile_length.hpp"
 #include "solver/pushover.hpp"
 #include "solver/results.hpp"
+#include "solver/soil_springs.hpp"
 #include "solver/stiffness_matrix.hpp"
 
 namespace varko {
 
 using detail::StepOutcome;
+using detail::TrialOutcome;
+
+namespace {
+
+// Discretises the pile for a head-loaded step (load case 0) and sets its head condition.
+void prepare_head_step(RunState& rs, const HeadCondition& head) {
+  detail::prepare_head_step(rs.problem, head, rs.soil, rs.solver, rs.run.diag);
+}
+
+// The nonlinear iteration of a prepared head-loaded step over the run's soil passes.
+StepOutcome iterate_head_step(RunState& rs) {
+  SoilSpringPass soil(rs);
+  return detail::iterate_head_step(rs.problem, rs.section_tables, soil, rs.run.labels.length, rs.solver, rs.run.diag);
+}
+
+}  // namespace
+
+namespace detail {
+
+TrialOutcome iterate_trial(RunState& rs) {
+  SoilSpringPass soil(rs);
+  const SolveSummary r = solve_trial(rs.problem, rs.section_tables, soil, rs.run.labels.length, rs.solver, rs.run.diag);
+  if (r.termination == Termination::kConverged) node_results(rs);
+  return trial_outcome(r, rs.problem.options, rs.solver);
+}
+
+}  // namespace detail
+
+LengthTrials pile_length_trials(RunState& rs, int load_case) {
+  const ProblemData& p = rs.problem;
+  SolverState& s = rs.solver;
+  LengthTrials trials;
+  if (!p.load_cases.holds(load_case)) {
+    internal_error_stop(rs);
+    return trials;
+  }
+  Channel& msg = message_channel(rs);
+  write_blank_lines(msg, 1);
+  write_line(msg, Line().a("Computing top deflection vs. pile embedment length for load case ").i0(load_case).a("."));
+
+  const double L0 = p.pile_length;
+  for (int k = 1; k <= kLengthTrials; ++k) {
+    const double Lk = trial_length(L0, k);
+    if (!trial_length_reaches_ground(p, L0, Lk)) continue;
+    discretise_pile(rs, Lk, load_case);
+    if (failed(rs)) break;
+    for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
+    write_line(
+        msg,
+        Line().a("Computing lateral response of pile for load case number ").i0(load_case).a(", trial length ").i0(k));
+    set_load_case_values(rs, load_case);
+    const TrialOutcome outcome = detail::iterate_trial(rs);
+    if (failed(rs)) break;
+    LengthFailure failure = LengthFailure::kNone;
+    if (outcome == TrialOutcome::kNoConvergence) {
+      failure = LengthFailure::kNoConvergence;
+    } else if (outcome == TrialOutcome::kUnstable) {
+      failure = LengthFailure::kUnstable;
+    } else if (outcome == TrialOutcome::kNoSolution) {
+      failure = s.excess_trial ? LengthFailure::kExcessDeflection : LengthFailure::kTooShort;
+    } else if (outcome == TrialOutcome::kNotRecorded && std::fabs(s.y(1)) > p.options.max_deflection) {
+      failure = LengthFailure::kExcessDeflection;
+    } else if (outcome != TrialOutcome::kRecorded) {
+      continue;  // converged on the tolerance itself: not recorded
+    }
+    LengthPoint& pt = trials.points(++trials.n);
+    pt = LengthPoint{};
+    pt.failure = failure;
+    pt.length = s.depth(s.n_nodes);
+    if (failure != LengthFailure::kNone) {
+      ++trials.failed;
+      write_line(msg, Line().a("Trial length ").i0(k).a(": ").a(words_of(failure).text));
+      continue;
+    }
+    ++trials.recorded;
+    node_results(rs);
+    const detail::PeakValues peak = detail::peak_values(s);
+    pt.y_top = s.y(1);
+    pt.max_moment = peak.moment;
+    pt.max_shear = peak.shear;
+    pt.head_shear = s.head_shear;
+    pt.head_slope = s.head_slope;
+    pt.head_moment = s.head_moment;
+  }
+  if (failed(rs)) return trials;
+  // Later steps find the nodes and loading of the case as they were.
+  discretise_pile(rs, L0, load_case);
+  set_load_case_values(rs, load_case);
+  return trials;
+}
+
+void run_buckling_trials(RunState& rs, double p_max, BucklingPoints& pts) {
+  const BucklingControl& b = rs.problem.buckling;
+  SolverState& s = rs.solver;
+  Channel& msg = message_channel(rs);
+  const int n_trials = std::min(b.n_loads, kMaxBucklingPoints);
+  for (int t = 1; t <= n_trials; ++t) {
+    const double thrust = buckling_trial_thrust(b, p_max, t);
+    discretise_pile(rs, rs.problem.pile_length, 0);
+    if (failed(rs)) return;
+    for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
+    write_line(msg, Line().a("Computing lateral response of pile buckling trial ").i0(t));
+    store_head_condition(s, buckling_head_condition(b, thrust));
+    const TrialOutcome outcome = detail::iterate_trial(rs);
+    // The first thrust without a solution (singular equations, excess
+    // deflection or the iteration limit) ends the trials, and so does the
+    // first one whose converged state the energy criterion proves unstable:
+    // an equilibrium past buckling (the deflection often reversed) is no
+    // point of the curve of thrust against deflection, and the thrust before
+    // it bounds the capacity.
+    if (failed(rs) || detail::trial_failed(outcome)) return;
+    if (outcome != TrialOutcome::kRecorded) continue;
+    node_results(rs);
+    const detail::PeakValues peak = detail::peak_values(s);
+    BucklingPoint& pt = pts.point(++pts.n);
+    pt.trial = t;
+    pt.thrust = thrust;
+    pt.y_top = s.y(1);
+    pt.max_moment = peak.moment;
+    pt.max_shear = peak.shear;
+    pt.head_shear = s.shear(1);
+  }
+}
 
 void compute_stiffness_matrix(RunState& rs) {
   SolverState& s = rs.solver;
@@ -33,7 +158,7 @@ void compute_stiffness_matrix(RunState& rs) {
     write_zero_line14(rs.run.plot);
     return;
   }
-  const StepLoads sl = step_loads(rs);
+  const StepLoads sl = step_loads(rs.problem, s.cases(1));
   const double axial = first_case_axial(rs.problem);
   const int cases_done = s.n_cases_done;
   StiffnessSteps st;
@@ -47,9 +172,9 @@ void compute_stiffness_matrix(RunState& rs) {
     const double load1 = first_half ? value : 0.0;
     const double load2 = first_half ? 0.0 : value;
     write_line(msg, Line().a("Computing pile response for pile-head stiffness case ").i0(i));
-    detail::prepare_head_step(rs, type, load1, load2, axial);
+    prepare_head_step(rs, {type, load1, load2, axial});
     if (failed(rs)) return;
-    const StepOutcome outcome = detail::iterate_head_step(rs);
+    const StepOutcome outcome = iterate_head_step(rs);
     Channel& rep = report_channel(rs);
     switch (outcome) {
       case StepOutcome::kFailed:
@@ -131,9 +256,9 @@ void run_pushover(RunState& rs) {
     const HeadLoadType type = (c.fixity == 1 || second_half) ? kFixedHead : kFreeHead;
     const double deflection = detail::pushover_deflection(c, second_half ? i - n : i);
     write_line(msg, Line().a("Computing pile response for pushover case ").i0(i));
-    detail::prepare_head_step(rs, type, deflection, 0.0, c.axial);
+    prepare_head_step(rs, {type, deflection, 0.0, c.axial});
     if (failed(rs)) return;
-    const StepOutcome outcome = detail::iterate_head_step(rs);
+    const StepOutcome outcome = iterate_head_step(rs);
     if (outcome == StepOutcome::kFailed) return;
     if (outcome == StepOutcome::kNotANumber) {
       write_line(rep, error_heading(RuntimeError::kNotANumber, 4, " has occured during pushover analysis"));
@@ -158,7 +283,8 @@ void run_pushover(RunState& rs) {
     } else {
       ++r.n_fixed;
     }
-    keep_pushover_point(rs, r.points[static_cast<std::size_t>(++r.n_points)]);
+    node_results(rs);
+    r.points[static_cast<std::size_t>(++r.n_points)] = pushover_point(s);
   }
   write_pushover_count_record(rs.run.plot, r, c.fixity);
   write_pushover_report_head(report_channel(rs), report_style(rs), c);
@@ -221,7 +347,7 @@ void run_pile_length_study(RunState& rs, int load_case) {
     const FailureWords w = words_of(pt.failure);
     record_pile_length_failure(rs, load_case, pt.length, w.key, w.text);
   }
-  warn_failed_lengths(rs, load_case, trials);
+  warn_failed_lengths(rs.problem.options.units, load_case, trials, rs.run.diag);
 }
 
 }  // namespace varko

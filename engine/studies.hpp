@@ -3,8 +3,27 @@
 // the pushover and buckling analyses and the pile-length study.
 
 #include "engine/run_state.hpp"
+#include "solver/pile_length.hpp"
+#include "solver/study_results.hpp"
 
 namespace varko {
+
+namespace detail {
+/// The quiet iteration of a trial of the pile-length study or the buckling
+/// analysis, with the loading already set in the solver, and its outcome
+/// (judged on the node results of a converged trial).
+TrialOutcome iterate_trial(RunState& rs);
+}  // namespace detail
+
+/// The trials of the pile-length study of load case n, with their runtime
+/// message lines: the pile shortened in steps of 5 % while it reaches 5 %
+/// below the ground. Restores the nodes and load values of the case before it
+/// returns (unless the run failed).
+LengthTrials pile_length_trials(RunState& rs, int load_case);
+/// The thrust trials of the buckling analysis, from zero to p_max in equal
+/// steps, each analysed under the buckling control's head loading; ends at
+/// the first trial without a solution.
+void run_buckling_trials(RunState& rs, double p_max, BucklingPoints& pts);
 
 /// Pile-head stiffness terms K[2,2], K[3,2], K[2,3] and K[3,3] for the
 /// requested points, with their report and plot records ("Line 14", "Line 15").

@@ -10,51 +10,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "output/report.hpp"
-#include "solver/discretise.hpp"
-#include "solver/pile_length.hpp"
-
 namespace varko {
-void run_buckling_trials(RunState& rs, double p_max, BucklingPoints& pts) {
-  const BucklingControl& b = rs.problem.buckling;
-  SolverState& s = rs.solver;
-  Channel& msg = message_channel(rs);
+
+double buckling_trial_thrust(const BucklingControl& b, double p_max, int t) {
   // A single trial is made at zero thrust (the step would be 0/0).
-  const int n_trials = std::min(b.n_loads, kMaxBucklingPoints);
-  for (int t = 1; t <= n_trials; ++t) {
-    const double thrust = b.n_loads > 1 ? (t - 1) * p_max / (b.n_loads - 1) : 0.0;
-    discretise_pile(rs, rs.problem.pile_length, 0);
-    if (failed(rs)) return;
-    for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
-    write_line(msg, Line().a("Computing lateral response of pile buckling trial ").i0(t));
-    // The head condition gives the moment, the slope or the rotational stiffness with the shear.
-    static constexpr HeadLoadType kByFixity[] = {HeadLoadType::kShearMoment, HeadLoadType::kShearSlope,
-                                                 HeadLoadType::kShearRotationalStiffness};
-    s.load_type = kByFixity[std::clamp(b.fixity, 0, 2)];
-    s.load1 = b.shear;
-    s.load2 = s.load_type == HeadLoadType::kShearMoment  ? b.moment
-              : s.load_type == HeadLoadType::kShearSlope ? b.slope
-                                                         : b.rotational_stiffness;
-    s.axial = thrust;
-    const detail::TrialOutcome outcome = detail::iterate_trial(rs);
-    // The first thrust without a solution (singular equations, excess
-    // deflection or the iteration limit) ends the trials, and so does the
-    // first one whose converged state the energy criterion proves unstable:
-    // an equilibrium past buckling (the deflection often reversed) is no
-    // point of the curve of thrust against deflection, and the thrust before
-    // it bounds the capacity.
-    if (failed(rs) || detail::trial_failed(outcome)) return;
-    if (outcome != detail::TrialOutcome::kRecorded) continue;
-    const detail::PeakValues peak = detail::evaluate_trial_results(rs);
-    BucklingPoint& pt = pts.point(++pts.n);
-    pt.trial = t;
-    pt.thrust = thrust;
-    pt.y_top = s.y(1);
-    pt.max_moment = peak.moment;
-    pt.max_shear = peak.shear;
-    pt.head_shear = s.shear(1);
-  }
+  return b.n_loads > 1 ? (t - 1) * p_max / (b.n_loads - 1) : 0.0;
+}
+
+HeadCondition buckling_head_condition(const BucklingControl& b, double thrust) {
+  // The head condition gives the moment, the slope or the rotational stiffness with the shear.
+  static constexpr HeadLoadType kByFixity[] = {HeadLoadType::kShearMoment, HeadLoadType::kShearSlope,
+                                               HeadLoadType::kShearRotationalStiffness};
+  const HeadLoadType type = kByFixity[std::clamp(b.fixity, 0, 2)];
+  const double load2 = type == HeadLoadType::kShearMoment  ? b.moment
+                       : type == HeadLoadType::kShearSlope ? b.slope
+                                                           : b.rotational_stiffness;
+  return {type, b.shear, load2, thrust};
 }
 
 BucklingFit fit_buckling_hyperbola(const double* p, const double* y, int n, double p_max) {

@@ -4,7 +4,8 @@
 // a hyperbola fitted to the thrust against head deflection estimates the
 // buckling load (the asymptote of the curve, as in a Southwell plot).
 
-#include "engine/run_state.hpp"
+#include "input/problem_data.hpp"
+#include "solver/pile_model.hpp"
 #include "solver/study_results.hpp"
 
 namespace varko {
@@ -13,9 +14,11 @@ namespace varko {
 /// at zero thrust) and limits the capacity by p_max and the last thrust.
 BucklingFit fit_buckling_hyperbola(const double* p, const double* y, int n, double p_max);
 
-/// The thrust trials of the buckling analysis, from zero to p_max in equal
-/// steps, each analysed under the buckling control's head loading; ends at
-/// the first trial without a solution.
-void run_buckling_trials(RunState& rs, double p_max, BucklingPoints& pts);
+/// Thrust of trial t (1..n) of the buckling control: zero to p_max in equal
+/// steps (a single trial is made at zero thrust).
+double buckling_trial_thrust(const BucklingControl& b, double p_max, int t);
+/// The head loading of the buckling control under the given thrust: the
+/// shear with the moment, the slope or the rotational stiffness of its fixity.
+HeadCondition buckling_head_condition(const BucklingControl& b, double thrust);
 
 }  // namespace varko

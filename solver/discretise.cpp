@@ -243,17 +243,17 @@ void assign_sections_to_nodes(const ProblemData& p, SolverState& s) {
   }
 }
 
-void discretise_pile(RunState& rs, double pile_length, int load_case) {
-  SolverState& s = rs.solver;
+void discretise_pile(const ProblemData& p, double pile_length, int load_case, SoilState& soil, SolverState& s,
+                     Diagnostics& d) {
   s.load_case = load_case;
   // The recursion and the head conditions need at least four nodes.
-  const int n_inc = std::clamp(rs.problem.options.increments, 3, kMaxIncrements);
-  Discretise(rs.problem, pile_length, n_inc, s);
+  const int n_inc = std::clamp(p.options.increments, 3, kMaxIncrements);
+  Discretise(p, pile_length, n_inc, s);
   s.depth(s.n_nodes) = pile_length;
-  assign_sections_to_nodes(rs.problem, s);
-  Assign_Nodes_To_Layers(rs.problem, s.vdepth, s.n_nodes, rs.soil, rs.run.diag);
-  layer_of_nodes(rs.problem, rs.soil, s.n_nodes, s.layer);
-  soil_movements_at_nodes(rs.problem, load_case, s);
+  assign_sections_to_nodes(p, s);
+  Assign_Nodes_To_Layers(p, s.vdepth, s.n_nodes, soil, d);
+  layer_of_nodes(p, soil, s.n_nodes, s.layer);
+  soil_movements_at_nodes(p, load_case, s);
 }
 
 }  // namespace varko

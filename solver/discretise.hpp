@@ -2,6 +2,12 @@
 // Discretisation of the pile: nodes, depths, sections and layers of the
 // nodes, pile properties along the axis, distributed loads and soil movements.
 
+#include "input/problem_data.hpp"
+#include "output/diagnostics.hpp"
+#include "soil/soil_state.hpp"
+#include "solver/solver_state.hpp"
+// The run store is no input of these routines; solver/soil_springs.hpp still
+// reads it through this header until its soil passes take narrow inputs.
 #include "engine/run_state.hpp"
 
 namespace varko {
@@ -32,7 +38,9 @@ void soil_movements_at_nodes(const ProblemData& p, int load_case, SolverState& s
 void assign_sections_to_nodes(const ProblemData& p, SolverState& s);
 /// The whole discretisation of load case n for a pile of the given length (the
 /// input length, or a trial length of the length study): nodes, sections,
-/// layers, loads and soil movements.
-void discretise_pile(RunState& rs, double pile_length, int load_case);
+/// layers, loads and soil movements. Writes the node ranges of the soil
+/// layers into the soil workspace.
+void discretise_pile(const ProblemData& p, double pile_length, int load_case, SoilState& soil, SolverState& s,
+                     Diagnostics& d);
 
 }  // namespace varko

@@ -15,8 +15,6 @@
 #include "output/fortran_format.hpp"
 #include "solver/discretise.hpp"
 #include "solver/fd_solver.hpp"
-#include "solver/lrfd.hpp"
-#include "solver/soil_springs.hpp"
 
 namespace varko {
 namespace {
@@ -422,25 +420,9 @@ SolveSummary iterate(const PileModel& pile, const HeadCondition& head, const Sol
   return r;
 }
 
-void set_load_case_values(RunState& rs, int load_case) {
-  rs.solver.load_case = load_case;
-  store_head_condition(rs.solver, head_condition(rs.problem, load_case));
-}
-
-void solve_load_case(RunState& rs, int load_case) {
-  Diagnostics& d = rs.run.diag;
-  discretise_pile(rs, rs.problem.pile_length, load_case);
-  if (d.failed()) return;
-  if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs, load_case);
-  Channel& msg = d.message_channel();
-  write_line(msg, Line().a("Computing lateral response of pile for load number ").i0(load_case));
-  d.start_case();
-  set_load_case_values(rs, load_case);
-  SolverState& s = rs.solver;
-  for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
-  SoilSpringPass soil(rs);
-  iterate(pile_model(rs.problem, rs.section_tables, s), stored_head_condition(s),
-          solve_options(rs.problem, FailurePolicy::kStopRun, load_case, rs.run.labels.length), soil, s, d);
+void set_load_case_values(const ProblemData& p, int load_case, SolverState& s) {
+  s.load_case = load_case;
+  store_head_condition(s, head_condition(p, load_case));
 }
 
 }  // namespace varko

@@ -1,13 +1,16 @@
 #pragma once
 // The nonlinear iteration of the pile: head conditions and thrust of a load
-// case, start values, p-y passes, the nonlinear bending stiffness of the
-// nodes from the moment-curvature tables, and the whole of one load case.
+// case, start values, p-y passes and the nonlinear bending stiffness of the
+// nodes from the moment-curvature tables. The whole of one load case is
+// sequenced by engine/analysis.
 
 #include <string_view>
 
-#include "engine/run_state.hpp"
+#include "input/problem_data.hpp"
 #include "output/diagnostics.hpp"
+#include "section/section_tables.hpp"
 #include "solver/pile_model.hpp"
+#include "solver/solver_state.hpp"
 
 namespace varko {
 
@@ -29,10 +32,8 @@ SolveOptions solve_options(const ProblemData& p, FailurePolicy failures, int loa
 SolveSummary iterate(const PileModel& pile, const HeadCondition& head, const SolveOptions& options, SoilPass& soil,
                      SolverState& ws, Diagnostics& d);
 
-/// Sets the load type, head values and thrust of load case n.
-void set_load_case_values(RunState& rs, int load_case);
-/// Discretises, iterates and reports load case n: the whole of one conventional load case.
-void solve_load_case(RunState& rs, int load_case);
+/// Sets the load case, load type, head values and thrust of load case n in the workspace.
+void set_load_case_values(const ProblemData& p, int load_case, SolverState& s);
 /// Thrust bracket of the bending tables for the thrust of the load case (table units).
 int thrust_bracket(const SectionTables& tables, double thrust);
 /// Advice after a load case that did not converge, from the last change of

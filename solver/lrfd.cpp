@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
 #include "solver/discretise.hpp"
@@ -27,11 +26,11 @@ constexpr const char* kLoadTypeNames[kLrfdLoadTypes] = {
     "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
     "Special Loads"};
 
-int combination_count(const RunState& rs) {
-  return std::clamp(rs.problem.n_lrfd_combinations, 0, std::min(kMaxLrfdCombinations, kMaxLoadCases));
+int combination_count(const ProblemData& p) {
+  return std::clamp(p.n_lrfd_combinations, 0, std::min(kMaxLrfdCombinations, kMaxLoadCases));
 }
 
-int section_count(const RunState& rs) { return std::clamp(rs.problem.n_sections, 1, kMaxSections); }
+int section_count(const ProblemData& p) { return std::clamp(p.n_sections, 1, kMaxSections); }
 
 // Piecewise-linear profile integrated over [a, b] by the trapezoidal rule on
 // every segment; zero outside the profile, repeated depths make steps.
@@ -52,8 +51,7 @@ double integrate(const DistLoadProfile& prof, double a, double b) {
 }
 
 // An elastic section with a moment capacity is tapered when its stiffness or width changes along it.
-bool tapered(const RunState& rs, int s) {
-  const ProblemData& p = rs.problem;
+bool tapered(const ProblemData& p, int s) {
   if (!p.sections.holds(s) || p.sections(s).type != SectionType::kElasticWithCapacity) return false;
   if (!p.properties.holds(2 * s)) return false;
   const PilePropertyPoint& top = p.properties(2 * s - 1);
@@ -64,10 +62,10 @@ bool tapered(const RunState& rs, int s) {
 // Nominal shear capacity of section s at depth x: the top value, or for a
 // tapered elastic section with a moment capacity the value interpolated
 // linearly to the bottom one.
-double shear_capacity_at(const RunState& rs, int s, double x) {
-  const PileSection& ps = rs.problem.sections(s);
-  if (!tapered(rs, s)) return ps.shear_capacity;
-  const double top = rs.problem.properties(2 * s - 1).depth, bot = rs.problem.properties(2 * s).depth;
+double shear_capacity_at(const ProblemData& p, int s, double x) {
+  const PileSection& ps = p.sections(s);
+  if (!tapered(p, s)) return ps.shear_capacity;
+  const double top = p.properties(2 * s - 1).depth, bot = p.properties(2 * s).depth;
   const double f = bot > top ? std::clamp((x - top) / (bot - top), 0.0, 1.0) : 0.0;
   return ps.shear_capacity + (ps.shear_capacity_bottom - ps.shear_capacity) * f;
 }
@@ -92,8 +90,7 @@ LrfdCheck against_nominal(LrfdCheck c, double phi) {
 
 // The node of section s with the largest |value_j / capacity_j|.
 template <typename Capacity>
-LrfdCheck governing_node(const RunState& rs, const NodeArray& values, int s, Capacity capacity_at) {
-  const SolverState& st = rs.solver;
+LrfdCheck governing_node(const SolverState& st, const NodeArray& values, int s, Capacity capacity_at) {
   LrfdCheck best;
   bool found = false;
   for (int j = 1; j <= st.n_nodes; ++j) {
@@ -109,14 +106,13 @@ LrfdCheck governing_node(const RunState& rs, const NodeArray& values, int s, Cap
 
 }  // namespace
 
-void apply_lrfd_distributed_loads(RunState& rs, int combination) {
-  const ProblemData& p = rs.problem;
-  SolverState& s = rs.solver;
+void apply_lrfd_distributed_loads(const ProblemData& p, int combination, const UnitLabels& labels, SolverState& s,
+                                  Diagnostics& d) {
   const LrfdCombination& comb = p.lrfd_combinations(combination);
   const int n_groups = std::clamp(p.n_lrfd_loads, 0, kMaxLrfdLoads);
   const int N = s.n_nodes;
   const double h = s.h;
-  Channel& rep = report_channel(rs);
+  Channel& rep = d.report_channel();
   for (int j = 1; j <= N; ++j) s.q_dist(j) = 0.0;
   NodeArray qk;  // node values of one load type
   for (int k = 1; k <= kLrfdLoadTypes; ++k) {
@@ -137,7 +133,7 @@ void apply_lrfd_distributed_loads(RunState& rs, int combination) {
     write_line(rep, Line().a("Sums of Distributed Lateral Load Per Unit Length due to ").a(kLoadTypeNames[k - 1]));
     write_blank_lines(rep, 1);
     write_line(rep, "   Depth     Distributed Load");
-    write_line(rep, Line().x(5).a(rs.run.labels.length).x(7).a(rs.run.labels.force_per_length));
+    write_line(rep, Line().x(5).a(labels.length).x(7).a(labels.force_per_length));
     write_line(rep, "----------   ----------");
     for (int j = 1; j <= N; ++j) {
       if (qk(j) != 0.0) write_line(rep, rep.line().f(s.depth(j), 10, 2).x(3).f(qk(j), 10, 2));
@@ -148,9 +144,7 @@ void apply_lrfd_distributed_loads(RunState& rs, int combination) {
   for (int j = 1; j <= N; ++j) s.q(j) = s.q_dist(j);
 }
 
-LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
-  const ProblemData& p = rs.problem;
-  const SolverState& st = rs.solver;
+LrfdCheck lrfd_moment_check(const ProblemData& p, const SectionTables& tables, const SolverState& st, int c, int s) {
   const LrfdCombination& comb = p.lrfd_combinations(c);
   const LoadCaseSummary& cs = st.cases(c);
   const PileSection& ps = p.sections(s);
@@ -158,12 +152,11 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
     return LrfdCheck{false, 0.0, cs.section_moment(s), 0.0, cs.section_moment_node(s)};
   const int t = std::clamp(comb.thrust_index, 1, kMaxThrusts);
   const double phi = comb.phi_moment;
-  const SectionTables& tables = rs.section_tables;
   const double table_capacity = phi * tables.table(s)(t).nominal_moment;
   if (ps.type == SectionType::kElasticWithCapacity) {
-    if (tapered(rs, s)) {
+    if (tapered(p, s)) {
       return against_nominal(
-          governing_node(rs, st.case_moment(c), s, [&](int j) { return phi * tables.moment_capacity(j); }), phi);
+          governing_node(st, st.case_moment(c), s, [&](int j) { return phi * tables.moment_capacity(j); }), phi);
     }
     const bool h_pile = ps.elastic.shape == 4 || ps.elastic.shape == 5;
     const int node = cs.section_moment_node(s);
@@ -179,9 +172,7 @@ LrfdCheck lrfd_moment_check(const RunState& rs, int c, int s) {
   return check;
 }
 
-LrfdCheck lrfd_shear_check(const RunState& rs, int c, int s) {
-  const ProblemData& p = rs.problem;
-  const SolverState& st = rs.solver;
+LrfdCheck lrfd_shear_check(const ProblemData& p, const SolverState& st, int c, int s) {
   const LrfdCombination& comb = p.lrfd_combinations(c);
   const LoadCaseSummary& cs = st.cases(c);
   const PileSection& ps = p.sections(s);
@@ -195,39 +186,39 @@ LrfdCheck lrfd_shear_check(const RunState& rs, int c, int s) {
     none.unknown = none.not_given = true;
     return none;
   }
-  if (tapered(rs, s)) {
-    return governing_node(rs, st.case_shear(c), s, [&](int j) { return phi * shear_capacity_at(rs, s, st.depth(j)); });
+  if (tapered(p, s)) {
+    return governing_node(st, st.case_shear(c), s, [&](int j) { return phi * shear_capacity_at(p, s, st.depth(j)); });
   }
   return fraction_of(cs.section_shear(s), phi * ps.shear_capacity, cs.section_shear_node(s));
 }
 
-LrfdSummary lrfd_summary(RunState& rs) {
-  const bool shear = rs.problem.options.compute_shear_capacity;
+LrfdSummary lrfd_summary(const ProblemData& p, const SectionTables& tables, const SolverState& st, Diagnostics& d) {
+  const bool shear = p.options.compute_shear_capacity;
   LrfdSummary sum;
-  sum.n_combinations = combination_count(rs);
-  sum.n_sections = section_count(rs);
-  for (int s = 1; s <= sum.n_sections; ++s) sum.tapered(s) = tapered(rs, s);
+  sum.n_combinations = combination_count(p);
+  sum.n_sections = section_count(p);
+  for (int s = 1; s <= sum.n_sections; ++s) sum.tapered(s) = tapered(p, s);
   for (int c = 1; c <= sum.n_combinations; ++c) {
     for (int s = 1; s <= sum.n_sections; ++s) {
-      const LrfdCheck m = lrfd_moment_check(rs, c, s);
-      const LrfdCheck v = lrfd_shear_check(rs, c, s);
+      const LrfdCheck m = lrfd_moment_check(p, tables, st, c, s);
+      const LrfdCheck v = lrfd_shear_check(p, st, c, s);
       sum.moment(c)(s) = m;
       sum.shear(c)(s) = v;
       if (sum.greatest_moment.combination == 0 || m.fraction > sum.greatest_moment.check.fraction)
         sum.greatest_moment = {c, s, m};
       if (m.fails()) {
-        record_warning(rs, Warning::kLrfdFailure);
+        d.warn(Warning::kLrfdFailure);
         ++sum.n_failed;
       }
       if (m.unknown) {
-        record_warning(rs, Warning::kLrfdCheckNotMade);
+        d.warn(Warning::kLrfdCheckNotMade);
         ++sum.n_unknown;
       }
       if (!shear) continue;
       if (sum.greatest_shear.combination == 0 || v.fraction > sum.greatest_shear.check.fraction)
         sum.greatest_shear = {c, s, v};
       if (v.fails()) {
-        record_warning(rs, Warning::kLrfdFailure);
+        d.warn(Warning::kLrfdFailure);
         ++sum.n_failed;
       }
       if (v.unknown) ++sum.n_shear_unknown;

@@ -9,24 +9,27 @@
 #include <cmath>
 #include <string>
 
-#include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/unit_system.hpp"
 #include "output/fortran_format.hpp"
-#include "output/report.hpp"
-#include "soil/py_framework.hpp"
-#include "solver/discretise.hpp"
-#include "solver/fd_solver.hpp"
 #include "solver/load_case.hpp"
-#include "solver/results.hpp"
-#include "solver/soil_springs.hpp"
 
 namespace varko {
 
-void warn_failed_lengths(RunState& rs, int load_case, const LengthTrials& trials) {
+double trial_length(double L0, int k) {
+  // The step factor is a single-precision value.
+  const double factor = static_cast<double>(1.0f - 0.05f * static_cast<float>(k - 1));
+  return factor * L0;
+}
+
+bool trial_length_reaches_ground(const ProblemData& p, double L0, double Lk) {
+  // The 5 % margin above the ground is a single-precision value.
+  const double margin = static_cast<double>(0.05f) * L0;
+  return !(Lk < p.ground_depth + margin);
+}
+
+void warn_failed_lengths(UnitSystem units, int load_case, const LengthTrials& trials, Diagnostics& d) {
   if (trials.failed == 0) return;
-  Channel& rep = report_channel(rs);
-  const double length_scale = uscs(rs) ? 1.0 / kInchesPerFoot : 1.0;
+  Channel& rep = d.report_channel();
+  const double length_scale = is_uscs(units) ? 1.0 / kInchesPerFoot : 1.0;
   Line note = rep.line();
   note.a("Load case ").i0(load_case).a(":");
   for (int i = 1, listed = 0; i <= trials.n; ++i) {
@@ -35,8 +38,8 @@ void warn_failed_lengths(RunState& rs, int load_case, const LengthTrials& trials
     const std::string v = rep.line().f(pt.length * length_scale, 12, 3).str();
     note.a(listed++ == 0 ? " " : ", ").a(std::string_view(v).substr(std::min(v.find_first_not_of(' '), v.size())));
   }
-  note.a(uscs(rs) ? " ft" : " m");  // the report's depths: feet in USCS
-  record_warning(rs, Warning::kLengthTrialWithoutSolution, note.str());
+  note.a(is_uscs(units) ? " ft" : " m");  // the report's depths: feet in USCS
+  d.warn(Warning::kLengthTrialWithoutSolution, note.str());
 }
 
 namespace detail {
@@ -106,17 +109,16 @@ bool energy_proves_instability(const SecantEnergy& e) {
   return e.applies && e.negative > 0.0 && e.value() < -kRelativeMargin * e.positive;
 }
 
-TrialOutcome iterate_trial(RunState& rs) {
-  SolverState& s = rs.solver;
-  const Options& o = rs.problem.options;
+SolveSummary solve_trial(const ProblemData& p, const SectionTables& tables, SoilPass& soil,
+                         std::string_view length_label, SolverState& s, Diagnostics& d) {
   s.excess_trial = false;
-  SoilSpringPass soil(rs);
-  const SolveSummary r = iterate(pile_model(rs.problem, rs.section_tables, s), stored_head_condition(s),
-                                 solve_options(rs.problem, FailurePolicy::kEndTrial, s.load_case, rs.run.labels.length),
-                                 soil, s, rs.run.diag);
+  return iterate(pile_model(p, tables, s), stored_head_condition(s),
+                 solve_options(p, FailurePolicy::kEndTrial, s.load_case, length_label), soil, s, d);
+}
+
+TrialOutcome trial_outcome(const SolveSummary& r, const Options& o, SolverState& s) {
   switch (r.termination) {
     case Termination::kConverged: {
-      for (int j = 1; j <= s.n_nodes; ++j) node_result(rs, j);
       if (energy_proves_instability(secant_energy(s))) return TrialOutcome::kUnstable;
       const bool recorded = std::fabs(s.y(1)) <= o.max_deflection && r.dymax < o.tolerance;
       return recorded ? TrialOutcome::kRecorded : TrialOutcome::kNotRecorded;
@@ -131,10 +133,8 @@ TrialOutcome iterate_trial(RunState& rs) {
   }
 }
 
-PeakValues evaluate_trial_results(RunState& rs) {
-  SolverState& s = rs.solver;
+PeakValues peak_values(const SolverState& s) {
   PeakValues peak;
-  for (int j = 1; j <= s.n_nodes; ++j) node_result(rs, j);
   for (int j = 1; j <= s.n_nodes; ++j) {
     if (std::fabs(s.moment(j)) > std::fabs(peak.moment)) peak.moment = s.moment(j);
     if (std::fabs(s.shear(j)) > std::fabs(peak.shear)) peak.shear = s.shear(j);
@@ -143,70 +143,4 @@ PeakValues evaluate_trial_results(RunState& rs) {
 }
 
 }  // namespace detail
-
-LengthTrials pile_length_trials(RunState& rs, int load_case) {
-  const ProblemData& p = rs.problem;
-  SolverState& s = rs.solver;
-  LengthTrials trials;
-  if (!p.load_cases.holds(load_case)) {
-    internal_error_stop(rs);
-    return trials;
-  }
-  Channel& msg = message_channel(rs);
-  write_blank_lines(msg, 1);
-  write_line(msg, Line().a("Computing top deflection vs. pile embedment length for load case ").i0(load_case).a("."));
-
-  const double L0 = p.pile_length;
-  // The step factor and the 5 % margin above the ground are single-precision values.
-  const double margin = static_cast<double>(0.05f) * L0;
-  for (int k = 1; k <= kLengthTrials; ++k) {
-    const double factor = static_cast<double>(1.0f - 0.05f * static_cast<float>(k - 1));
-    const double Lk = factor * L0;
-    if (Lk < p.ground_depth + margin) continue;
-    discretise_pile(rs, Lk, load_case);
-    if (failed(rs)) break;
-    for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
-    write_line(
-        msg,
-        Line().a("Computing lateral response of pile for load case number ").i0(load_case).a(", trial length ").i0(k));
-    set_load_case_values(rs, load_case);
-    const detail::TrialOutcome outcome = detail::iterate_trial(rs);
-    if (failed(rs)) break;
-    LengthFailure failure = LengthFailure::kNone;
-    if (outcome == detail::TrialOutcome::kNoConvergence) {
-      failure = LengthFailure::kNoConvergence;
-    } else if (outcome == detail::TrialOutcome::kUnstable) {
-      failure = LengthFailure::kUnstable;
-    } else if (outcome == detail::TrialOutcome::kNoSolution) {
-      failure = s.excess_trial ? LengthFailure::kExcessDeflection : LengthFailure::kTooShort;
-    } else if (outcome == detail::TrialOutcome::kNotRecorded && std::fabs(s.y(1)) > p.options.max_deflection) {
-      failure = LengthFailure::kExcessDeflection;
-    } else if (outcome != detail::TrialOutcome::kRecorded) {
-      continue;  // converged on the tolerance itself: not recorded
-    }
-    LengthPoint& pt = trials.points(++trials.n);
-    pt = LengthPoint{};
-    pt.failure = failure;
-    pt.length = s.depth(s.n_nodes);
-    if (failure != LengthFailure::kNone) {
-      ++trials.failed;
-      write_line(msg, Line().a("Trial length ").i0(k).a(": ").a(words_of(failure).text));
-      continue;
-    }
-    ++trials.recorded;
-    const detail::PeakValues peak = detail::evaluate_trial_results(rs);
-    pt.y_top = s.y(1);
-    pt.max_moment = peak.moment;
-    pt.max_shear = peak.shear;
-    pt.head_shear = s.head_shear;
-    pt.head_slope = s.head_slope;
-    pt.head_moment = s.head_moment;
-  }
-  if (failed(rs)) return trials;
-  // Later steps find the nodes and loading of the case as they were.
-  discretise_pile(rs, L0, load_case);
-  set_load_case_values(rs, load_case);
-  return trials;
-}
-
 }  // namespace varko

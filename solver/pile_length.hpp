@@ -1,22 +1,29 @@
 #pragma once
 // Pile-head deflection against embedded pile length for one load case: the
 // pile is shortened in steps of 5 % of its length and the load case is solved
-// again for every length. Also the quiet trial iteration that this study and
-// the buckling analysis share.
+// again for every length (the trials are sequenced by engine/studies). Also
+// the quiet trial iteration that this study and the buckling analysis share.
 
-#include "engine/run_state.hpp"
+#include <string_view>
+
+#include "core/units.hpp"
+#include "input/problem_data.hpp"
+#include "output/diagnostics.hpp"
+#include "section/section_tables.hpp"
+#include "solver/pile_model.hpp"
+#include "solver/solver_state.hpp"
 #include "solver/study_results.hpp"
 
 namespace varko {
 
-/// The trials of the pile-length study of load case n, with their runtime
-/// message lines: the pile shortened in steps of 5 % while it reaches 5 %
-/// below the ground. Restores the nodes and load values of the case before it
-/// returns (unless the run failed).
-LengthTrials pile_length_trials(RunState& rs, int load_case);
+/// Length of trial k (1..kLengthTrials): the input length L0 shortened by
+/// k - 1 steps of 5 % (single-precision factors).
+double trial_length(double L0, int k);
+/// True when trial length Lk reaches the 5 % margin of L0 below the ground.
+bool trial_length_reaches_ground(const ProblemData& p, double L0, double Lk);
 /// The warning of a study with trial lengths that have no solution; its note
-/// names them in the length unit of the report.
-void warn_failed_lengths(RunState& rs, int load_case, const LengthTrials& trials);
+/// names them in the length unit of the report (feet in USCS, metres in SI).
+void warn_failed_lengths(UnitSystem units, int load_case, const LengthTrials& trials, Diagnostics& d);
 
 namespace detail {
 
@@ -57,7 +64,11 @@ bool energy_proves_instability(const SecantEnergy& e);
 /// excess-deflection, iteration-limit or singular-equation (small pivot)
 /// errors: a trial without a solution is an outcome of the study. Errors of
 /// the p-y routines set the error number as in a load case.
-TrialOutcome iterate_trial(RunState& rs);
+SolveSummary solve_trial(const ProblemData& p, const SectionTables& tables, SoilPass& soil,
+                         std::string_view length_label, SolverState& s, Diagnostics& d);
+/// The outcome of a solved trial; a converged one is judged on its node
+/// results, which the caller has computed. Flags an excess deflection in `s`.
+TrialOutcome trial_outcome(const SolveSummary& r, const Options& o, SolverState& s);
 
 /// Signed moment and shear of largest magnitude over the nodes after node_result
 /// (the first node reaching the largest magnitude wins).
@@ -65,8 +76,8 @@ struct PeakValues {
   double moment = 0.0;
   double shear = 0.0;
 };
-/// Evaluates the node results at every node and returns the peaks.
-PeakValues evaluate_trial_results(RunState& rs);
+/// The peaks of the node results in the solver's tables.
+PeakValues peak_values(const SolverState& s);
 
 }  // namespace detail
 }  // namespace varko

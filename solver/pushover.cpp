@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/errors.hpp"
-#include "solver/results.hpp"
-
 namespace varko {
 namespace detail {
 
@@ -25,11 +22,8 @@ double pushover_deflection(const PushoverControl& c, int i) {
 
 }  // namespace detail
 
-/// Keeps the head values and the largest |M| and |V| along the pile; a later
-/// node with an equal magnitude takes the depth over.
-void keep_pushover_point(RunState& rs, PushoverPoint& pt) {
-  SolverState& s = rs.solver;
-  for (int j = 1; j <= s.n_nodes; ++j) node_result(rs, j);
+PushoverPoint pushover_point(const SolverState& s) {
+  PushoverPoint pt;
   pt.load_type = s.load_type;
   pt.deflection = s.y(1);
   pt.shear = s.shear(1);
@@ -46,6 +40,7 @@ void keep_pushover_point(RunState& rs, PushoverPoint& pt) {
       pt.max_shear_depth = s.depth(j);
     }
   }
+  return pt;
 }
 
 }  // namespace varko

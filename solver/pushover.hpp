@@ -3,15 +3,16 @@
 // lateral deflections, free to rotate, held against rotation, or both, and
 // each point reports the head shear and the largest moment and shear in the pile.
 
-#include "engine/run_state.hpp"
+#include "input/problem_data.hpp"
+#include "solver/solver_state.hpp"
 #include "solver/study_results.hpp"
 
 namespace varko {
 
-/// Keeps the head values of a converged pushover step and the largest |M|
-/// and |V| along the pile; a later node with an equal magnitude takes the
-/// depth over.
-void keep_pushover_point(RunState& rs, PushoverPoint& pt);
+/// The point of a converged pushover step from its node results (computed
+/// beforehand): the head values and the largest |M| and |V| along the pile;
+/// a later node with an equal magnitude takes the depth over.
+PushoverPoint pushover_point(const SolverState& s);
 
 namespace detail {
 

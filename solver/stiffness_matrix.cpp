@@ -13,38 +13,30 @@
 #include <string>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/unit_system.hpp"
-#include "output/fortran_format.hpp"
-#include "output/report.hpp"
 #include "solver/discretise.hpp"
-#include "solver/fd_solver.hpp"
 #include "solver/load_case.hpp"
-#include "solver/soil_springs.hpp"
 
 namespace varko {
 namespace detail {
 
-void prepare_head_step(RunState& rs, HeadLoadType load_type, double load1, double load2, double axial) {
-  SolverState& s = rs.solver;
+void prepare_head_step(const ProblemData& p, const HeadCondition& head, SoilState& soil, SolverState& s,
+                       Diagnostics& d) {
   // Load case 0: the single soil-movement profile and no per-case profile.
-  discretise_pile(rs, rs.problem.pile_length, 0);
-  if (failed(rs)) return;
+  discretise_pile(p, p.pile_length, 0, soil, s, d);
+  if (d.failed()) return;
   // A head stiffness relates head reactions to head displacements alone, so
   // no distributed lateral load acts during these steps.
   for (int j = 1; j <= s.n_nodes; ++j) s.q_dist(j) = s.q(j) = 0.0;
-  store_head_condition(s, {load_type, load1, load2, axial});
+  store_head_condition(s, head);
   s.max_stress = 0.0;
 }
 
-StepOutcome iterate_head_step(RunState& rs) {
-  SolverState& s = rs.solver;
+StepOutcome iterate_head_step(const ProblemData& p, const SectionTables& tables, SoilPass& soil,
+                              std::string_view length_label, SolverState& s, Diagnostics& d) {
   // The start values and the bending stiffness at the step's thrust, then the
   // iteration without an initial p-y pass.
-  SoilSpringPass soil(rs);
-  const SolveSummary r = iterate(
-      pile_model(rs.problem, rs.section_tables, s), stored_head_condition(s),
-      solve_options(rs.problem, FailurePolicy::kReturnStep, s.load_case, rs.run.labels.length), soil, s, rs.run.diag);
+  const SolveSummary r = iterate(pile_model(p, tables, s), stored_head_condition(s),
+                                 solve_options(p, FailurePolicy::kReturnStep, s.load_case, length_label), soil, s, d);
   switch (r.termination) {
     case Termination::kConverged:
       return StepOutcome::kConverged;
@@ -84,13 +76,12 @@ double first_case_axial(const ProblemData& p) {
   return p.options.use_lrfd ? p.lrfd_combinations(1).factored_axial : p.load_cases(1).axial;
 }
 
-StepLoads step_loads(const RunState& rs) {
-  const ProblemData& p = rs.problem;
+StepLoads step_loads(const ProblemData& p, const LoadCaseSummary& first_case) {
   const StiffnessControl& c = p.stiffness;
   StepLoads sl;
   if (c.method == 1) {
-    sl.max_first = rs.solver.cases(1).head_deflection;
-    sl.max_second = rs.solver.cases(1).head_slope;
+    sl.max_first = first_case.head_deflection;
+    sl.max_second = first_case.head_slope;
   } else if (c.method == 2) {
     sl.max_first = c.max_displacement;
     sl.max_second = c.max_rotation;
@@ -103,8 +94,9 @@ StepLoads step_loads(const RunState& rs) {
     sl.type_rotation = HeadLoadType::kDeflectionMoment;
     sl.max_first = first_case_shear(p);
     sl.max_second = first_case_moment(p);
-    if (std::fabs(sl.max_first) < tiny) sl.max_first = uscs(rs) ? 10.0 : 0.04448220133781433;
-    if (std::fabs(sl.max_second) < tiny) sl.max_second = uscs(rs) ? 1.0 : 0.00011298480239929631;
+    const bool us = is_uscs(p.options.units);
+    if (std::fabs(sl.max_first) < tiny) sl.max_first = us ? 10.0 : 0.04448220133781433;
+    if (std::fabs(sl.max_second) < tiny) sl.max_second = us ? 1.0 : 0.00011298480239929631;
   }
   return sl;
 }

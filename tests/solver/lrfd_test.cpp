@@ -131,7 +131,7 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
   ASSERT_FALSE(failed(*f.rs));
 
   const double mmax = 3600.0 / kBeta * std::exp(-kPi / 4.0) * std::sin(kPi / 4.0);
-  const LrfdCheck pass = lrfd_moment_check(*f.rs, 2, 1);
+  const LrfdCheck pass = lrfd_moment_check(f.rs->problem, f.rs->section_tables, f.rs->solver, 2, 1);
   EXPECT_TRUE(pass.applicable);
   EXPECT_DOUBLE_EQ(pass.capacity, phi * mn);
   EXPECT_NEAR(pass.fraction / (mmax / (phi * mn)), 1.0, 0.005);
@@ -139,7 +139,7 @@ TEST(Lrfd, MomentCheckAgainstFactoredNominalCapacity) {
   EXPECT_EQ(pass.node, f.rs->solver.cases(2).section_moment_node(1));
 
   // Combination 1: the head moment 2.0e6 in-lb is at least 2.0e6 / 1.5e6 of phi Mn.
-  const LrfdCheck fail = lrfd_moment_check(*f.rs, 1, 1);
+  const LrfdCheck fail = lrfd_moment_check(f.rs->problem, f.rs->section_tables, f.rs->solver, 1, 1);
   EXPECT_GE(fail.fraction, 2.0e6 / (phi * mn));
   EXPECT_TRUE(fail.fails());
   EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
@@ -169,10 +169,10 @@ TEST(Lrfd, AMomentCheckWithoutACapacityAtItsThrustIsNotAPass) {
   run_lrfd_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
 
-  const LrfdCheck unknown = lrfd_moment_check(*f.rs, 2, 1);
+  const LrfdCheck unknown = lrfd_moment_check(f.rs->problem, f.rs->section_tables, f.rs->solver, 2, 1);
   EXPECT_TRUE(unknown.unknown);
   EXPECT_FALSE(unknown.fails());
-  EXPECT_TRUE(lrfd_moment_check(*f.rs, 1, 1).fails());
+  EXPECT_TRUE(lrfd_moment_check(f.rs->problem, f.rs->section_tables, f.rs->solver, 1, 1).fails());
   EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
   EXPECT_EQ(f.rs->run.diag.warning_counts(359), 1);
 
@@ -210,14 +210,14 @@ TEST(Lrfd, ShearChecksWithShearCapacity) {
   p.lrfd_combinations(2).factored_moment = 0.0;
   run_lrfd_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
-  const LrfdCheck v2 = lrfd_shear_check(*f.rs, 2, 1);
+  const LrfdCheck v2 = lrfd_shear_check(f.rs->problem, f.rs->solver, 2, 1);
   EXPECT_DOUBLE_EQ(v2.capacity, 7500.0);
   EXPECT_NEAR(v2.fraction / 0.48, 1.0, 0.005);
   EXPECT_FALSE(v2.fails());
-  const LrfdCheck v1 = lrfd_shear_check(*f.rs, 1, 1);
+  const LrfdCheck v1 = lrfd_shear_check(f.rs->problem, f.rs->solver, 1, 1);
   EXPECT_GE(v1.fraction, 8500.0 / 7500.0 * 0.995);
   EXPECT_TRUE(v1.fails());
-  EXPECT_FALSE(lrfd_moment_check(*f.rs, 1, 1).fails());
+  EXPECT_FALSE(lrfd_moment_check(f.rs->problem, f.rs->section_tables, f.rs->solver, 1, 1).fails());
   EXPECT_EQ(f.rs->run.diag.warning_counts(400), 1);
   const auto report = f.lines("report.txt");
   EXPECT_EQ(count(report, "FAIL"), 1);
@@ -233,7 +233,7 @@ TEST(Lrfd, ShearCapacityAskedForButNotGivenIsNoCheck) {
   f.rs->problem.options.compute_shear_capacity = true;
   run_lrfd_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
-  const LrfdCheck v = lrfd_shear_check(*f.rs, 1, 1);
+  const LrfdCheck v = lrfd_shear_check(f.rs->problem, f.rs->solver, 1, 1);
   EXPECT_TRUE(v.not_given);
   EXPECT_TRUE(v.unknown);
   EXPECT_FALSE(v.fails());
@@ -262,7 +262,7 @@ TEST(Lrfd, AMomentAboveTheNominalCapacityFailsAndIsNamed) {
   p.lrfd_combinations(1).phi_moment = 1.5;
   run_lrfd_analysis(*f.rs);
   ASSERT_FALSE(failed(*f.rs));
-  const LrfdCheck m = lrfd_moment_check(*f.rs, 1, 1);
+  const LrfdCheck m = lrfd_moment_check(f.rs->problem, f.rs->section_tables, f.rs->solver, 1, 1);
   EXPECT_NEAR(m.fraction, 1.0 / (0.8 * 1.5), 0.01);
   EXPECT_TRUE(m.over_nominal);
   EXPECT_TRUE(m.fails());
@@ -323,7 +323,7 @@ TEST(Lrfd, ElasticSectionWithMomentCapacity) {
     }
     s.cases(1).section_moment(1) = 300.0;
     s.cases(1).section_moment_node(1) = 2;
-    const LrfdCheck c = lrfd_moment_check(*rs, 1, 1);
+    const LrfdCheck c = lrfd_moment_check(rs->problem, rs->section_tables, rs->solver, 1, 1);
     EXPECT_EQ(c.node, k.node);
     EXPECT_DOUBLE_EQ(c.fraction, k.fraction);
     EXPECT_EQ(c.fails(), k.fraction >= 1.0);
@@ -342,7 +342,7 @@ TEST(Lrfd, DistributedLoadsAreTheFactoredSumOfTheGroups) {
   d.points(1) = {0.0, 0.0};
   d.points(2) = {kLength, w0};
   discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
-  apply_lrfd_distributed_loads(*f.rs, 1);
+  apply_lrfd_distributed_loads(f.rs->problem, 1, f.rs->run.labels, f.rs->solver, f.rs->run.diag);
   const SolverState& s = f.rs->solver;
   EXPECT_NEAR(s.q_dist(1), 1.25 * w0 * s.h / (4.0 * kLength), 1e-9);
   for (int j : {2, 101, 400}) EXPECT_NEAR(s.q_dist(j), 1.25 * w0 * s.depth(j) / kLength, 1e-9) << j;
