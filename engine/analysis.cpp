@@ -41,11 +41,18 @@ void node_results(RunState& rs) {
   for (int j = 1; j <= rs.solver.n_nodes; ++j) node_result(rs, j);
 }
 
+void apply_lrfd_distributed_loads(RunState& rs, int combination) {
+  LrfdTypeLoads loads;
+  lrfd_type_loads(rs.problem, rs.solver, loads);
+  write_lrfd_type_loads(report_channel(rs), report_style(rs), rs.solver, loads);
+  apply_lrfd_distributed_loads(rs.problem, combination, loads, rs.solver);
+}
+
 void solve_load_case(RunState& rs, int load_case) {
   Diagnostics& d = rs.run.diag;
   discretise_pile(rs, rs.problem.pile_length, load_case);
   if (d.failed()) return;
-  if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs.problem, load_case, rs.run.labels, rs.solver, d);
+  if (rs.problem.options.use_lrfd) apply_lrfd_distributed_loads(rs, load_case);
   Channel& msg = d.message_channel();
   write_line(msg, Line().a("Computing lateral response of pile for load number ").i0(load_case));
   d.start_case();

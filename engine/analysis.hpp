@@ -17,6 +17,9 @@ void discretise_pile(RunState& rs, double pile_length, int load_case);
 void set_load_case_values(RunState& rs, int load_case);
 /// Slope, moment, shear, stress and soil reaction of every node of the solver.
 void node_results(RunState& rs);
+/// The distributed loads of the LRFD load types at the nodes, their sums in
+/// the report, then the factored sum of combination c as the nodes' load.
+void apply_lrfd_distributed_loads(RunState& rs, int combination);
 /// Discretises and iterates load case n (with the factored distributed loads
 /// of combination n in an LRFD run): the whole of one load case.
 void solve_load_case(RunState& rs, int load_case);

@@ -16,6 +16,12 @@
 namespace varko {
 namespace {
 
+constexpr const char* kLoadTypeNames[kLrfdLoadTypes] = {
+    "Dead Loads",      "Live Loads",  "Earthquake Loads", "Impact Loads",
+    "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
+    "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
+    "Special Loads"};
+
 struct PerformanceColumn {
   int width;
   const char* lines[4];   ///< header lines 1 to 4 (nullptr: blank cell)
@@ -326,6 +332,25 @@ void write_lrfd_summaries(Channel& rep, Channel& plot, const ReportStyle& style,
   }
   if (gm.combination > 0) write_greatest(rep, style, st, sum, gm, true);
   if (shear && gv.combination > 0) write_greatest(rep, style, st, sum, gv, false);
+}
+
+void write_lrfd_type_loads(Channel& rep, const ReportStyle& style, const SolverState& s, const LrfdTypeLoads& loads) {
+  const int N = s.n_nodes;
+  for (int k = 1; k <= kLrfdLoadTypes; ++k) {
+    if (!loads.any(k)) continue;
+    const NodeArray& qk = loads.q(k);
+    write_line(rep, "Distributed Lateral Loads for LRFD:");
+    write_line(rep, std::string(35, '-'));
+    write_line(rep, Line().a("Sums of Distributed Lateral Load Per Unit Length due to ").a(kLoadTypeNames[k - 1]));
+    write_blank_lines(rep, 1);
+    write_line(rep, "   Depth     Distributed Load");
+    write_line(rep, Line().x(5).a(style.labels.length).x(7).a(style.labels.force_per_length));
+    write_line(rep, "----------   ----------");
+    for (int j = 1; j <= N; ++j) {
+      if (qk(j) != 0.0) write_line(rep, rep.line().f(s.depth(j), 10, 2).x(3).f(qk(j), 10, 2));
+    }
+    write_blank_lines(rep, 1);
+  }
 }
 
 }  // namespace varko

@@ -10,21 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "core/units.hpp"
-#include "output/fortran_format.hpp"
-#include "output/report.hpp"
 #include "solver/discretise.hpp"
 
 namespace varko {
 namespace {
-
-constexpr const char* kLoadTypeNames[kLrfdLoadTypes] = {
-    "Dead Loads",      "Live Loads",  "Earthquake Loads", "Impact Loads",
-    "Wind Loads",      "Water Loads", "Ice Loads",        "Horizontal Soil Pressures",
-    "Live Roof Loads", "Rain Loads",  "Snow Loads",       "Temperature Loads",
-    "Special Loads"};
 
 int combination_count(const ProblemData& p) {
   return std::clamp(p.n_lrfd_combinations, 0, std::min(kMaxLrfdCombinations, kMaxLoadCases));
@@ -106,16 +97,12 @@ LrfdCheck governing_node(const SolverState& st, const NodeArray& values, int s, 
 
 }  // namespace
 
-void apply_lrfd_distributed_loads(const ProblemData& p, int combination, const UnitLabels& labels, SolverState& s,
-                                  Diagnostics& d) {
-  const LrfdCombination& comb = p.lrfd_combinations(combination);
+void lrfd_type_loads(const ProblemData& p, const SolverState& s, LrfdTypeLoads& out) {
   const int n_groups = std::clamp(p.n_lrfd_loads, 0, kMaxLrfdLoads);
   const int N = s.n_nodes;
   const double h = s.h;
-  Channel& rep = d.report_channel();
-  for (int j = 1; j <= N; ++j) s.q_dist(j) = 0.0;
-  NodeArray qk;  // node values of one load type
   for (int k = 1; k <= kLrfdLoadTypes; ++k) {
+    NodeArray& qk = out.q(k);
     bool any = false;
     for (int j = 1; j <= N; ++j) {
       const double a = std::max(0.0, s.depth(j) - 0.5 * h), b = std::min(s.length, s.depth(j) + 0.5 * h);
@@ -127,19 +114,17 @@ void apply_lrfd_distributed_loads(const ProblemData& p, int combination, const U
       qk(j) = (j == 1 || j == N) ? sum / (0.5 * h) : sum / h;
       if (qk(j) != 0.0) any = true;
     }
-    if (!any) continue;
-    write_line(rep, "Distributed Lateral Loads for LRFD:");
-    write_line(rep, std::string(35, '-'));
-    write_line(rep, Line().a("Sums of Distributed Lateral Load Per Unit Length due to ").a(kLoadTypeNames[k - 1]));
-    write_blank_lines(rep, 1);
-    write_line(rep, "   Depth     Distributed Load");
-    write_line(rep, Line().x(5).a(labels.length).x(7).a(labels.force_per_length));
-    write_line(rep, "----------   ----------");
-    for (int j = 1; j <= N; ++j) {
-      if (qk(j) != 0.0) write_line(rep, rep.line().f(s.depth(j), 10, 2).x(3).f(qk(j), 10, 2));
-    }
-    write_blank_lines(rep, 1);
-    for (int j = 1; j <= N; ++j) s.q_dist(j) += comb.factors(k) * qk(j);
+    out.any(k) = any;
+  }
+}
+
+void apply_lrfd_distributed_loads(const ProblemData& p, int combination, const LrfdTypeLoads& loads, SolverState& s) {
+  const LrfdCombination& comb = p.lrfd_combinations(combination);
+  const int N = s.n_nodes;
+  for (int j = 1; j <= N; ++j) s.q_dist(j) = 0.0;
+  for (int k = 1; k <= kLrfdLoadTypes; ++k) {
+    if (!loads.any(k)) continue;
+    for (int j = 1; j <= N; ++j) s.q_dist(j) += comb.factors(k) * loads.q(k)(j);
   }
   for (int j = 1; j <= N; ++j) s.q(j) = s.q_dist(j);
 }

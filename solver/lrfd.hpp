@@ -4,21 +4,29 @@
 // moments and shears of every pile section are compared with the factored
 // nominal capacities (phi Mn, phi Vn).
 
+#include "core/capacities.hpp"
+#include "core/table.hpp"
 #include "input/problem_data.hpp"
 #include "output/diagnostics.hpp"
-#include "output/unit_labels.hpp"
 #include "section/section_tables.hpp"
 #include "solver/lrfd_checks.hpp"
 #include "solver/solver_state.hpp"
 
 namespace varko {
 
-/// Factored sum of the distributed loads of the LRFD load groups at every node
-/// of the discretisation in `s` for combination c; replaces the distributed
-/// load of the nodes. The sums of each load type are written to the report
-/// as they are formed.
-void apply_lrfd_distributed_loads(const ProblemData& p, int combination, const UnitLabels& labels, SolverState& s,
-                                  Diagnostics& d);
+/// The distributed lateral loads of each LRFD load type at the nodes of a
+/// discretisation (force per length).
+struct LrfdTypeLoads {
+  Table<bool, kLrfdLoadTypes> any;     ///< some node carries load of type k
+  Table<NodeArray, kLrfdLoadTypes> q;  ///< node values of type k
+};
+/// Sum over the LRFD load groups of each load type at every node of the
+/// discretisation in `s`, each profile integrated over the node's share of
+/// the pile (half an increment at the head and the tip) and divided by it.
+void lrfd_type_loads(const ProblemData& p, const SolverState& s, LrfdTypeLoads& out);
+/// Replaces the distributed load of the nodes by the factored sum of the
+/// load types for combination c.
+void apply_lrfd_distributed_loads(const ProblemData& p, int combination, const LrfdTypeLoads& loads, SolverState& s);
 /// Moment check of combination c (analysed, results kept in `st`) and section s.
 LrfdCheck lrfd_moment_check(const ProblemData& p, const SectionTables& tables, const SolverState& st, int combination,
                             int section);

@@ -342,7 +342,7 @@ TEST(Lrfd, DistributedLoadsAreTheFactoredSumOfTheGroups) {
   d.points(1) = {0.0, 0.0};
   d.points(2) = {kLength, w0};
   discretise_pile(*f.rs, f.rs->problem.pile_length, 1);
-  apply_lrfd_distributed_loads(f.rs->problem, 1, f.rs->run.labels, f.rs->solver, f.rs->run.diag);
+  apply_lrfd_distributed_loads(*f.rs, 1);
   const SolverState& s = f.rs->solver;
   EXPECT_NEAR(s.q_dist(1), 1.25 * w0 * s.h / (4.0 * kLength), 1e-9);
   for (int j : {2, 101, 400}) EXPECT_NEAR(s.q_dist(j), 1.25 * w0 * s.depth(j) / kLength, 1e-9) << j;
