@@ -1,3 +1,7 @@
+// One call of the engine, as `Analysis::run` sequences it: the reset of the
+// store, the run files, the input and its echo, the section tables, the load
+// cases, the analyses after them and the end block.
+
 #include "engine/run_sequence.hpp"
 
 #include <unistd.h>
@@ -83,8 +87,126 @@ void write_plot_line2(RunState& rs) {
   write_plot_record(rs.run.plot, plot_record().i(rs.problem.n_sections, 5), "Line 2 : Total number of sections");
 }
 
+}  // namespace
+
+void write_echo(RunState& rs, const DerivedInput& derived) {
+  RunControl& run = rs.run;
+  RunReaderHooks hooks(rs);
+  const EchoFileNames files{run.version.view(),        run.working_directory.trimmed(), run.input_name.trimmed(),
+                            run.report_name.trimmed(), run.plot_name.trimmed(),         run.message_name.trimmed()};
+  write_input_echo(EchoRun{rs.problem, run.labels, run.diag, hooks, files, run.input.line_number}, derived);
+}
+
+void reset_run_state(RunState& rs) {
+  RunControl& run = rs.run;
+  run.diag.error_number = 0;
+  clear_warnings(rs);
+  run.section_time = 0.0;
+  run.input_name.clear();
+  run.report_name.clear();
+  run.plot_name.clear();
+  run.message_name.clear();
+  run.names_line5.clear();
+  run.names_line6.clear();
+  run.n_report_names = 0;
+  run.diag.check_only = false;
+  run.strict_input = false;
+  run.n_input_problems = 0;
+  run.first_input_problem = 0;
+  run.n_input_notes = 0;
+  // Every call starts from a clean problem and clean working tables, so that a
+  // call never depends on what an earlier call in the process read: options a
+  // file does not state take their defaults (summary only off, narrow report
+  // off, static loading among them). The tables are rebuilt in place, as they
+  // are far too large for a temporary; the large ones build their entries only
+  // when a run first reaches them (LazyTable), so a reset costs little.
+  std::destroy_at(&rs.problem);
+  std::construct_at(&rs.problem);
+  std::destroy_at(&rs.section);
+  std::construct_at(&rs.section);
+  std::destroy_at(&rs.section_tables);
+  std::construct_at(&rs.section_tables);
+  std::destroy_at(&rs.solver);
+  std::construct_at(&rs.solver);
+  std::destroy_at(&rs.soil);
+  std::construct_at(&rs.soil);
+  char cwd[kTextLength + 1] = {};
+  if (::getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '\0';
+  run.working_directory.assign(cwd);
+}
+
+int run_analysis(RunState& rs, int call_code, int decimal_mode) { return Analysis(rs).run(call_code, decimal_mode); }
+
+int Analysis::run(int call_code, int decimal_mode) {
+  start(decimal_mode);
+  // Only the analysis call code runs an analysis.
+  if (call_code != kCallCode) return kResultBadCallCode;
+  // Every call starts from a clean run state (see reset_run_state).
+  reset_run_state(rs_);
+  open_run_files(rs_);
+  if (read_problem()) {
+    // The values derived from the problem as read, then the input echo
+    // that prints them, with its checks.
+    DerivedInput derived = derive_input(rs_.problem);
+    write_echo(rs_, derived);
+    // A check of the input ends with the echo and its checks.
+    if (!failed(rs_) && !rs_.run.diag.check_only) {
+      // The derived values into the problem, in computation units.
+      to_computation_units(rs_.problem, derived);
+      if (rs_.problem.options.analysis_type == kAnalysisEIOnly) {
+        run_ei_only();
+      } else {
+        run_lateral_analysis();
+      }
+    }
+  }
+  end_block();
+  // A check that read on after its problems reports the first of them.
+  RunControl& run = rs_.run;
+  if (run.diag.check_only && run.diag.error_number == 0 && run.first_input_problem != 0)
+    run.diag.error_number = run.first_input_problem;
+  return run_result(rs_);
+}
+
+void Analysis::start(int decimal_mode) {
+  RunControl& run = rs_.run;
+  // Start time, decimal mark of the result files and engine version.
+  run.start_time = wall_seconds();
+  run.diag.decimal_point = decimal_mode == 2 ? ',' : '.';
+  run.decimal_mode = decimal_mode == 2 ? "COMMA" : "POINT";
+  run.version = kEngineVersion;
+}
+
+bool Analysis::read_problem() {
+  RunState& rs = rs_;
+  RunControl& run = rs.run;
+  if (failed(rs)) return false;
+  // The tag line, then the input reader. A file without the tag is
+  // not an input data file of this engine: the run stops rather than go on
+  // with an empty problem and end "normally".
+  if (tag_line_is_valid(rs)) {
+    RunReaderHooks hooks(rs);
+    read_input(run.input, run.diag, hooks, rs.problem);
+  } else {
+    report_missing_tag(rs);
+  }
+  if (failed(rs)) return false;
+  // Input read without error.
+  Channel& msg = message_channel(rs);
+  write_line(msg, "Reading of input data completed");
+  write_blank_lines(msg, 1);
+  // The unit labels of the report.
+  run.labels = unit_labels_for(rs.problem.options.units);
+  // The report starts at its first line (a check keeps the problems the
+  // reader listed before it).
+  if (!(run.diag.check_only && run.n_input_problems > 0)) rewind_output(run.diag.report);
+  write_plot_line1(rs);
+  return true;
+}
+
 // An EI-only run computes the moment-curvature tables of the sections and ends.
-void run_ei_only(RunState& rs) {
+void Analysis::run_ei_only() {
+  RunState& rs = rs_;
   const ProblemData& p = rs.problem;
   Channel& msg = message_channel(rs);
   write_plot_line2(rs);
@@ -107,34 +229,54 @@ void run_ei_only(RunState& rs) {
 // A run of the pile under lateral load: the section tables, then the load
 // cases (conventional or LRFD), then the optional head stiffness matrix,
 // pushover and buckling analyses.
-void run_conventional(RunState& rs) {
+void Analysis::run_lateral_analysis() {
+  write_plot_line2(rs_);
+  if (rs_.problem.options.analysis_type == kAnalysisConventional) {
+    compute_sections();
+    if (failed(rs_)) return;
+  }
+  run_load_cases();
+  if (failed(rs_)) return;
+  run_studies();
+}
+
+// The bending tables of every section, for the thrusts of the run.
+void Analysis::compute_sections() {
+  RunState& rs = rs_;
   const ProblemData& p = rs.problem;
-  write_plot_line2(rs);
-  if (p.options.analysis_type == kAnalysisConventional) {
-    Discretise(p, p.pile_length, p.options.increments, rs.solver);
-    assign_sections_to_nodes(p, rs.solver);
-    write_section_heading(rs);
-    Channel& msg = message_channel(rs);
-    // A section of input curves makes their thrusts the list of the sections after it.
-    Thrusts thrusts = run_thrusts(p);
-    for (int i = 1; i <= p.n_sections; ++i) {
-      write_section_number(rs, i);
-      write_line(msg, Line().a("Starting computation of nonlinear bending stiffness for section ").i0(i));
-      write_blank_lines(msg, 1);
-      thrusts = compute_section_tables(rs, i, thrusts);
-      if (failed(rs)) return;
-      record_section(rs, i);
-      write_line(msg, Line().a("Completed computation of nonlinear bending stiffness for section ").i0(i));
-      write_blank_lines(msg, 1);
-    }
-    rs.run.section_time = wall_seconds();
+  Discretise(p, p.pile_length, p.options.increments, rs.solver);
+  assign_sections_to_nodes(p, rs.solver);
+  write_section_heading(rs);
+  Channel& msg = message_channel(rs);
+  // A section of input curves makes their thrusts the list of the sections after it.
+  Thrusts thrusts = run_thrusts(p);
+  for (int i = 1; i <= p.n_sections; ++i) {
+    write_section_number(rs, i);
+    write_line(msg, Line().a("Starting computation of nonlinear bending stiffness for section ").i0(i));
+    write_blank_lines(msg, 1);
+    thrusts = compute_section_tables(rs, i, thrusts);
+    if (failed(rs)) return;
+    record_section(rs, i);
+    write_line(msg, Line().a("Completed computation of nonlinear bending stiffness for section ").i0(i));
+    write_blank_lines(msg, 1);
   }
-  if (p.options.use_lrfd) {
-    run_lrfd_analysis(rs);
+  rs.run.section_time = wall_seconds();
+}
+
+// The load cases, conventional or the LRFD combinations, with their summaries.
+void Analysis::run_load_cases() {
+  if (rs_.problem.options.use_lrfd) {
+    run_lrfd_analysis(rs_);
   } else {
-    run_conventional_analysis(rs);
+    run_conventional_analysis(rs_);
   }
-  if (failed(rs)) return;
+}
+
+// The analyses after the load cases, each when asked for (else the zero
+// plot record that stands for it).
+void Analysis::run_studies() {
+  RunState& rs = rs_;
+  const ProblemData& p = rs.problem;
   // Pile-head stiffness matrix, when requested.
   if (p.options.compute_kmatrix) {
     Channel& msg = message_channel(rs);
@@ -159,7 +301,8 @@ void run_conventional(RunState& rs) {
 }
 
 // The close of a run: its status lines, the warnings summary and the run times.
-void end_block(RunState& rs) {
+void Analysis::end_block() {
+  RunState& rs = rs_;
   record_run_end(rs);
   RunControl& run = rs.run;
   // A result file that could not be written ends the run with an error, so
@@ -216,111 +359,6 @@ void end_block(RunState& rs) {
   write_line(msg,
              msg.line().a("Total runtime for analysis               = ").f(now - run.start_time, 10, 3).a(" seconds"));
   close_run_files(rs);
-}
-
-}  // namespace
-
-void write_echo(RunState& rs, const DerivedInput& derived) {
-  RunControl& run = rs.run;
-  RunReaderHooks hooks(rs);
-  const EchoFileNames files{run.version.view(),        run.working_directory.trimmed(), run.input_name.trimmed(),
-                            run.report_name.trimmed(), run.plot_name.trimmed(),         run.message_name.trimmed()};
-  write_input_echo(EchoRun{rs.problem, run.labels, run.diag, hooks, files, run.input.line_number}, derived);
-}
-
-void reset_run_state(RunState& rs) {
-  RunControl& run = rs.run;
-  run.diag.error_number = 0;
-  clear_warnings(rs);
-  run.section_time = 0.0;
-  run.input_name.clear();
-  run.report_name.clear();
-  run.plot_name.clear();
-  run.message_name.clear();
-  run.names_line5.clear();
-  run.names_line6.clear();
-  run.n_report_names = 0;
-  run.diag.check_only = false;
-  run.strict_input = false;
-  run.n_input_problems = 0;
-  run.first_input_problem = 0;
-  run.n_input_notes = 0;
-  // Every call starts from a clean problem and clean working tables, so that a
-  // call never depends on what an earlier call in the process read: options a
-  // file does not state take their defaults (summary only off, narrow report
-  // off, static loading among them). The tables are rebuilt in place, as they
-  // are far too large for a temporary; the large ones build their entries only
-  // when a run first reaches them (LazyTable), so a reset costs little.
-  std::destroy_at(&rs.problem);
-  std::construct_at(&rs.problem);
-  std::destroy_at(&rs.section);
-  std::construct_at(&rs.section);
-  std::destroy_at(&rs.section_tables);
-  std::construct_at(&rs.section_tables);
-  std::destroy_at(&rs.solver);
-  std::construct_at(&rs.solver);
-  std::destroy_at(&rs.soil);
-  std::construct_at(&rs.soil);
-  char cwd[kTextLength + 1] = {};
-  if (::getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '\0';
-  run.working_directory.assign(cwd);
-}
-
-int run_analysis(RunState& rs, int call_code, int decimal_mode) {
-  RunControl& run = rs.run;
-  // Start time, decimal mark of the result files and engine version.
-  run.start_time = wall_seconds();
-  run.diag.decimal_point = decimal_mode == 2 ? ',' : '.';
-  run.decimal_mode = decimal_mode == 2 ? "COMMA" : "POINT";
-  run.version = kEngineVersion;
-  // Only the analysis call code runs an analysis.
-  if (call_code != kCallCode) return kResultBadCallCode;
-  // Every call starts from a clean run state (see reset_run_state).
-  reset_run_state(rs);
-  // File names from NAMES.DAT; open the input and result files.
-  open_run_files(rs);
-  if (!failed(rs)) {
-    // The tag line, then the input reader. A file without the tag is
-    // not an input data file of this engine: the run stops rather than go on
-    // with an empty problem and end "normally".
-    if (tag_line_is_valid(rs)) {
-      RunReaderHooks hooks(rs);
-      read_input(run.input, run.diag, hooks, rs.problem);
-    } else {
-      report_missing_tag(rs);
-    }
-    if (!failed(rs)) {
-      // Input read without error.
-      Channel& msg = message_channel(rs);
-      write_line(msg, "Reading of input data completed");
-      write_blank_lines(msg, 1);
-      // The unit labels of the report.
-      run.labels = unit_labels_for(rs.problem.options.units);
-      // The report starts at its first line (a check keeps the problems the
-      // reader listed before it).
-      if (!(run.diag.check_only && run.n_input_problems > 0)) rewind_output(run.diag.report);
-      write_plot_line1(rs);
-      // The values derived from the problem as read, then the input echo
-      // that prints them, with its checks.
-      DerivedInput derived = derive_input(rs.problem);
-      write_echo(rs, derived);
-      // A check of the input ends with the echo and its checks.
-      if (!failed(rs) && !run.diag.check_only) {
-        // The derived values into the problem, in computation units.
-        to_computation_units(rs.problem, derived);
-        if (rs.problem.options.analysis_type == kAnalysisEIOnly) {
-          run_ei_only(rs);
-        } else {
-          run_conventional(rs);
-        }
-      }
-    }
-  }
-  end_block(rs);
-  // A check that read on after its problems reports the first of them.
-  if (run.diag.check_only && run.diag.error_number == 0 && run.first_input_problem != 0)
-    run.diag.error_number = run.first_input_problem;
-  return run_result(rs);
 }
 
 }  // namespace varko
