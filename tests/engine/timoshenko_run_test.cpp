@@ -30,7 +30,7 @@ using testing::ScratchDir;
 // term sqrt(k EI) / (2 kGA) is 0.07: shear deformation adds 3.5 % to the
 // head deflection under the shear alone and 10 % at a fixed head.
 constexpr double kPi = std::numbers::pi;
-constexpr double kD = 2.0, kE = 3.0e7, kNu = 0.2, kEsg = 5.0e5, kLength = 40.0;
+constexpr double kD = 2.0, kE = 3.0e7, kNu = 0.2, kEsg = 5.0e5;
 const double kEI = kE * kPi * std::pow(kD, 4) / 64.0;
 const double kGA = 6.0 * (1.0 + kNu) / (7.0 + 6.0 * kNu) * kPi * kD * kD / 4.0 * kE / (2.0 * (1.0 + kNu));
 constexpr double kK = kEsg * kD;
