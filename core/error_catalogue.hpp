@@ -77,8 +77,8 @@ namespace varko {
     "GPa (1.45E+8 psi); the message names the layer, the line and the value")                                  \
   X(kRelativeDensityLimit, 46, "a relative density D_R of a PISA sand outside 0 to 100 percent; the message "  \
     "names the layer, the line and the value")                                                                 \
-  X(kShearDeformationNotAvailable, 47, "`ShearDeformation YES`: the shear deformation of the pile is not yet "   \
-    "analysed by this version")                                                                                  \
+  X(kShearAreaNotAvailable, 47, "`ShearDeformation YES`: a pile section has no shear area (a user-defined "   \
+    "moment-stiffness section, type 13, gives no outline); the message names the section and the option line")  \
   X(kSiltCohesionZero, 48, "silt: a cohesion of zero or less")                                                  \
   X(kRqdOutOfRange, 49, "weak rock: an interpolated RQD below 0 or above 100 percent")                          \
   X(kTipShearCurve, 50, "the curve of shear resistance at the pile tip is in error")                            \

@@ -108,6 +108,9 @@ class InputReader {
   /// Line of the printing increment, 0 while none was read (checked at "END"
   /// against the number of pile increments, which may come later).
   int print_increment_line = 0;
+  /// Line of "ShearDeformation YES", 0 while none holds (the sections, read
+  /// later, are checked at "END" for a shear area).
+  int shear_deformation_line = 0;
 
   /// The last line read (first 256 characters), for error messages.
   const Text<kTextLength>& last_line() const { return last_line_; }

@@ -421,18 +421,7 @@ void read_options(InputReader& in) {
     } else if (s == "ShearDeformation YES" || s == "ShearDeformation NO") {
       o.shear_deformation = s.ends_with("YES");
       o.shear_deformation_given = true;
-      if (o.shear_deformation) {
-        // The banded solve of the pile with shear deformation is verified on its
-        // own, but the load-case results (moments and shears from the section
-        // rotations) do not yet read it: refuse rather than ignore the option.
-        Line problem;
-        problem.a("Problem:  Line ").i0(in.line_number()).a(" of the input data file, ").a(in.quoted_last_line());
-        problem.a(", asks for the shear deformation of the pile, which this version does not yet analyse.");
-        if (!in.error_and_go_on(InputError::kShearDeformationNotAvailable, problem.str(),
-                                "Solution: Write \"ShearDeformation NO\" or leave the line out (the pile is then an "
-                                "Euler-Bernoulli beam)."))
-          return;
-      }
+      in.shear_deformation_line = o.shear_deformation ? in.line_number() : 0;
     } else if (skipped_before && is_value_line(s)) {
       // The value line of the option line before, which was not applied.
       after_skipped = true;

@@ -47,6 +47,42 @@ void warn_pisa_slenderness(InputReader& in) {
   write_line(in.diag().message_channel(), Line().a("Warning:").a(text));
 }
 
+// The shear deformation of the pile needs the shear area kappa A of every
+// section, which follows from the section's outline: a user-defined
+// moment-stiffness section (type 13) gives its bending stiffness only.
+void check_shear_areas(InputReader& in) {
+  const ProblemData& p = in.problem();
+  if (in.shear_deformation_line == 0 || !p.options.shear_deformation || p.options.analysis_type == kAnalysisEIOnly)
+    return;
+  for (int k = 1; k <= p.n_sections && p.sections.holds(k); ++k) {
+    const PileSection& ps = p.sections(k);
+    const bool elastic = ps.type == SectionType::kElastic || ps.type == SectionType::kElasticWithCapacity;
+    if (ps.type != SectionType::kUserNonlinearEI && !(elastic && (ps.elastic.shape < 1 || ps.elastic.shape > 6)))
+      continue;
+    const std::string what = ps.type == SectionType::kUserNonlinearEI
+                                 ? "a user-defined moment-stiffness section (type 13)"
+                                 : "an elastic section of no known shape";
+    if (!in.error_and_go_on(InputError::kShearAreaNotAvailable,
+                            Line()
+                                .a("Problem:  Line ")
+                                .i0(in.shear_deformation_line)
+                                .a(" of the input data file, \"ShearDeformation YES\", asks for the shear deformation "
+                                   "of the pile, but section ")
+                                .i0(k)
+                                .a(" is ")
+                                .a(what)
+                                .a(": it has no outline from which a shear area follows.")
+                                .str(),
+                            Line()
+                                .a("Solution: Write \"ShearDeformation NO\" or leave the line out (the pile is then an "
+                                   "Euler-Bernoulli beam), or describe section ")
+                                .i0(k)
+                                .a(" by its geometry and materials.")
+                                .str()))
+      return;
+  }
+}
+
 void check_complete_input(InputReader& in, int end_line) {
   const Options& o = in.problem().options;
   if (o.units != UnitSystem::kUscs && o.units != UnitSystem::kSi) {
@@ -85,6 +121,8 @@ void check_complete_input(InputReader& in, int end_line) {
                              .str());
     }
   }
+  check_shear_areas(in);
+  if (in.failed()) return;
   warn_pisa_slenderness(in);
 }
 

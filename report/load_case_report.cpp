@@ -181,6 +181,10 @@ void write_notes(Channel& rep, const ReportStyle& st, const ProblemData& p) {
   for (int k = 1; k <= std::clamp(p.n_sections, 1, kMaxSections); ++k)
     if (p.sections(k).type != SectionType::kElastic) all_elastic = false;
   write_blank_lines(rep, 1);
+  if (p.options.shear_deformation) {
+    write_line(rep, "* Shear deformation of the pile is included (Timoshenko beam): the slope S is ");
+    write_line(rep, "  the rotation of the pile section, not dy/dx.");
+  }
   if (all_elastic) {
     write_line(rep, "* The above values of total stress are combined axial and bending stresses. ");
     return;

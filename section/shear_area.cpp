@@ -22,6 +22,20 @@ ShearArea hollow_circle(double d_outer, double d_inner, double poisson) {
 // Regular octagon of width w across the flats.
 double octagon_area(double w) { return 2.0 * (std::sqrt(2.0) - 1.0) * w * w; }
 
+double shear_modulus(double e, double poisson) { return e / (2.0 * (1.0 + poisson)); }
+
+// Ec = 57000 sqrt(f'c) with f'c and Ec in psi (ACI 318-19, 19.2.2.1), in psi or kPa.
+double concrete_modulus(double fc, UnitSystem units) {
+  if (!(fc > 0.0)) return 0.0;
+  constexpr double kKpaPerPsi = 6.894757293168361;
+  if (units == UnitSystem::kSi) return 57000.0 * std::sqrt(fc / kKpaPerPsi) * kKpaPerPsi;
+  return 57000.0 * std::sqrt(fc);
+}
+
+double tube_area(const SteelTube& t) {
+  return t.outer_diameter > 0.0 ? circle_area(t.outer_diameter) - circle_area(t.outer_diameter - 2.0 * t.wall) : 0.0;
+}
+
 ShearArea elastic_shape(const PileSection& ps, UnitSystem units, double t, double poisson) {
   const ElasticInput& e = ps.elastic;
   auto along = [t](double top, double bottom) { return top + t * (bottom - top); };
@@ -91,6 +105,37 @@ ShearArea shear_area(const PileSection& ps, UnitSystem units, double t, double p
       return {};
   }
   return {};
+}
+
+double section_shear_stiffness(const PileSection& ps, UnitSystem units, double t) {
+  switch (ps.type) {
+    case SectionType::kSteelPipe:
+      return shear_area(ps, units, t, kPoissonSteel).effective() * shear_modulus(ps.pipe.modulus, kPoissonSteel);
+    case SectionType::kElastic:
+    case SectionType::kElasticWithCapacity: {
+      const int shape = ps.elastic.shape;
+      const double nu = shape == 3 || shape == 4 || shape == 5 ? kPoissonSteel : kPoissonConcrete;
+      return shear_area(ps, units, t, nu).effective() * shear_modulus(ps.elastic.modulus, nu);
+    }
+    case SectionType::kUserNonlinearEI:
+      return 0.0;
+    case SectionType::kCasedShaft:
+    case SectionType::kCasedShaftWithCore: {
+      const ShearArea outline = shear_area(ps, units, t, kPoissonConcrete);
+      const double gc = shear_modulus(concrete_modulus(ps.concrete.fc, units), kPoissonConcrete);
+      double steel = std::min(tube_area(ps.casing), outline.area);
+      double gs_steel = shear_modulus(ps.casing.modulus, kPoissonSteel) * steel;
+      if (ps.type == SectionType::kCasedShaftWithCore) {
+        const double core = tube_area(ps.core);
+        steel += core;
+        gs_steel += shear_modulus(ps.core.modulus, kPoissonSteel) * core;
+      }
+      return outline.kappa * (gc * (outline.area - steel) + gs_steel);
+    }
+    default:
+      return shear_area(ps, units, t, kPoissonConcrete).effective() *
+             shear_modulus(concrete_modulus(ps.concrete.fc, units), kPoissonConcrete);
+  }
 }
 
 }  // namespace varko

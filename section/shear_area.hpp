@@ -39,4 +39,25 @@ struct ShearArea {
 /// its shear area is 0, and the caller must take one from elsewhere.
 ShearArea shear_area(const PileSection& ps, UnitSystem units, double t, double poisson);
 
+/// Poisson's ratios of the pile materials for G = E / (2 (1 + nu)).
+constexpr double kPoissonSteel = 0.3;
+constexpr double kPoissonConcrete = 0.2;
+
+/// Elastic shear stiffness kGA of section `ps` at the fraction t of its
+/// length, in force units (lb or kN), from the input in computation units
+/// (in and psi, or m and kPa); 0 when the section has no outline.
+///  - Steel pipe: the pipe's modulus, nu = 0.3.
+///  - Elastic sections (types 11 and 12): the modulus as given; nu = 0.3 for
+///    the steel shapes (pipe, H-pile) and 0.2 for the solid shapes.
+///  - Concrete sections: Ec = 57000 sqrt(f'c) psi (ACI 318-19, 19.2.2.1)
+///    and nu = 0.2 on the gross outline; the bars and strands are left out.
+///  - Cased shafts: the transformed section of elastic composite action
+///    (Gere and Goodno, Mechanics of Materials, transformed-section method,
+///    here on shear): the concrete modulus on the outline plus (G_s - G_c) on
+///    the steel of the casing and of any core tube, the shear coefficient of
+///    the outline with nu = 0.2.
+/// The stiffness is the uncracked elastic one: it is not reduced with the
+/// bending stiffness of a nonlinear section.
+double section_shear_stiffness(const PileSection& ps, UnitSystem units, double t);
+
 }  // namespace varko

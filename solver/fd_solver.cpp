@@ -15,6 +15,7 @@
 #include <span>
 
 #include "output/fortran_format.hpp"
+#include "section/shear_area.hpp"
 
 namespace varko {
 namespace {
@@ -310,6 +311,37 @@ void solve_deflections(const PileModel& pile, const HeadCondition& head, SolverS
   s.y(N + 1) = 2.0 * s.y(N) - s.y(N - 1);
 }
 
+BeamInput banded_node_input(const SolverState& s, int n_nodes, double h, double axial) {
+  auto nodes = [n_nodes](const NodeArray& a) {
+    return std::span<const double>(a.data(), static_cast<std::size_t>(n_nodes));
+  };
+  BeamInput in;
+  in.n_nodes = n_nodes;
+  in.h = h;
+  in.axial = axial;
+  in.ei = nodes(s.ei);
+  in.es = nodes(s.es);
+  in.q = nodes(s.q);
+  in.moment_spring = nodes(s.pisa.km);
+  if (s.shear_deformation) in.shear_stiffness = nodes(s.shear_stiffness);
+  return in;
+}
+
+void fill_shear_stiffness(const ProblemData& p, SolverState& s) {
+  for (int j = 1; j <= s.n_nodes; ++j) {
+    const int sec = s.section(j);
+    double kga = 0.0;
+    if (p.sections.holds(sec)) {
+      const PileSection& ps = p.sections(sec);
+      // The elastic shapes taper linearly along the section.
+      const double span = ps.bottom_depth - ps.top_depth;
+      const double t = span > 0.0 ? std::clamp((s.depth(j) - ps.top_depth) / span, 0.0, 1.0) : 0.0;
+      kga = section_shear_stiffness(ps, p.options.units, t);
+    }
+    s.shear_stiffness(j) = kga;
+  }
+}
+
 void solve_deflections_banded(const PileModel& pile, const HeadCondition& head, SolverState& s, Diagnostics& diag) {
   const int N = pile.n_nodes;
   // The stiffness of node 2 follows the head for nonlinear sections, as in the recursion.
@@ -317,15 +349,7 @@ void solve_deflections_banded(const PileModel& pile, const HeadCondition& head, 
   s.v_tip = tip_shear_from_curve(pile.problem, s.y(N));
   s.negative_divisors = 0;
   s.singular_step = 0;
-  auto nodes = [N](const NodeArray& a) { return std::span<const double>(a.data(), static_cast<std::size_t>(N)); };
-  BeamInput in;
-  in.n_nodes = N;
-  in.h = pile.h;
-  in.axial = head.axial;
-  in.ei = nodes(s.ei);
-  in.es = nodes(s.es);
-  in.q = nodes(s.q);
-  in.moment_spring = nodes(s.pisa.km);
+  BeamInput in = banded_node_input(s, N, pile.h, head.axial);
   in.base_shear_stiffness = s.pisa.k_hb;
   in.base_moment_stiffness = s.pisa.k_mb;
   in.tip_shear = s.v_tip;
@@ -361,8 +385,13 @@ void solve_deflections_banded(const PileModel& pile, const HeadCondition& head, 
   if (not_a_number) s.dymax = std::numeric_limits<double>::quiet_NaN();
   s.delta_dymax = std::fabs(s.dymax - s.prev_dymax);
   s.prev_dymax = s.dymax;
-  // Rotations by central differences, the imaginary nodes included at the ends:
-  // the distributed moment and the base moment springs act on them.
+  // The rotations on which the distributed moment and the base moment springs
+  // act: the section rotation theta with shear deformation, else the slope by
+  // central differences, the imaginary nodes included at the ends.
+  if (s.beam.shear_deformation) {
+    for (int j = 1; j <= N; ++j) s.rotation(j) = s.beam.theta[static_cast<std::size_t>(j - 1)];
+    return;
+  }
   for (int j = 1; j <= N; ++j) {
     const double above = j == 1 ? s.y0 : s.y(j - 1);
     s.rotation(j) = (s.y(j + 1) - above) / (2.0 * pile.h);

@@ -24,6 +24,13 @@ struct SmallPivot {
 /// and the same head and tip conditions; also the rotations of the nodes for
 /// the next soil pass. Same convergence measures as solve_deflections.
 void solve_deflections_banded(const PileModel& pile, const HeadCondition& head, SolverState& s, Diagnostics& diag);
+/// The node arrays of the banded system from the workspace (stiffnesses,
+/// moduli, loads, moment springs and, with shear deformation, kGA), without
+/// the head and tip conditions: what beam_node_result reads.
+BeamInput banded_node_input(const SolverState& s, int n_nodes, double h, double axial);
+/// Elastic shear stiffness kGA of every node from the section at its depth
+/// (shear deformation of the pile), into the workspace.
+void fill_shear_stiffness(const ProblemData& p, SolverState& s);
 /// Dense elimination without row exchanges of the n x n head system (n = 4 or
 /// 5) held in the workspace; returns the pivot that stopped it, if any.
 SmallPivot gauss_solve(SolverState& s, int n);

@@ -56,7 +56,10 @@ PisaCaseReactions pisa_case_reactions(const SolverState& s, bool pisa_layers, co
     int_xp += dx * (x0 * s.reaction(j) + x1 * s.reaction(j + 1)) / 2.0;
     int_q += dx * (q(j) + q(j + 1)) / 2.0;
     int_xq += dx * (x0 * q(j) + x1 * q(j + 1)) / 2.0;
-    int_m += (km(j) + km(j + 1)) / 2.0 * (s.y(j + 1) - s.y(j));
+    // With shear deformation the moment springs act on the section rotation
+    // theta, lumped at the nodes: the trapezoid rule of k_m theta.
+    int_m += s.shear_deformation ? dx * (km(j) * rotation(j) + km(j + 1) * rotation(j + 1)) / 2.0
+                                 : (km(j) + km(j + 1)) / 2.0 * (s.y(j + 1) - s.y(j));
   }
   const double L = r.tip_depth;
   r.shear.head = s.head_shear;

@@ -13,6 +13,7 @@
 #include "engine/errors.hpp"
 #include "engine/unit_system.hpp"
 #include "solver/discretise.hpp"
+#include "solver/fd_solver.hpp"
 
 namespace varko {
 namespace {
@@ -31,6 +32,44 @@ constexpr double kShearRelativeTolerance = 1.0e-6;
 // the convergence of the load case.
 constexpr double kCapacityTolerance = 1.0e-6;
 
+void keep_imbalance(SolverState& s, double F, double G, int node) {
+  if (std::fabs(G) > std::fabs(s.max_moment_imbalance)) {
+    s.max_moment_imbalance = G;
+    s.moment_imbalance_node = node;
+  }
+  if (std::fabs(F) > std::fabs(s.max_force_imbalance)) {
+    s.max_force_imbalance = F;
+    s.force_imbalance_node = node;
+  }
+}
+
+// The same check for the pile with shear deformation, whose node results
+// carry the section rotation theta in the slope. The section shear
+// T = V - Q y' (the transverse shear less the thrust's share) and the
+// distributed moment m = k_m theta make the moment change over a segment,
+// M' = T + m; the shear changes by the soil reaction and load, V' = q - p.
+// Both are integrated by the trapezoid rule over the segment from node i to
+// i + 1, as the two-node elements lump them: T of an inner node is the mean
+// of its two increments' (the slope there the mean of theirs, the central
+// difference), and at the head and the tip the increment's own, carried over
+// the half increment unchanged.
+void verify_equilibrium_with_shear_deformation(SolverState& s) {
+  const int N = s.n_nodes;
+  const double h = s.h, Q = s.axial;
+  auto w = [&](int k) { return s.q(k) - s.es(k) * s.y(k); };
+  auto m = [&](int k) { return s.banded ? s.pisa.km(k) * s.slope(k) : 0.0; };
+  auto T = [&](int k) {
+    if (k == 1) return s.shear(1) + 0.5 * h * w(1) - Q * (s.y(2) - s.y(1)) / h;
+    if (k == N) return s.shear(N) - 0.5 * h * w(N) - Q * (s.y(N) - s.y(N - 1)) / h;
+    return s.shear(k) - Q * (s.y(k + 1) - s.y(k - 1)) / (2.0 * h);
+  };
+  for (int i = 1; i < N; ++i) {
+    const double F = s.shear(i) - s.shear(i + 1) + h * (w(i) + w(i + 1)) / 2.0;
+    const double G = s.moment(i) - s.moment(i + 1) + h * (T(i) + T(i + 1) + m(i) + m(i + 1)) / 2.0;
+    keep_imbalance(s, F, G, i + 2);  // numbered as below: the segment's lower node plus one
+  }
+}
+
 // Equilibrium of the segments between nodes: force and moment imbalance of
 // each segment from the node results (a check of the finite-difference solution).
 void verify_equilibrium(RunState& rs) {
@@ -38,6 +77,10 @@ void verify_equilibrium(RunState& rs) {
   const int N = s.n_nodes;
   const double h = s.h, Q = s.axial;
   auto w = [&](int k) { return s.q(k) - s.es(k) * s.y(k); };
+  if (s.shear_deformation) {
+    verify_equilibrium_with_shear_deformation(s);
+    return;
+  }
   // The distributed moment of PISA layers (m = k_m y') and, at the tip, the
   // base shear and base moment; all zero without them.
   // The distributed moment of the increment from node k to k + 1,
@@ -56,16 +99,7 @@ void verify_equilibrium(RunState& rs) {
     if (k >= N) return 0.0;
     return (M(k + 1) - M(k - 1)) / (2.0 * h) + Q * (s.y(k + 1) - s.y(k - 1)) / (2.0 * h);
   };
-  auto keep = [&](double F, double G, int node) {
-    if (std::fabs(G) > std::fabs(s.max_moment_imbalance)) {
-      s.max_moment_imbalance = G;
-      s.moment_imbalance_node = node;
-    }
-    if (std::fabs(F) > std::fabs(s.max_force_imbalance)) {
-      s.max_force_imbalance = F;
-      s.force_imbalance_node = node;
-    }
-  };
+  auto keep = [&](double F, double G, int node) { keep_imbalance(s, F, G, node); };
   for (int j = 3; j <= N - 1; ++j) {
     const int i = j - 2;
     const double vi = V(i);
@@ -165,7 +199,19 @@ void node_result(RunState& rs, int j) {
     const double k_mid = (km_k + km(k + 1)) / 2.0;
     return (moment_at(k + 1) - m_k) / h + (Q - k_mid) * (y(k + 1) - y(k)) / h;
   };
-  if (j == 1) {
+  if (s.shear_deformation) {
+    // The pile with shear deformation: the node values of the two-node
+    // elements of the banded solve, the slope being the section rotation.
+    const BeamNodeResult r = beam_node_result(banded_node_input(s, N, h, Q), s.beam, j);
+    s.slope(j) = r.rotation;
+    s.moment(j) = r.moment;
+    s.shear(j) = r.shear;
+    if (j == 1) {
+      s.head_shear = gives_shear(s.load_type) ? s.load1 : s.shear(1);
+      s.head_moment = gives_moment(s.load_type) ? s.load2 : s.moment(1);
+      s.head_slope = s.load_type == HeadLoadType::kDeflectionSlope ? s.load2 : s.slope(1);
+    }
+  } else if (j == 1) {
     double slope = (y(2) - y(0)) / (2.0 * h);
     if (s.load_type == HeadLoadType::kDeflectionSlope) slope = (4.0 * y(2) - 3.0 * y(1) - y(3)) / (2.0 * h);
     s.slope(1) = slope;

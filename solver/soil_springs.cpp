@@ -1,6 +1,7 @@
 #include "solver/soil_springs.hpp"
 
 #include "soil/py_framework.hpp"
+#include "solver/fd_solver.hpp"
 
 namespace varko {
 namespace {
@@ -24,6 +25,7 @@ PyModelIo model_io(RunState& rs) {
 
 bool needs_banded_solve(const ProblemData& p) {
   const Options& o = p.options;
+  if (o.shear_deformation) return true;
   if (!o.pisa_moment && !o.pisa_base_shear && !o.pisa_base_moment) return false;
   for (int l = 1; l <= p.n_layers && p.layers.holds(l); ++l)
     if (is_pisa(p.layers(l).model)) return true;
@@ -38,8 +40,12 @@ SoilSpringPass::SoilSpringPass(RunState& rs)
       solver_(rs.solver) {
   // PISA layers with their distributed moment or base springs switched on:
   // the soil pass reads the rotations of the nodes and writes those springs,
-  // and the iteration solves the banded system that carries them.
+  // and the iteration solves the banded system that carries them. The shear
+  // deformation of the pile is carried by the banded system only; its shear
+  // stiffness is set here, once for the mesh of the pass.
   solver_.banded = needs_banded_solve(rs.problem);
+  solver_.shear_deformation = rs.problem.options.shear_deformation;
+  if (solver_.shear_deformation) fill_shear_stiffness(rs.problem, solver_);
   if (solver_.banded) {
     query_.rotation = &solver_.rotation;
     out_.pisa = &solver_.pisa;

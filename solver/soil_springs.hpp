@@ -44,8 +44,9 @@ class SoilSpringPass final : public SoilPass {
   SolverState& solver_;
 };
 
-/// True when the problem has PISA layers whose distributed moment or base
-/// springs are switched on: its pile is solved by the banded system.
+/// True when the pile is solved by the banded system: with shear deformation
+/// (Timoshenko beam), or in PISA layers whose distributed moment or base
+/// springs are switched on.
 bool needs_banded_solve(const ProblemData& p);
 
 /// Soil update pass over the nodes of the current discretisation.

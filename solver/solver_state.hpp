@@ -90,9 +90,16 @@ struct SolverState {
   // tip. The existing recursion carries neither, so a run with them solves
   // each iteration by the banded system of the pile instead.
   bool banded = false;    ///< the run's pile is solved by the banded system
-  NodeArray rotation;     ///< pile rotation dy/dx of the last solve at the nodes (banded solve)
+  NodeArray rotation;     ///< rotation of the last solve at the nodes (banded solve): dy/dx, or theta below
   PisaSpringOutput pisa;  ///< distributed moment and base springs of the PISA layers, from the soil pass
   BeamWorkspace beam;     ///< the banded system and its factors
+  // The shear deformation of the pile (Timoshenko beam), solved by the banded
+  // system, whose rotation is then the section rotation theta: the elastic
+  // shear stiffness kGA of every node, set once per mesh and constant through
+  // the iterations (the bending stiffness stays the nonlinear one of the
+  // moment-curvature tables).
+  bool shear_deformation = false;
+  NodeArray shear_stiffness;  ///< kGA of the node, lb or kN
 
   // Load case being analysed.
   int load_case = 0;

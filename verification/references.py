@@ -386,3 +386,29 @@ def rigid_pile_pisa(k, km, khb, kmb, L, H, M):
     c = k * L ** 3 / 3.0 + km * L + khb * L * L + kmb
     det = a * c - b * b
     return (H * c + b * M) / det, (-a * M - b * H) / det
+
+
+def timoshenko_winkler_head(EI, S, k, H, M=0.0, fixed_head=False):
+    """Head deflection y0, section rotation theta0 and head moment M0 of a
+    semi-infinite Timoshenko beam (bending stiffness EI, shear stiffness
+    S = kGA) on a Winkler foundation of modulus k, under the head shear H and
+    either the head moment M (free head) or theta0 = 0 (fixed head).
+    With M = EI theta', the section shear T = -S (y' - theta) and the soil
+    reaction k y: M' = T and T' = -k y, so theta' = y'' - (k/S) y and
+        EI y'''' - (EI k / S) y'' + k y = 0,
+    whose characteristic equation r^4 - 2c r^2 + 4 beta^4 = 0 (c = k/(2S),
+    beta^4 = k/(4EI)) has the decaying roots r = -a +- i b with
+    a = sqrt(beta^2 + c/2), b = sqrt(beta^2 - c/2). With y = Re(A e^(rx)):
+        V(0) = EI (y''' - (k/S) y')(0) = H,
+        M(0) = EI (y'' - (k/S) y)(0) = M     or  theta(0) = y'(0) + H/S = 0."""
+    beta2 = math.sqrt(k / (4.0 * EI))
+    c = k / (2.0 * S)
+    r = complex(-math.sqrt(beta2 + c / 2.0), math.sqrt(beta2 - c / 2.0))
+    e = k / S
+    z_shear = EI * (r ** 3 - e * r)
+    z_moment = EI * (r * r - e)
+    z2, c2 = (r, -H / S) if fixed_head else (z_moment, M)
+    # A = p + i q: Re(A z) = p Re z - q Im z.
+    p, q = solve([[z_shear.real, -z_shear.imag], [z2.real, -z2.imag]], [H, c2])
+    A = complex(p, q)
+    return A.real, (A * r).real + H / S, (A * z_moment).real

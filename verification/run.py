@@ -1031,7 +1031,143 @@ def case_pisa(varko, scratch, figdir, record):
         "be reached from here, so no comparison is made and none is reconstructed from memory: they are "
         "**wanted**, with the site profiles of s<sub>u</sub>, G<sub>0</sub> and D<sub>R</sub> that the "
         "papers used, as are the full-scale tests of chapter 7.\n")
+    md.append(case_timoshenko(varko, scratch, figdir, record, mono))
     return "".join(md)
+
+
+def case_timoshenko(varko, scratch, figdir, record, mono):
+    """6.5: the shear deformation of the pile against the closed form of a
+    Timoshenko beam on a Winkler foundation, and its effect on the monopile."""
+    md = ["\n### 6.5 Shear deformation of the pile (Timoshenko beam)\n\n"]
+    D, E, nu, L, esg = 2.0, 3.0e7, 0.2, 40.0, 5.0e5
+    EI = E * math.pi * D ** 4 / 64.0
+    kappa = 6.0 * (1.0 + nu) / (7.0 + 6.0 * nu)
+    S = kappa * math.pi * D * D / 4.0 * E / (2.0 * (1.0 + nu))
+    k = esg * D
+    H, M = 1000.0, 5000.0
+    md.append(
+        "A monopile is short and thick, and its shear deformation adds to its bending. With `ShearDeformation "
+        "YES` the pile is a Timoshenko beam: the section rotation θ is a second unknown at every node, the "
+        "moment is M = EI dθ/dx, the section shear T = −κGA (dy/dx − θ), and the distributed moment and base "
+        "moment springs of PISA layers act on θ. Every iteration solves the banded system of two-node elements "
+        "(y and θ linear over an increment, the shear strain at its middle). κGA is the elastic shear "
+        "stiffness of the section at the node: Cowper's (1966) shear coefficient κ of the outline, "
+        "G = E/(2(1 + ν)) with ν = 0.3 for steel and 0.2 for concrete, E<sub>c</sub> = 57000√f'<sub>c</sub> "
+        "psi (ACI 318) for concrete sections and the casing transformed on the concrete for cased shafts; "
+        "it stays constant through the iterations, while the bending stiffness is the nonlinear one. The "
+        "slope printed for the nodes is then θ.\n\n"
+        "**Closed form.** A semi-infinite Timoshenko beam on a Winkler foundation of modulus k: from M′ = T "
+        "and T′ = −k y, θ′ = y″ − (k/κGA) y and EI y⁗ − (EI k/κGA) y″ + k y = 0, whose characteristic "
+        "equation r⁴ − 2c r² + 4β⁴ = 0 (c = k/(2κGA), β⁴ = k/(4EI)) has the decaying roots "
+        "r = −a ± i b, a = √(β² + c/2), b = √(β² − c/2) (κGA → ∞: a = b = β, Hetényi's beam). The head "
+        "conditions V = EI(y‴ − (k/κGA) y′) = H with M = EI(y″ − (k/κGA) y) = M<sub>0</sub> (free head) or "
+        "θ = y′ + H/κGA = 0 (fixed head) fix y = Re(A e<sup>rx</sup>) (`references.timoshenko_winkler_head`).\n\n"
+        "Pile: elastic section (type 11, round, taken as concrete: ν = 0.2), D = %s m, E = %s kPa, EI = %s "
+        "kN-m², κ = %s, κGA = %s kN, L = %s m, in an elastic subgrade (model 13) of E<sub>sg</sub> = %s kN/m³: "
+        "k = %s kN/m², βL = %s. Load case 1: H = %s kN, M = %s kN-m; load case 2: H = %s kN, head rotation 0. "
+        "Runs with 200 and 400 increments; the discretisation error is of order h², so that Richardson's "
+        "(4 f<sub>h/2</sub> − f<sub>h</sub>)/3 removes it.\n\n" %
+        (g(D), g(E), g(EI), g(kappa, 4), g(S), g(L), g(esg), g(k), g(L * (k / (4 * EI)) ** 0.25, 3), g(H), g(M),
+         g(H)))
+
+    def run(increments, sd):
+        text = "VARKOV8\n" + title(["Verification: shear deformation of the pile (Timoshenko beam)",
+                                     "Long elastic pile in a uniform elastic subgrade",
+                                     "Free head with shear and moment; fixed head with shear", "SI units"])
+        text += options("SI", increments, "1.0E-10").replace(
+            "END OPTIONS", "ShearDeformation " + ("YES" if sd else "NO") + "\nEND OPTIONS")
+        text += elastic_pile_si(L, D * 1000.0, E, math.pi * D ** 4 / 64.0 * 1.0e12)
+        text += "SOIL LAYERS\n1\n13  0.0  %r\n18.0  %r\n18.0  %r\n" % (L + 5.0, esg, esg)
+        text += "LOADING\n2\n1  1  %r  %r  0.0  1\n2  2  %r  0.0  0.0  1\nEND\n" % (H, M, H)
+        name = "timoshenko_pile_%d%s" % (increments, "" if sd else "_bending")
+        if sd and increments == 400:
+            write_case("timoshenko_pile", text)
+        res, _ = run_varko(varko, name, text, scratch)
+        hd = head_summaries(res)
+        # head deflection, head rotation (free head); head deflection, largest moment = head moment (fixed head)
+        return [hd[0][1], hd[0][4], hd[1][1], hd[1][2]]
+
+    coarse = run(200, True)
+    fine = run(400, True)
+    bending = run(400, False)
+    free = ref.timoshenko_winkler_head(EI, S, k, H, M)
+    fixed = ref.timoshenko_winkler_head(EI, S, k, H, fixed_head=True)
+    free_eb = ref.timoshenko_winkler_head(EI, 1.0e30, k, H, M)
+    fixed_eb = ref.timoshenko_winkler_head(EI, 1.0e30, k, H, fixed_head=True)
+    exact = [free[0], free[1], fixed[0], fixed[2]]
+    exact_eb = [free_eb[0], free_eb[1], fixed_eb[0], fixed_eb[2]]
+    labels = ["free head: deflection (mm)", "free head: rotation θ (mrad)", "fixed head: deflection (mm)",
+              "fixed head: moment (kN-m)"]
+    scale = [1000.0, 1000.0, 1000.0, 1.0]
+    rows = []
+    worst = 0.0
+    for i, label in enumerate(labels):
+        rich = (4.0 * fine[i] - coarse[i]) / 3.0
+        ratio = (coarse[i] - exact[i]) / (fine[i] - exact[i])
+        rows.append([label, g(exact_eb[i] * scale[i], 5), g(bending[i] * scale[i], 5), g(exact[i] * scale[i], 5),
+                     g(coarse[i] * scale[i], 5), g(fine[i] * scale[i], 5), pct(fine[i], exact[i]),
+                     "%.2f" % ratio, pct(rich, exact[i])])
+        worst = max(worst, pct_value(fine[i], exact[i]))
+    md.append(table(["quantity", "Euler-Bernoulli closed form", "Varko, NO (400)", "Timoshenko closed form",
+                     "Varko, YES (200)", "Varko, YES (400)", "difference (400)", "error ratio 200/400",
+                     "Richardson − closed form"], rows))
+    record("Timoshenko pile in elastic subgrade, closed form", worst)
+    md.append(
+        "\nThe error falls by four when the increment is halved (second order), and the extrapolated values "
+        "meet the closed form to the plot file's digits. Shear deformation adds %s to the free-head and %s "
+        "to the fixed-head deflection here (by reciprocity the deflection under the moment alone, which "
+        "equals the rotation under the shear alone, does not change).\n\n" %
+        (pct(free[0], free_eb[0]), pct(fixed[0], fixed_eb[0])))
+    md.append(input_block("timoshenko_pile", CASE_WRITES["timoshenko_pile"]))
+
+    # The monopile example with and without shear deformation.
+    d_out, wall = 7.5, 0.08
+    d_in = d_out - 2.0 * wall
+    kappa_pipe = ref_pipe_kappa(d_out, wall)
+    md.append(
+        "\n**The monopile example.** `examples/monopile_pisa_si.lp8` (section 6.3) run as it stands "
+        "(`ShearDeformation NO`) and with `ShearDeformation YES`: a steel pipe of 7.5 m by 80 mm, "
+        "κ = %s (hollow circle, ν = 0.3), κGA = %s kN against EI = %s kN-m².\n\n" %
+        (g(kappa_pipe, 4), g(kappa_pipe * math.pi / 4.0 * (d_out ** 2 - d_in ** 2) * 2.1e8 / 2.6),
+         g(2.1e8 * math.pi / 64.0 * (d_out ** 4 - d_in ** 4))))
+    fig = Figure(figdir, "timoshenko_monopile", 2, "Monopile example with and without shear deformation")
+    rows = []
+    heads = []
+    tips = []
+    for label, sd in (("Euler-Bernoulli (NO)", False), ("Timoshenko (YES)", True)):
+        text = mono.replace("ShearDeformation NO", "ShearDeformation YES") if sd else mono
+        res, _ = run_varko(varko, "timoshenko_monopile_%d" % sd, text, scratch)
+        nodes = res.cases()[0]
+        hd = head_summaries(res)[0]
+        integral = sum(0.5 * (a[4] + b[4]) * (b[0] - a[0]) for a, b in zip(nodes, nodes[1:]))
+        imbalance = hd[0] + integral - nodes[-1][3]
+        heads.append(hd)
+        tips.append(-nodes[-1][2])
+        rows.append([label, "%.3f" % (hd[1] * 1000), "%.4f" % (hd[4] * 1000), g(hd[2], 6), g(nodes[-1][3], 5),
+                     g(-nodes[-1][2], 5), "%.1e" % (imbalance / hd[0])])
+        xs = [n[0] for n in nodes]
+        fig.axes[0].plot([n[1] * 1000 for n in nodes], xs, "-" if sd else "--", lw=0.9, label=label)
+        fig.axes[1].plot([n[2] for n in nodes], xs, "-" if sd else "--", lw=0.9)
+    md.append(table(["pile", "head deflection (mm)", "head rotation (mrad)", "largest moment (kN-m)",
+                     "H<sub>B</sub> (kN)", "M<sub>B</sub> (kN-m)", "(H + ∫p dx − H<sub>B</sub>)/H"], rows))
+    profile_axes(fig.axes[0], "deflection y (mm)", "depth (m)")
+    profile_axes(fig.axes[1], "bending moment M (kN-m)", "depth (m)")
+    fig.axes[0].legend(fontsize=6, loc="lower right")
+    md.append("\n" + fig.save())
+    md.append(
+        "\nShear deformation raises the head deflection of the monopile by %s and the magnitude of its head "
+        "rotation by %s; the largest moment hardly changes. At the tip the section rotation θ, on which the "
+        "base moment spring acts, differs from dy/dx by the shear strain there, and the base moment changes "
+        "by %s. The force balance still closes to the plot file's digits.\n" %
+        (pct(heads[1][1], heads[0][1]), pct(abs(heads[1][4]), abs(heads[0][4])), pct(tips[1], tips[0])))
+    return "".join(md)
+
+
+def ref_pipe_kappa(D, t):
+    """Cowper's (1966) shear coefficient of a steel tube (nu = 0.3)."""
+    m = (D - 2.0 * t) / D
+    a = (1.0 + m * m) ** 2
+    return 6.0 * 1.3 * a / (8.8 * a + 23.6 * m * m)
 
 
 # --------------------------------------------------------------------------

@@ -74,20 +74,19 @@ def test_every_pisa_layer_writes_a_file_the_engine_reads(command, clay, sand):
     assert result.ok and 0 < result.summary.head_deflection[0] < 0.1
 
 
-def test_components_change_the_response_and_shear_deformation_is_refused(command):
+def test_components_change_the_response_and_shear_deformation_softens_the_pile(command):
     # The distributed moment and the base springs stiffen a monopile: its head
     # deflects less with all four components than with p-v alone.
     everything = varko.run(monopile(), engine=command).summary.head_deflection[0]
     p_only = varko.run(monopile(pisa_moment=False, pisa_base_shear=False, pisa_base_moment=False),
                        engine=command).summary.head_deflection[0]
     assert 0 < everything < 0.9 * p_only
-    # The pile's shear deformation is written as asked and refused by the
-    # engine (input error 47) until its results read it.
+    # The pile's shear deformation is written as asked and makes the
+    # monopile softer (a Timoshenko beam).
     model = monopile(shear_deformation=True)
     text = varko.to_input(model)
     assert "ShearDeformation YES\nEND OPTIONS" in text and varko.from_input(text) == model
-    with pytest.raises(varko.VarkoError, match="input error No. 47"):
-        varko.run(model, engine=command)
+    assert varko.run(model, engine=command).summary.head_deflection[0] > 1.02 * everything
 
 
 def test_user_functions_in_file_order_give_the_published_models(command):

@@ -74,8 +74,7 @@ class Options:
         pisa_base_moment: the base moment M_B at the pile tip in a PISA layer;
             on by default.
         shear_deformation: add the pile's shear deformation to its bending
-            (a Timoshenko beam); off by default (Euler-Bernoulli beam). This
-            version of the engine refuses it (input error 47).
+            (a Timoshenko beam); off by default (Euler-Bernoulli beam).
 
     The five PISA and shear-deformation switches are written to the file only
     when they differ from the engine's defaults, so that a model without them

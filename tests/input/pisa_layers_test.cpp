@@ -164,11 +164,21 @@ TEST(PisaLayers, ComponentAndShearDeformationOptions) {
   EXPECT_TRUE(o.pisa_base_moment);  // the last line of an option holds
   EXPECT_FALSE(o.shear_deformation);
   EXPECT_TRUE(o.pisa_options_given && o.shear_deformation_given);
-  // The shear deformation of the pile is refused, not ignored, until the
-  // load-case results read the banded solve that carries it.
+  // The shear deformation of the pile needs a shear area of every section:
+  // a section of a given outline has one, a user-defined moment-stiffness
+  // section (type 13) none, which is an input error naming the section.
   ReaderRun timoshenko;
-  EXPECT_EQ(timoshenko.read(options("SI", "ShearDeformation YES\n") + "END\n"), 147);
-  EXPECT_NE(timoshenko.report_text().find("does not yet analyse"), std::string::npos);
+  ASSERT_EQ(timoshenko.read(monopile(7500.0, 30.0, "ShearDeformation YES\n")), 0) << timoshenko.report_text();
+  EXPECT_TRUE(timoshenko.problem().options.shear_deformation);
+  ReaderRun no_outline;
+  EXPECT_EQ(no_outline.read(options("SI", "ShearDeformation YES\n") +
+                            "SECTIONS\n2\n1\n4\n10.0\n0.0\n7500.0\n80.0\n355000.0\n2.1E8\n"
+                            "2\n13\n10\n0\n2000\n1\n0\n2\n5000\n2.0E7\n10000\n1.0E7\nEND\n"),
+            147);
+  EXPECT_NE(no_outline.report_text().find("but section 2 is a user-defined moment-stiffness section (type 13)"),
+            std::string::npos)
+      << no_outline.report_text();
+  EXPECT_NE(no_outline.report_text().find("or describe section 2 by its geometry"), std::string::npos);
   // A value the option does not have is the error of every known option.
   ReaderRun bad;
   EXPECT_EQ(bad.read(options("SI", "PISAMoment OFF\n") + "END\n"), 158);

@@ -1,5 +1,6 @@
-// Shear coefficients against Cowper's (1966) values and their limits, and the
-// shear area of the section types.
+// Shear coefficients against Cowper's (1966) values and their limits, the
+// shear area of the section types and the shear stiffness kGA with the
+// modulus of each section's material.
 
 #include "section/shear_area.hpp"
 
@@ -83,6 +84,47 @@ TEST(ShearArea, SectionTypes) {
   user.type = SectionType::kUserNonlinearEI;
   user.diameter = 1.0;
   EXPECT_EQ(shear_area(user, UnitSystem::kSi, 0.0, nu).effective(), 0.0);
+}
+
+TEST(ShearArea, ShearStiffnessOfTheMaterials) {
+  // Steel pipe 0.6 m by 20 mm, E = 2.0E8 kPa: G = E / 2.6.
+  PileSection pipe;
+  pipe.type = SectionType::kSteelPipe;
+  pipe.pipe = {0.6, 0.02, 355000.0, 2.0e8};
+  const double a_pipe = kPiValue / 4.0 * (0.36 - 0.56 * 0.56);
+  EXPECT_NEAR(section_shear_stiffness(pipe, UnitSystem::kSi, 0.0),
+              shear_coefficient_hollow_circle(0.3, 0.56 / 0.6) * a_pipe * 2.0e8 / 2.6, 1e-6);
+
+  // Drilled shaft 36 in, f'c = 4000 psi: Ec = 57000 sqrt(4000) = 3.605E6 psi,
+  // G = Ec / 2.4; the same shaft in SI units (0.9144 m, 27579 kPa) gives the
+  // same stiffness in kN (4.44822 N/lb).
+  PileSection shaft;
+  shaft.type = SectionType::kDrilledShaft;
+  shaft.diameter = 36.0;
+  shaft.concrete.fc = 4000.0;
+  const double ga_shaft = shear_coefficient_solid_circle(0.2) * kPiValue * 324.0 * 57000.0 * std::sqrt(4000.0) / 2.4;
+  EXPECT_NEAR(section_shear_stiffness(shaft, UnitSystem::kUscs, 0.0) / ga_shaft, 1.0, 1e-12);
+  PileSection shaft_si = shaft;
+  shaft_si.diameter = 0.9144;
+  shaft_si.concrete.fc = 4000.0 * 6.894757293168361;
+  EXPECT_NEAR(section_shear_stiffness(shaft_si, UnitSystem::kSi, 0.0) / (ga_shaft * 4.4482216152605e-3), 1.0, 1e-9);
+
+  // Cased shaft: the casing (36 in by 0.5 in, E = 29E6 psi) transformed on
+  // the concrete's outline: kappa (Gc (A - As) + Gs As).
+  PileSection cased = shaft;
+  cased.type = SectionType::kCasedShaft;
+  cased.casing = {36.0, 0.5, 36000.0, 29.0e6};
+  const double as = kPiValue / 4.0 * (36.0 * 36.0 - 35.0 * 35.0), a = kPiValue * 324.0;
+  const double gc = 57000.0 * std::sqrt(4000.0) / 2.4, gs = 29.0e6 / 2.6;
+  EXPECT_NEAR(section_shear_stiffness(cased, UnitSystem::kUscs, 0.0) /
+                  (shear_coefficient_solid_circle(0.2) * (gc * (a - as) + gs * as)),
+              1.0, 1e-12);
+
+  // A user-defined moment-stiffness section has none.
+  PileSection user;
+  user.type = SectionType::kUserNonlinearEI;
+  user.diameter = 1.0;
+  EXPECT_EQ(section_shear_stiffness(user, UnitSystem::kSi, 0.0), 0.0);
 }
 
 }  // namespace
