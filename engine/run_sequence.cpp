@@ -13,12 +13,14 @@
 #include "engine/run_files.hpp"
 #include "engine/section_run.hpp"
 #include "engine/studies.hpp"
+#include "engine/unit_system.hpp"
 #include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
 #include "report/echo.hpp"
+#include "report/pisa_records.hpp"
 #include "report/summaries.hpp"
 #include "solver/analysis.hpp"
 #include "solver/buckling.hpp"
@@ -109,6 +111,7 @@ void run_ei_only(RunState& rs) {
 // pushover and buckling analyses.
 void run_conventional(RunState& rs) {
   const ProblemData& p = rs.problem;
+  rs.pisa_records.clear();
   write_plot_line2(rs);
   if (p.options.analysis_type == kAnalysisConventional) {
     Discretise(p, p.pile_length, p.options.increments, rs.solver);
@@ -153,9 +156,14 @@ void run_conventional(RunState& rs) {
   // Buckling analysis, or the zero plot record that stands for it.
   if (p.options.compute_buckling) {
     run_buckling(rs);
+    if (failed(rs)) return;
   } else {
     write_zero_line18(rs.run.plot);
   }
+  // The PISA reactions of the load cases close the file, after every record a
+  // reader of runs without PISA layers knows.
+  write_pisa_records(rs.run.plot, uscs(rs), rs.pisa_records);
+  rs.pisa_records.clear();
 }
 
 // The close of a run: its status lines, the warnings summary and the run times.

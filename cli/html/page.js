@@ -392,6 +392,16 @@
                     xShort: q.short, yShort: 'depth', xUnit: q.unit, yUnit: U.depth, y: 'Depth (' + U.depth + ')', depthDown: true,
                     series: series, layers: layers, xZero: q.id === 'bending-stiffness' });
     });
+    // The distributed moment of the PISA design model against depth.
+    if (data.pisa) {
+      var mUnit = SI ? 'kN-m/m' : 'in-lb/in';
+      chart(grid, { id: 'pisa-distributed-moment', title: 'PISA distributed moment m (' + mUnit + ') against depth',
+                    x: 'Distributed moment m (' + mUnit + ')', xShort: 'm', yShort: 'depth', xUnit: mUnit, yUnit: U.depth,
+                    y: 'Depth (' + U.depth + ')', depthDown: true, layers: layers,
+                    series: data.pisa.cases.map(function (c) {
+                      return { label: caseLabel(c.number), points: xy(c.m, c.depth, 1, depthScale) };
+                    }) });
+    }
     var sums = data.summary || [];
     if (sums.length) {
       var g2 = group(lrfd ? 'lrfd-summary' : 'case-summary', (lrfd ? 'LRFD combinations' : 'Load cases') +
@@ -571,6 +581,53 @@
                   }) });
   }
 
+  // ---- PISA design model: base reactions and the shares of the head loads ----------
+  // Each component's share of the head shear and head moment: the soil
+  // reactions integrated along the pile and the base reactions, which with
+  // the tip shear of an input curve, the distributed loads and the axial
+  // thrust ("other") sum to the head value.
+  function pisaTables() {
+    var p = data.pisa;
+    if (!p || !p.cases.length) return;
+    var names = ['Distributed lateral load p', 'Distributed moment m', 'Base shear H_B', 'Base moment M_B', 'Other'];
+    var off = ['p', 'm', 'H_B', 'M_B'].filter(function (n, i) { return !p.on[i]; });
+    var grid = group('pisa', 'PISA design model: base reactions and shares of the pile-head loads',
+      'The share of each soil reaction component in resisting the shear and moment at the pile head; "other" is the ' +
+      'tip shear of an input curve, the distributed loads and the axial thrust.' +
+      (off.length ? ' Switched off: ' + off.join(', ') + '.' : ''));
+    grid.classList.add('pisa-tables');
+    p.cases.forEach(function (c) {
+      var box = el('div', 'table-wrap');
+      box.id = 'pisa-case-' + c.number;
+      box.appendChild(el('h3', null, caseName(c.number)));
+      var base = el('p', 'pisa-base', 'Base shear H_B = ' + fmt(c.base[0]) + ' ' + U.v + ' (k_HB = ' + fmt(c.base[1]) + ' ' +
+        U.k22 + '), base moment M_B = ' + fmt(c.base[2]) + ' ' + U.m + ' (k_MB = ' + fmt(c.base[3]) + ' ' + U.k33 + ')');
+      box.appendChild(base);
+      var t = el('table', 'summary pisa-shares');
+      var head = el('tr');
+      ['Component', 'Head shear (' + U.v + ')', '%', 'Head moment (' + U.m + ')', '%'].forEach(function (h) {
+        head.appendChild(el('th', null, h));
+      });
+      var thead = el('thead');
+      thead.appendChild(head);
+      t.appendChild(thead);
+      var body = el('tbody');
+      function pct(v, total) { return total !== 0 ? (100 * v / total).toFixed(1) : ''; }
+      names.concat(['Pile head']).forEach(function (n, i) {
+        var r = el('tr');
+        r.appendChild(el('td', 'name', n));
+        [[c.shear[i], c.shear[5]], [c.moment[i], c.moment[5]]].forEach(function (q) {
+          r.appendChild(el('td', null, fmt(q[0])));
+          r.appendChild(el('td', null, pct(q[0], q[1])));
+        });
+        body.appendChild(r);
+      });
+      t.appendChild(body);
+      box.appendChild(t);
+      grid.appendChild(box);
+    });
+  }
+
   // ---- LRFD utilisation (from the report's performance table) ----------------------
   function lrfdCharts() {
     var rows = data.lrfdChecks || [];
@@ -650,6 +707,7 @@
     Chart.defaults.font.family = 'system-ui, "DejaVu Sans", sans-serif';
     Chart.defaults.color = '#222';
     depthCharts();
+    pisaTables();
     pyCharts();
     sectionCharts();
     stiffnessCharts();

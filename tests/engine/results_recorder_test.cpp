@@ -100,7 +100,7 @@ TEST(ResultsRecorder, ValueThatIsNotFiniteIsWrittenAsNullAndCounted) {
   s.cases(1).load_type = HeadLoadType::kShearMoment;
   ResultsRecorder rec(ResultsRecorder::Mode::kFull);
   attach_recorder(rec, *rs);
-  record_load_case(*rs, 1);
+  record_load_case(*rs, 1, {});
   detach_recorder(rec, *rs);
   finish_recording(rec, *rs, 0);
   EXPECT_EQ(rec.non_finite_values(), 1);
@@ -130,7 +130,7 @@ TEST(ResultsRecorder, DepthsAndPileLengthsInTheReportsUnit) {
     s.cases(1).max_moment_depth = 18.0;
     ResultsRecorder rec(ResultsRecorder::Mode::kFull);
     attach_recorder(rec, *rs);
-    record_load_case(*rs, 1);
+    record_load_case(*rs, 1, {});
     // The printed curves hand their depth over in the report's unit already.
     ASSERT_NE(rs->py_curve_sink, nullptr);
     rs->py_curve_sink->py_curve("Soft clay", c.depth, 1);
@@ -170,7 +170,7 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   record_warning(*rs, Warning::kSandFrictionAngle);
   input_error_stop(*rs, InputError::kNotANumber);
   rs->solver.cases(1).head_deflection = 0.25;
-  record_load_case(*rs, 1);  // status mode: the case's summary only
+  record_load_case(*rs, 1, {});  // status mode: the case's summary only
   record_run_end(*rs);
   write_line(rep, "The analysis ended due to input error No. 85.");
   detach_recorder(rec, *rs);
