@@ -48,8 +48,8 @@ void write_pisa_records(Channel& plot, bool uscs, const std::vector<PisaCaseReco
       Line tag;
       tag.a("Line 21(")
           .i(j, 3)
-          .a(uscs ? ") : nodal depth, psi(rad), m(in-lbs/in), k_m(in-lbs/rad)"
-                  : ") : nodal depth, psi(rad), m(kN-m/m), k_m(kN-m/rad)");
+          .a(uscs ? ") : nodal depth, psi(rad), m(in-lbs/in), k_m(lbs/rad)"
+                  : ") : nodal depth, psi(rad), m(kN-m/m), k_m(kN/rad)");
       write_plot_record(plot, rec, tag.str());
     }
     write_shares(plot, r.shear, "Line 22: head shear shares of p-v, m-psi, HB, MB, other, head shear");
