@@ -582,49 +582,32 @@
   }
 
   // ---- PISA design model: base reactions and the shares of the head loads ----------
-  // Each component's share of the head shear and head moment: the soil
-  // reactions integrated along the pile and the base reactions, which with
-  // the tip shear of an input curve, the distributed loads and the axial
-  // thrust ("other") sum to the head value.
-  function pisaTables() {
+  // Each component's share of the head shear and head moment, in percent: the
+  // soil reactions integrated along the pile and the base reactions, which
+  // with the tip shear of an input curve, the distributed loads and the axial
+  // thrust ("other") sum to the head value. The base reactions are given as
+  // numbers in the group's note.
+  function pisaCharts() {
     var p = data.pisa;
     if (!p || !p.cases.length) return;
-    var names = ['Distributed lateral load p', 'Distributed moment m', 'Base shear H_B', 'Base moment M_B', 'Other'];
     var off = ['p', 'm', 'H_B', 'M_B'].filter(function (n, i) { return !p.on[i]; });
+    var base = p.cases.map(function (c) {
+      return caseName(c.number) + ': base shear H_B = ' + fmt(c.base[0]) + ' ' + U.v + ' (k_HB = ' + fmt(c.base[1]) + ' ' +
+        U.k22 + '), base moment M_B = ' + fmt(c.base[2]) + ' ' + U.m + ' (k_MB = ' + fmt(c.base[3]) + ' ' + U.k33 + ').';
+    }).join(' ');
     var grid = group('pisa', 'PISA design model: base reactions and shares of the pile-head loads',
-      'The share of each soil reaction component in resisting the shear and moment at the pile head; "other" is the ' +
-      'tip shear of an input curve, the distributed loads and the axial thrust.' +
+      base + ' The bars give the share of each soil reaction component in resisting the shear and the moment at the ' +
+      'pile head; "other" is the tip shear of an input curve, the distributed loads and the axial thrust.' +
       (off.length ? ' Switched off: ' + off.join(', ') + '.' : ''));
-    grid.classList.add('pisa-tables');
+    var labels = ['Distributed lateral load p', 'Distributed moment m', 'Base shear H_B', 'Base moment M_B', 'Other'];
     p.cases.forEach(function (c) {
-      var box = el('div', 'table-wrap');
-      box.id = 'pisa-case-' + c.number;
-      box.appendChild(el('h3', null, caseName(c.number)));
-      var base = el('p', 'pisa-base', 'Base shear H_B = ' + fmt(c.base[0]) + ' ' + U.v + ' (k_HB = ' + fmt(c.base[1]) + ' ' +
-        U.k22 + '), base moment M_B = ' + fmt(c.base[2]) + ' ' + U.m + ' (k_MB = ' + fmt(c.base[3]) + ' ' + U.k33 + ')');
-      box.appendChild(base);
-      var t = el('table', 'summary pisa-shares');
-      var head = el('tr');
-      ['Component', 'Head shear (' + U.v + ')', '%', 'Head moment (' + U.m + ')', '%'].forEach(function (h) {
-        head.appendChild(el('th', null, h));
-      });
-      var thead = el('thead');
-      thead.appendChild(head);
-      t.appendChild(thead);
-      var body = el('tbody');
-      function pct(v, total) { return total !== 0 ? (100 * v / total).toFixed(1) : ''; }
-      names.concat(['Pile head']).forEach(function (n, i) {
-        var r = el('tr');
-        r.appendChild(el('td', 'name', n));
-        [[c.shear[i], c.shear[5]], [c.moment[i], c.moment[5]]].forEach(function (q) {
-          r.appendChild(el('td', null, fmt(q[0])));
-          r.appendChild(el('td', null, pct(q[0], q[1])));
-        });
-        body.appendChild(r);
-      });
-      t.appendChild(body);
-      box.appendChild(t);
-      grid.appendChild(box);
+      function pct(list) {
+        return list.slice(0, 5).map(function (v) { return list[5] !== 0 ? 100 * v / list[5] : null; });
+      }
+      chart(grid, { id: 'pisa-shares-' + c.number, title: caseName(c.number) + ': shares of the pile-head shear and moment',
+                    bar: true, labels: labels, x: 'Soil reaction component (PISA)', y: 'Share of the pile-head load (%)',
+                    series: [{ label: 'Head shear ' + fmt(c.shear[5]) + ' ' + U.v, values: pct(c.shear), color: QUAL[0] },
+                             { label: 'Head moment ' + fmt(c.moment[5]) + ' ' + U.m, values: pct(c.moment), color: QUAL[1] }] });
     });
   }
 
@@ -707,7 +690,7 @@
     Chart.defaults.font.family = 'system-ui, "DejaVu Sans", sans-serif';
     Chart.defaults.color = '#222';
     depthCharts();
-    pisaTables();
+    pisaCharts();
     pyCharts();
     sectionCharts();
     stiffnessCharts();
