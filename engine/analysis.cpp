@@ -65,7 +65,7 @@ void write_load_case_results(RunState& rs, int n) {
   PisaCaseRecord pisa{n, pisa_case_reactions(s, has_pisa_layers(p), pisa_switches(p.options), 1)};
   record_load_case(rs, n, pisa.reactions);
   write_load_case_records(rs.run.plot, st, p, s, n);
-  if (pisa.reactions.pisa) rs.pisa_records.push_back(std::move(pisa));
+  if (pisa.reactions.pisa) rs.pisa_records.push_back(pisa);
 }
 
 void run_conventional_analysis(RunState& rs) {
