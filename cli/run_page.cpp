@@ -710,6 +710,33 @@ std::string page_data(const PlotFile& f, const RunHead& head, const std::string&
     }
     s += "]}";
   }
+  // The PISA reactions of a run with PISA layers: the switches, then per case
+  // the base reactions [H_B, k_HB, M_B, k_MB], the rotation and distributed
+  // moment at the nodes and the shares [p, m, H_B, M_B, other, head] of the
+  // head shear and head moment.
+  if (f.pisa) {
+    s += std::string(",\"pisa\":{\"on\":[") + (f.pisa_lateral ? "1" : "0") + ',' + (f.pisa_moment ? "1" : "0") + ',' +
+         (f.pisa_base_shear ? "1" : "0") + ',' + (f.pisa_base_moment ? "1" : "0") + "],\"cases\":[";
+    for (std::size_t k = 0; k < f.pisa_cases.size(); ++k) {
+      const auto& c = f.pisa_cases[k];
+      if (k) s += ',';
+      s += "{\"number\":" + std::to_string(c.number) + ",\"base\":";
+      row({c.h_b, c.k_hb, c.m_b, c.k_mb});
+      s += ",\"depth\":";
+      arr(c.nodes.begin(), c.nodes.end(), [](const auto& n) { return n.depth; });
+      s += ",\"psi\":";
+      arr(c.nodes.begin(), c.nodes.end(), [](const auto& n) { return n.rotation; });
+      s += ",\"m\":";
+      arr(c.nodes.begin(), c.nodes.end(), [](const auto& n) { return n.m; });
+      s += ",\"shear\":";
+      row({c.shear.lateral, c.shear.moment, c.shear.base_shear, c.shear.base_moment, c.shear.other, c.shear.head});
+      s += ",\"moment\":";
+      row({c.moment.lateral, c.moment.moment, c.moment.base_shear, c.moment.base_moment, c.moment.other,
+           c.moment.head});
+      s += '}';
+    }
+    s += "]}";
+  }
   s += ",\"lrfdChecks\":[";
   for (std::size_t k = 0; k < head.lrfd.size(); ++k) {
     const auto& r = head.lrfd[k];

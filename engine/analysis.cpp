@@ -94,8 +94,11 @@ void write_load_case_results(RunState& rs, int n) {
   if (report) write_load_case_summary(rep, st, s.cases(std::clamp(n, 1, kMaxLoadCases)), n);
   if (!stiffness) write_moment_capacity_warnings(rep, st, s, checks);
   if (stiffness) return;
-  record_load_case(rs, n);
+  // The PISA reactions at every node, for the results document and the plot records that close the plot file.
+  PisaCaseRecord pisa{n, pisa_case_reactions(s, has_pisa_layers(p), pisa_switches(p.options), 1)};
+  record_load_case(rs, n, pisa.reactions);
   write_load_case_records(rs.run.plot, st, p, s, n);
+  if (pisa.reactions.pisa) rs.pisa_records.push_back(pisa);
 }
 
 void run_conventional_analysis(RunState& rs) {

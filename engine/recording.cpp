@@ -42,8 +42,8 @@ ResultsRecorder* full_recorder(const RunState& rs) {
 }
 }  // namespace
 
-void record_load_case(const RunState& rs, int n) {
-  if (rs.results != nullptr) rs.results->load_case(rs.problem, rs.solver, n);
+void record_load_case(const RunState& rs, int n, const PisaCaseReactions& pisa) {
+  if (rs.results != nullptr) rs.results->load_case(rs.problem, rs.solver, n, pisa);
 }
 void record_section(const RunState& rs, int section) {
   if (ResultsRecorder* r = full_recorder(rs)) r->section(rs.problem, rs.section_tables, rs.section, section);

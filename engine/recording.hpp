@@ -16,7 +16,9 @@ void finish_recording(ResultsRecorder& recorder, const RunState& rs, int result_
 
 // One call per place that computes a result; each does nothing without a
 // recorder in full mode (record_load_case and record_run_end work in both modes).
-void record_load_case(const RunState& rs, int n);
+/// pisa: the case's PISA reactions at every node, as the solver computed them
+/// (empty, pisa.pisa false, for a pile in no PISA layer).
+void record_load_case(const RunState& rs, int n, const PisaCaseReactions& pisa);
 void record_section(const RunState& rs, int section);
 void record_pile_length_point(const RunState& rs, int load_case, double length, double y_top, double max_moment,
                               double max_shear);

@@ -17,12 +17,14 @@
 #include "engine/run_files.hpp"
 #include "engine/section_run.hpp"
 #include "engine/studies.hpp"
+#include "engine/unit_system.hpp"
 #include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/fortran_format.hpp"
 #include "output/plot.hpp"
 #include "output/report.hpp"
 #include "report/echo.hpp"
+#include "report/pisa_records.hpp"
 #include "report/summaries.hpp"
 #include "solver/analysis.hpp"
 #include "solver/buckling.hpp"
@@ -230,6 +232,7 @@ void Analysis::run_ei_only() {
 // cases (conventional or LRFD), then the optional head stiffness matrix,
 // pushover and buckling analyses.
 void Analysis::run_lateral_analysis() {
+  rs_.pisa_records.clear();
   write_plot_line2(rs_);
   if (rs_.problem.options.analysis_type == kAnalysisConventional) {
     compute_sections();
@@ -295,9 +298,14 @@ void Analysis::run_studies() {
   // Buckling analysis, or the zero plot record that stands for it.
   if (p.options.compute_buckling) {
     run_buckling(rs);
+    if (failed(rs)) return;
   } else {
     write_zero_line18(rs.run.plot);
   }
+  // The PISA reactions of the load cases close the file, after every record a
+  // reader of runs without PISA layers knows.
+  write_pisa_records(rs.run.plot, uscs(rs), rs.pisa_records);
+  rs.pisa_records.clear();
 }
 
 // The close of a run: its status lines, the warnings summary and the run times.

@@ -2,6 +2,8 @@
 // The one store of a run: the problem data and every working table. The
 // entry point owns one; every routine takes it by reference.
 
+#include <vector>
+
 #include "core/capacities.hpp"
 #include "core/table.hpp"
 #include "input/problem_data.hpp"
@@ -9,6 +11,7 @@
 #include "output/diagnostics.hpp"
 #include "output/py_curve_sink.hpp"
 #include "output/unit_labels.hpp"
+#include "report/pisa_records.hpp"
 #include "section/section_tables.hpp"
 #include "section/section_workspace.hpp"
 #include "soil/soil_state.hpp"
@@ -78,6 +81,8 @@ struct RunState {
   ResultsRecorder* results = nullptr;
   /// Receives the printed p-y curves; none unless a full results document is recorded.
   PyCurveSink* py_curve_sink = nullptr;
+  /// The PISA reactions of the load cases written so far, for the plot records that close the plot file.
+  std::vector<PisaCaseRecord> pisa_records;
 };
 
 }  // namespace varko

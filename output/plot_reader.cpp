@@ -491,6 +491,62 @@ bool read_closing_analyses(Reader& r, PlotFile& out) {
   return true;
 }
 
+bool read_pisa_shares(Reader& r, std::string_view name, PisaShares& s, const std::string& expected) {
+  return r.begin(name, expected) && r.real(s.lateral, "the share of p-v") && r.real(s.moment, "the share of m-psi") &&
+         r.real(s.base_shear, "the share of the base shear") && r.real(s.base_moment, "the share of the base moment") &&
+         r.real(s.other, "the other share") && r.real(s.head, "the head value") && r.end_record();
+}
+
+// The PISA reactions that close the file of a run with PISA layers: "Line 19",
+// then per load case "Line 20", a "Line 21" per node, "Line 22" and "Line 23".
+bool read_pisa(Reader& r, PlotFile& out) {
+  int cases = 0, nodes = 0;
+  int on[4] = {};
+  if (!r.begin("19", "the PISA record (\"Line 19\")") || !r.integer(cases, "the number of PISA load cases") ||
+      !r.integer(nodes, "the number of nodes") || !r.integer(on[0], "the p-v switch") ||
+      !r.integer(on[1], "the m-psi switch") || !r.integer(on[2], "the base shear switch") ||
+      !r.integer(on[3], "the base moment switch") || !r.end_record())
+    return false;
+  if (cases < 1 || cases > static_cast<int>(out.cases.size()) || nodes != out.node_count)
+    return r.fail_back("\"Line 19\" gives " + std::to_string(cases) + " load cases and " + std::to_string(nodes) +
+                       " nodes; expected 1 to " + std::to_string(out.cases.size()) + " cases and the " +
+                       std::to_string(out.node_count) + " nodes of \"Line 9\"");
+  for (int v : on)
+    if (v != 0 && v != 1) return r.fail_back("the component switches of \"Line 19\" are not 0 or 1");
+  out.pisa = true;
+  out.pisa_lateral = on[0] == 1;
+  out.pisa_moment = on[1] == 1;
+  out.pisa_base_shear = on[2] == 1;
+  out.pisa_base_moment = on[3] == 1;
+  for (int c = 1; c <= cases; ++c) {
+    PisaCase pc;
+    const std::string of = " of PISA load case " + std::to_string(c) + " of " + std::to_string(cases);
+    if (!r.begin("20", "the base reactions" + of + " (\"Line 20\")") || !r.integer(pc.number, "the load case") ||
+        !r.real(pc.tip_depth, "the tip depth") || !r.real(pc.h_b, "the base shear") ||
+        !r.real(pc.k_hb, "the base shear stiffness") || !r.real(pc.m_b, "the base moment") ||
+        !r.real(pc.k_mb, "the base moment stiffness") || !r.end_record())
+      return false;
+    if (pc.number < 1 || pc.number > static_cast<int>(out.cases.size()))
+      return r.fail_back("the load case of \"Line 20\" is not one of the file's load cases");
+    pc.nodes.resize(static_cast<std::size_t>(nodes));
+    for (int j = 1; j <= nodes; ++j) {
+      if (!r.begin("21", "node " + std::to_string(j) + " of " + std::to_string(nodes) + of + " (\"Line 21\")"))
+        return false;
+      if (tag_int_after(r.current_tag(), "Line 21(") != j)
+        return r.fail("expected node " + std::to_string(j) + of + " in the tag");
+      PisaNode& n = pc.nodes[static_cast<std::size_t>(j - 1)];
+      if (!r.real(n.depth, "the depth") || !r.real(n.rotation, "the rotation") ||
+          !r.real(n.m, "the distributed moment") || !r.real(n.km, "the moment spring") || !r.end_record())
+        return false;
+    }
+    if (!read_pisa_shares(r, "22", pc.shear, "the shares of the head shear" + of + " (\"Line 22\")") ||
+        !read_pisa_shares(r, "23", pc.moment, "the shares of the head moment" + of + " (\"Line 23\")"))
+      return false;
+    out.pisa_cases.push_back(std::move(pc));
+  }
+  return true;
+}
+
 }  // namespace
 
 ReadResult read_plot_text(std::string_view text, PlotFile& out) {
@@ -562,7 +618,9 @@ ReadResult read_plot_text(std::string_view text, PlotFile& out) {
     out.summaries.push_back(s);
   }
   if (!read_closing_analyses(r, out)) return r.result();
-  if (!r.at_end()) r.fail("expected the end of the file after the buckling record, found " + r.describe_current());
+  if (r.peek_name() == "19" && !read_pisa(r, out)) return r.result();
+  if (!r.at_end())
+    r.fail("expected the end of the file after the buckling record or the PISA records, found " + r.describe_current());
   return r.result();
 }
 

@@ -89,6 +89,24 @@ struct BucklingPoint {
   double thrust = 0, y_top = 0, max_moment = 0, max_shear = 0;
 };
 
+/// The PISA reactions at one node ("Line 21").
+struct PisaNode {
+  double depth = 0, rotation = 0, m = 0, km = 0;
+};
+
+/// The shares of the head shear or moment ("Line 22", "Line 23").
+struct PisaShares {
+  double lateral = 0, moment = 0, base_shear = 0, base_moment = 0, other = 0, head = 0;
+};
+
+/// The PISA reactions of a load case ("Line 20" and its records).
+struct PisaCase {
+  int number = 0;
+  double tip_depth = 0, h_b = 0, k_hb = 0, m_b = 0, k_mb = 0;
+  std::vector<PisaNode> nodes;
+  PisaShares shear, moment;
+};
+
 struct PlotFile {
   // "Line 1"
   int analysis_type = 0;  // 2 EI-only, 3 nonlinear bending, 0 not set
@@ -114,6 +132,10 @@ struct PlotFile {
   bool buckling = false;  // "Line 17a" or "Line 17b"
   double buckling_capacity = 0, buckling_slope = 0, buckling_intercept = 0;
   std::vector<BucklingPoint> buckling_points;
+  // The PISA reactions that close the file of a run with PISA layers ("Line 19").
+  bool pisa = false;
+  bool pisa_lateral = false, pisa_moment = false, pisa_base_shear = false, pisa_base_moment = false;
+  std::vector<PisaCase> pisa_cases;
 };
 
 /// How a read ended: ok, or the line (1-based) and what was wrong there.

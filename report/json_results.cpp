@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -190,7 +191,43 @@ std::vector<std::string> error_block(const std::deque<std::string>& lines, int n
 
 }  // namespace
 
-void ResultsRecorder::load_case(const ProblemData& p, const SolverState& s, int n) {
+namespace {
+
+// The PISA reactions of a load case: the rotation, distributed moment and its
+// secant spring at every node (beside the "nodes" arrays), the base reactions
+// with their secant springs, the components switched on, and the share of
+// each component in resisting the head shear and the head moment.
+json pisa_block(const ProblemData& p, const PisaCaseReactions& r, const std::function<json(double)>& number) {
+  json nodes{{"rotation", json::array()}, {"distributed_moment", json::array()}, {"k_m", json::array()}};
+  for (int j = 1; j <= r.n_rows; ++j) {
+    const PisaNodeReaction& row = r.rows(j);
+    nodes["rotation"].push_back(number(row.rotation));
+    nodes["distributed_moment"].push_back(number(row.m));
+    nodes["k_m"].push_back(number(row.km));
+  }
+  auto shares = [&](const PisaResistance& s) {
+    return json{{"lateral", number(s.lateral)},       {"moment", number(s.moment)},
+                {"base_shear", number(s.base_shear)}, {"base_moment", number(s.base_moment)},
+                {"other", number(s.other)},           {"head", number(s.head)}};
+  };
+  return json{{"components",
+               {{"lateral", r.on.lateral},
+                {"moment", r.on.moment},
+                {"base_shear", r.on.base_shear},
+                {"base_moment", r.on.base_moment}}},
+              {"nodes", std::move(nodes)},
+              {"tip_depth", number(report_depth(p, r.tip_depth))},
+              {"base_shear", number(r.h_b)},
+              {"k_hb", number(r.k_hb)},
+              {"base_moment", number(r.m_b)},
+              {"k_mb", number(r.k_mb)},
+              {"head_shear_shares", shares(r.shear)},
+              {"head_moment_shares", shares(r.moment)}};
+}
+
+}  // namespace
+
+void ResultsRecorder::load_case(const ProblemData& p, const SolverState& s, int n, const PisaCaseReactions& pisa) {
   const LoadCaseSummary& c = s.cases(std::clamp(n, 1, kMaxLoadCases));
   cases_.push_back({n, c.head_deflection, c.max_moment});
   if (!doc_) return;
@@ -233,6 +270,7 @@ void ResultsRecorder::load_case(const ProblemData& p, const SolverState& s, int 
           {"iterations", c.iterations},
           {"zero_deflection_points", c.zero_deflection_points},
           {"nodes", std::move(nodes)}};
+  if (pisa.pisa) lc["pisa"] = pisa_block(p, pisa, [this](double v) { return doc_->number(v); });
   doc_->load_cases.push_back(std::move(lc));
 }
 

@@ -17,14 +17,17 @@
 #include "output/py_curve_sink.hpp"
 #include "section/section_tables.hpp"
 #include "section/section_workspace.hpp"
+#include "solver/pisa_reactions.hpp"
 #include "solver/solver_state.hpp"
 
 namespace varko {
 
 /// Version of the JSON document (the "schema_version" field). Version 2 gives
 /// every quantity in the unit the output report prints it in (depths and pile
-/// lengths in feet in US customary runs, where version 1 gave inches).
-constexpr int kResultsSchemaVersion = 2;
+/// lengths in feet in US customary runs, where version 1 gave inches). Version
+/// 3 adds the soil reactions of the PISA design model to the load cases of a
+/// pile in PISA layers ("pisa"); documents of other runs are as in version 2.
+constexpr int kResultsSchemaVersion = 3;
 
 /// An error of the run with its message block.
 struct RecordedError {
@@ -99,7 +102,9 @@ class ResultsRecorder final : public PyCurveSink {
   LineTap& message_tap() { return message_tap_; }
 
   // Hooks (called through the free functions below).
-  void load_case(const ProblemData& p, const SolverState& s, int n);
+  /// A load case; pisa holds its PISA reactions at every node (pisa.pisa is
+  /// false when the pile stands in no PISA layer).
+  void load_case(const ProblemData& p, const SolverState& s, int n, const PisaCaseReactions& pisa);
   void section(const ProblemData& p, const SectionTables& mei, const SectionWorkspace& ws, int section);
   void py_curve(std::string_view model, double depth, int curve) override;
   void py_point(double y, double p) override;

@@ -392,6 +392,16 @@
                     xShort: q.short, yShort: 'depth', xUnit: q.unit, yUnit: U.depth, y: 'Depth (' + U.depth + ')', depthDown: true,
                     series: series, layers: layers, xZero: q.id === 'bending-stiffness' });
     });
+    // The distributed moment of the PISA design model against depth.
+    if (data.pisa) {
+      var mUnit = SI ? 'kN-m/m' : 'in-lb/in';
+      chart(grid, { id: 'pisa-distributed-moment', title: 'PISA distributed moment m (' + mUnit + ') against depth',
+                    x: 'Distributed moment m (' + mUnit + ')', xShort: 'm', yShort: 'depth', xUnit: mUnit, yUnit: U.depth,
+                    y: 'Depth (' + U.depth + ')', depthDown: true, layers: layers,
+                    series: data.pisa.cases.map(function (c) {
+                      return { label: caseLabel(c.number), points: xy(c.m, c.depth, 1, depthScale) };
+                    }) });
+    }
     var sums = data.summary || [];
     if (sums.length) {
       var g2 = group(lrfd ? 'lrfd-summary' : 'case-summary', (lrfd ? 'LRFD combinations' : 'Load cases') +
@@ -571,6 +581,36 @@
                   }) });
   }
 
+  // ---- PISA design model: base reactions and the shares of the head loads ----------
+  // Each component's share of the head shear and head moment, in percent: the
+  // soil reactions integrated along the pile and the base reactions, which
+  // with the tip shear of an input curve, the distributed loads and the axial
+  // thrust ("other") sum to the head value. The base reactions are given as
+  // numbers in the group's note.
+  function pisaCharts() {
+    var p = data.pisa;
+    if (!p || !p.cases.length) return;
+    var off = ['p', 'm', 'H_B', 'M_B'].filter(function (n, i) { return !p.on[i]; });
+    var base = p.cases.map(function (c) {
+      return caseName(c.number) + ': base shear H_B = ' + fmt(c.base[0]) + ' ' + U.v + ' (k_HB = ' + fmt(c.base[1]) + ' ' +
+        U.k22 + '), base moment M_B = ' + fmt(c.base[2]) + ' ' + U.m + ' (k_MB = ' + fmt(c.base[3]) + ' ' + U.k33 + ').';
+    }).join(' ');
+    var grid = group('pisa', 'PISA design model: base reactions and shares of the pile-head loads',
+      base + ' The bars give the share of each soil reaction component in resisting the shear and the moment at the ' +
+      'pile head; "other" is the tip shear of an input curve, the distributed loads and the axial thrust.' +
+      (off.length ? ' Switched off: ' + off.join(', ') + '.' : ''));
+    var labels = ['Distributed lateral load p', 'Distributed moment m', 'Base shear H_B', 'Base moment M_B', 'Other'];
+    p.cases.forEach(function (c) {
+      function pct(list) {
+        return list.slice(0, 5).map(function (v) { return list[5] !== 0 ? 100 * v / list[5] : null; });
+      }
+      chart(grid, { id: 'pisa-shares-' + c.number, title: caseName(c.number) + ': shares of the pile-head shear and moment',
+                    bar: true, labels: labels, x: 'Soil reaction component (PISA)', y: 'Share of the pile-head load (%)',
+                    series: [{ label: 'Head shear ' + fmt(c.shear[5]) + ' ' + U.v, values: pct(c.shear), color: QUAL[0] },
+                             { label: 'Head moment ' + fmt(c.moment[5]) + ' ' + U.m, values: pct(c.moment), color: QUAL[1] }] });
+    });
+  }
+
   // ---- LRFD utilisation (from the report's performance table) ----------------------
   function lrfdCharts() {
     var rows = data.lrfdChecks || [];
@@ -650,6 +690,7 @@
     Chart.defaults.font.family = 'system-ui, "DejaVu Sans", sans-serif';
     Chart.defaults.color = '#222';
     depthCharts();
+    pisaCharts();
     pyCharts();
     sectionCharts();
     stiffnessCharts();

@@ -175,3 +175,24 @@ def test_engine_checks_what_the_package_leaves_to_it(command):
     varko.check_model(m)
     with pytest.raises(varko.ValidationError, match="input error 34"):
         varko.validate(m, engine=command)
+
+
+def test_results_carry_the_pisa_reactions(command):
+    # The shares of each component sum to the head shear and moment; the base
+    # shear and moment are the shear and the moment (turned) of the tip node,
+    # which carries H_B and -M_B; a run without PISA layers has none.
+    r = varko.run(monopile(), engine=command)
+    p = r.pisa(1)
+    assert p is not None and all(p.components.values())
+    assert p.shares.loc["head", "head_shear"] == 5000.0 and p.shares.loc["head", "head_moment"] == 100000.0
+    for col in ("head_shear", "head_moment"):
+        assert p.shares[col].iloc[:5].sum() == pytest.approx(p.shares.loc["head", col], rel=1e-6)
+    tip = r.load_case(1).iloc[-1]
+    assert p.tip_depth == tip.depth == 30.0
+    assert p.base_shear == pytest.approx(tip.shear, rel=1e-9)
+    assert p.base_moment == pytest.approx(-tip.moment, rel=1e-9)
+    assert len(p.nodes) == len(r.load_case(1)) and p.nodes.attrs["units"]["distributed_moment"] == "kN-m/m"
+    assert p.nodes.distributed_moment.to_numpy() == pytest.approx((p.nodes.k_m * p.nodes.rotation).to_numpy())
+    off = varko.run(monopile(pisa_base_moment=False), engine=command).pisa(1)
+    assert not off.components["base_moment"] and off.base_moment == 0.0
+    assert r.pisa(2) is None

@@ -73,7 +73,7 @@ def test_us_unit_run_gives_depths_in_feet_as_the_report(command, library, exampl
     path = next(p for p in examples if p.name == "drilled_shaft_uscs.lp8")
     for engine in (command, library):
         r = varko.run(path, engine=engine)
-        assert r.unit_system == "USCS" and r.data["schema_version"] == 2
+        assert r.unit_system == "USCS" and r.data["schema_version"] == 3
         assert r.units["depth"] == "ft" and r.units["pile_length"] == "ft" and r.units["deflection"] == "in"
         assert r.units["moment"] == "in-lb" and r.units["section_moment"] == "in-kip"
         nodes, s = r.nodes, r.summary

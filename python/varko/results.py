@@ -17,6 +17,7 @@ from __future__ import annotations
 
 import math
 import re
+from dataclasses import dataclass
 from typing import Dict, List, Optional
 
 import pandas as pd
@@ -46,7 +47,12 @@ COLUMN_QUANTITIES = {
                  "max_shear": "shear", "max_moment_depth": "depth", "max_shear_depth": "depth"},
     "buckling": {"axial_thrust": "axial_thrust", "head_deflection": "deflection", "max_moment": "moment",
                  "max_shear": "shear"},
+    "pisa_nodes": {"depth": "depth", "rotation": "slope", "distributed_moment": "stiffness_moment_per_length",
+                   "k_m": "stiffness_force", "soil_reaction": "soil_reaction"},
+    "pisa_shares": {"head_shear": "shear", "head_moment": "moment"},
 }
+
+PISA_COMPONENTS = ["lateral", "moment", "base_shear", "base_moment", "other", "head"]
 
 
 def column_units(table: str, units: Dict[str, str], columns) -> Dict[str, str]:
@@ -168,7 +174,7 @@ _LENGTH_FAILURES = {1: ("pile_too_short", "no solution: the pile is too short fo
 def results_from_plot(text: str, status: dict, lrfd: Optional[bool] = None) -> dict:
     """The results document built from the text of a plot output file."""
     lines = text.splitlines()
-    doc = {"schema": "varko-results", "schema_version": 2, "source": "plot", "status": status, "title": [],
+    doc = {"schema": "varko-results", "schema_version": 3, "source": "plot", "status": status, "title": [],
            "analysis": {}, "sections": [], "py_curves": [], "load_cases": [], "pile_length": []}
     if not lines:
         doc["units"] = {"system": "unset", "quantities": _unit_table(False)}
@@ -325,6 +331,36 @@ def status_from_report(code: int, report: str) -> dict:
 # The result
 
 
+@dataclass
+class PisaReactions:
+    """The soil reactions of the PISA design model in one load case of a pile
+    in PISA layers (``Result.pisa``), in the units of the output report.
+
+    Attributes:
+        load_case: the load case (LRFD combination) number.
+        components: which components were on: lateral (p-v), moment (m-psi),
+            base_shear (H_B), base_moment (M_B).
+        nodes: one row per node: depth, rotation (psi), distributed_moment
+            (m = k_m psi), k_m (secant moment spring), soil_reaction (p);
+            units in ``attrs["units"]``.
+        tip_depth, base_shear, k_hb, base_moment, k_mb: the base reactions
+            at the pile tip with their secant springs.
+        shares: the share of each component (rows lateral, moment,
+            base_shear, base_moment, other, head) in resisting the head shear
+            and head moment (columns head_shear, head_moment); the first five
+            rows sum to the "head" row.
+    """
+    load_case: int
+    components: Dict[str, bool]
+    nodes: pd.DataFrame
+    tip_depth: float
+    base_shear: float
+    k_hb: float
+    base_moment: float
+    k_mb: float
+    shares: pd.DataFrame
+
+
 class Result:
     """The results of one run.
 
@@ -440,6 +476,23 @@ class Result:
         """The node arrays of one load case (numbered from 1)."""
         df = self.nodes
         return self._labelled("nodes", df[df["load_case"] == number].drop(columns="load_case").reset_index(drop=True))
+
+    def pisa(self, number: int = 1) -> Optional[PisaReactions]:
+        """The PISA reactions of load case ``number`` (numbered from 1); None
+        when the pile stands in no PISA layer (or the case is not in the
+        results)."""
+        case = next((c for c in self.data.get("load_cases", []) if c["number"] == number), None)
+        if case is None or "pisa" not in case:
+            return None
+        p = case["pisa"]
+        nodes = pd.DataFrame({"depth": case["nodes"]["depth"], **p["nodes"],
+                              "soil_reaction": case["nodes"]["soil_reaction"]})
+        shares = pd.DataFrame({"head_shear": [p["head_shear_shares"][k] for k in PISA_COMPONENTS],
+                               "head_moment": [p["head_moment_shares"][k] for k in PISA_COMPONENTS]},
+                              index=PISA_COMPONENTS)
+        return PisaReactions(number, dict(p["components"]), self._labelled("pisa_nodes", nodes), p["tip_depth"],
+                             p["base_shear"], p["k_hb"], p["base_moment"], p["k_mb"],
+                             self._labelled("pisa_shares", shares))
 
     @property
     def py_curves(self) -> pd.DataFrame:

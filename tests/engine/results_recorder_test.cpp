@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -100,7 +101,7 @@ TEST(ResultsRecorder, ValueThatIsNotFiniteIsWrittenAsNullAndCounted) {
   s.cases(1).load_type = HeadLoadType::kShearMoment;
   ResultsRecorder rec(ResultsRecorder::Mode::kFull);
   attach_recorder(rec, *rs);
-  record_load_case(*rs, 1);
+  record_load_case(*rs, 1, {});
   detach_recorder(rec, *rs);
   finish_recording(rec, *rs, 0);
   EXPECT_EQ(rec.non_finite_values(), 1);
@@ -130,7 +131,7 @@ TEST(ResultsRecorder, DepthsAndPileLengthsInTheReportsUnit) {
     s.cases(1).max_moment_depth = 18.0;
     ResultsRecorder rec(ResultsRecorder::Mode::kFull);
     attach_recorder(rec, *rs);
-    record_load_case(*rs, 1);
+    record_load_case(*rs, 1, {});
     // The printed curves hand their depth over in the report's unit already.
     ASSERT_NE(rs->py_curve_sink, nullptr);
     rs->py_curve_sink->py_curve("Soft clay", c.depth, 1);
@@ -153,6 +154,46 @@ TEST(ResultsRecorder, DepthsAndPileLengthsInTheReportsUnit) {
   }
 }
 
+// A load case of a pile in PISA layers carries the PISA block, its tip depth
+// in the report's unit (a 30 ft pile computed in inches); a case without
+// PISA layers carries none.
+TEST(ResultsRecorder, PisaBlockOnlyForACaseInPisaLayers) {
+  auto rs = make_run_state();
+  rs->problem.options.units = UnitSystem::kUscs;
+  SolverState& s = rs->solver;
+  s.n_nodes = 2;
+  s.depth(2) = 360.0;
+  s.cases(1).load_type = HeadLoadType::kShearMoment;
+  auto pisa = std::make_unique<PisaCaseReactions>();
+  pisa->pisa = true;
+  pisa->on.base_moment = false;
+  pisa->n_rows = 2;
+  pisa->rows(1) = {0.0, -2e-3, -50.0, 25000.0, -10.0};
+  pisa->rows(2) = {360.0, -1e-3, -30.0, 30000.0, 12.0};
+  pisa->tip_depth = 360.0;
+  pisa->h_b = -400.0;
+  pisa->k_hb = 2e5;
+  pisa->shear = {600.0, 0.0, -400.0, 0.0, 0.0, 200.0};
+  pisa->moment = {1000.0, 500.0, 144000.0, 0.0, 0.0, 145500.0};
+  ResultsRecorder rec(ResultsRecorder::Mode::kFull);
+  attach_recorder(rec, *rs);
+  record_load_case(*rs, 1, *pisa);
+  record_load_case(*rs, 2, {});
+  detach_recorder(rec, *rs);
+  finish_recording(rec, *rs, 0);
+  const auto doc = nlohmann::json::parse(rec.text());
+  const auto& p = doc["load_cases"][0]["pisa"];
+  EXPECT_EQ(p["tip_depth"], 30.0);
+  EXPECT_EQ(p["nodes"]["distributed_moment"], nlohmann::json({-50.0, -30.0}));
+  EXPECT_EQ(p["nodes"]["k_m"][1], 30000.0);
+  EXPECT_EQ(p["components"]["base_moment"], false);
+  EXPECT_EQ(p["components"]["moment"], true);
+  EXPECT_EQ(p["base_shear"], -400.0);
+  EXPECT_EQ(p["head_moment_shares"]["base_shear"], 144000.0);
+  EXPECT_EQ(p["head_shear_shares"]["head"], 200.0);
+  EXPECT_FALSE(doc["load_cases"][1].contains("pisa"));
+}
+
 TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   ScratchDir dir;
   auto rs = make_run_state();
@@ -170,7 +211,7 @@ TEST(ResultsRecorder, KeepsTheStoppingErrorsBlockAndEachWarningOnce) {
   record_warning(*rs, Warning::kSandFrictionAngle);
   input_error_stop(*rs, InputError::kNotANumber);
   rs->solver.cases(1).head_deflection = 0.25;
-  record_load_case(*rs, 1);  // status mode: the case's summary only
+  record_load_case(*rs, 1, {});  // status mode: the case's summary only
   record_run_end(*rs);
   write_line(rep, "The analysis ended due to input error No. 85.");
   detach_recorder(rec, *rs);

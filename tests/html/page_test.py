@@ -115,6 +115,16 @@ def expected_charts(plt_path, lrfd):
         trials = [int(lines[k][0:5]) for k, t in enumerate(tags) if t == "11a"]
         if any(trials):
             exp["pile-length"] = [n for n in trials if n > 0]
+    # The PISA records close the file: m(z) beside the profiles, and the
+    # shares of the five components (p, m, H_B, M_B, other) per case.
+    if "19" in tags:
+        k19 = tags.index("19")
+        pisa_cases, nodes = int(lines[k19][0:5]), int(lines[k19][5:10])
+        assert tags.count("21") == pisa_cases * nodes, "PISA node records do not match Line 19"
+        exp["pisa-distributed-moment"] = [nodes] * pisa_cases
+        for k, t in enumerate(tags):
+            if t == "20":
+                exp["pisa-shares-%d" % int(lines[k][0:5])] = [5, 5]
     n15 = tags.count("15")
     if n15:
         exp["stiffness-deflection"] = [n15, n15]
@@ -555,6 +565,22 @@ def main():
                         "%s: summary table %r, expected to begin %r" % (stem, rows, want))
                 f.check(any(h.startswith("Pile-head moment") for h in heads) and any(h.startswith("Axial thrust") for h in heads),
                         "%s: summary table headers %r" % (stem, heads))
+
+        # The PISA monopile: m(z) beside the profiles, the base reactions of the
+        # report in the note, and the component shares, which sum to 100 %
+        # of the head shear and moment (the report: H_B = -2382.076243 kN,
+        # M_B = -1321.562242 kN-m; p takes 147.64 % of the shear).
+        summary, _ = open_page(b, work / "monopile_pisa_si.html")
+        pisa = b.evaluate("(function(){var c=Chart.getChart('chart-pisa-shares-1');"
+                          "return [document.querySelector('#pisa p.note').textContent,"
+                          " c.data.datasets.map(function(d){return d.data}),"
+                          " !!document.querySelector('#profiles #fig-pisa-distributed-moment')];})()")
+        f.check("H_B = -2382.08 kN" in pisa[0] and "M_B = -1321.56 kN-m" in pisa[0],
+                "monopile_pisa_si: base reactions in the note %r" % pisa[0])
+        f.check(len(pisa[1]) == 2 and all(abs(sum(v) - 100) < 1e-3 for v in pisa[1])
+                and abs(pisa[1][0][0] - 147.64) < 0.01,
+                "monopile_pisa_si: shares %r" % pisa[1])
+        f.check(pisa[2], "monopile_pisa_si: the m(z) chart is not beside the profiles")
 
         # Hover shows the values; a chart saves as a PNG image.
         html = work / "all_keywords_uscs.html"

@@ -171,6 +171,88 @@ def check_plot(name, doc, plt):
                   length if key == "pile_length" else 1.0)
 
 
+def check_pisa(name, doc, plt, out):
+    """The PISA reactions against the plot records that close the plot file
+    (every node) and the report's PISA tables (the printed nodes, the base
+    reactions and the shares of the head shear and moment)."""
+    us = doc["units"]["system"] != "SI"
+    length = 12.0 if us else 1.0
+    cases = [lc for lc in doc["load_cases"] if "pisa" in lc]
+    recs = plot_records(plt)
+    heads = [r for r, tag in recs if tag.startswith("Line 20:")]
+    if len(heads) != len(cases):
+        fail(name, f"{len(heads)} PISA cases in the plot file, {len(cases)} in the JSON")
+    rows = [r for r, tag in recs if tag.startswith("Line 21(")]
+    shares = [r for r, tag in recs if tag.startswith("Line 22:") or tag.startswith("Line 23:")]
+    keys = ["lateral", "moment", "base_shear", "base_moment", "other", "head"]
+    at = 0
+    for k, lc in enumerate(cases):
+        pisa, where = lc["pisa"], f"{name} PISA case {lc['number']}"
+        if k < len(heads):
+            h = heads[k]
+            agree(where + " tip depth", h[1], pisa["tip_depth"], length)
+            for tok, key in zip(h[2:], ["base_shear", "k_hb", "base_moment", "k_mb"]):
+                agree(f"{where} plot {key}", tok, pisa[key])
+        n = pisa["nodes"]
+        for j in range(len(n["rotation"])):
+            if at >= len(rows):
+                fail(where, "plot file has fewer PISA node records")
+                break
+            r = rows[at]
+            at += 1
+            agree(f"{where} node {j + 1} depth", r[0], lc["nodes"]["depth"][j], length)
+            for tok, key in zip(r[1:], ["rotation", "distributed_moment", "k_m"]):
+                agree(f"{where} node {j + 1} {key}", tok, n[key][j])
+        for r, part in zip(shares[2 * k: 2 * k + 2], ["head_shear_shares", "head_moment_shares"]):
+            for tok, key in zip(r, keys):
+                agree(f"{where} plot {part} {key}", tok, pisa[part][key])
+    # The report: one PISA section per case, in case order.
+    lines = open(out).read().split("\n")
+    starts = [i for i, l in enumerate(lines) if l.startswith("Soil Reactions of the PISA Design Model")]
+    if len(starts) != len(cases):
+        fail(name, f"{len(starts)} PISA tables in the report, {len(cases)} PISA cases in the JSON")
+    for i, lc in zip(starts, cases):
+        pisa, where = lc["pisa"], f"{name} report PISA case {lc['number']}"
+        depth = lc["nodes"]["depth"]
+        k = i + 1
+        while not lines[k].startswith("----------"):
+            k += 1
+        k += 1
+        while lines[k].strip():
+            t = lines[k].split()
+            j = min(range(len(depth)), key=lambda q: abs(depth[q] - float(t[0])))
+            agree(f"{where} depth", t[0], depth[j])
+            for tok, key in zip(t[1:4], ["rotation", "distributed_moment", "k_m"]):
+                agree(f"{where} depth {t[0]} {key}", tok, pisa["nodes"][key][j])
+            agree(f"{where} depth {t[0]} p", t[4], lc["nodes"]["soil_reaction"][j])
+            k += 1
+        labels = {"Base shear H_B ": "base_shear", "Base shear spring k_HB": "k_hb", "Base moment M_B ": "base_moment",
+                  "Base moment spring k_MB": "k_mb"}
+        share_rows = {"Distributed lateral load p": "lateral", "Distributed moment m": "moment",
+                      "Base shear H_B": "base_shear", "Base moment M_B": "base_moment",
+                      "Shear and moment at pile head": "head"}
+        seen = 0
+        while k < len(lines) and not lines[k].startswith("The shear of the nodal results"):
+            l = lines[k]
+            for label, key in labels.items():
+                if l.startswith(label) and "=" in l:
+                    agree(f"{where} {key}", l.split("=")[-1].split()[0], pisa[key])
+                    seen += 1
+            for label, key in share_rows.items():
+                if l.startswith(label) and "=" not in l:
+                    t = l[len(label):].split()
+                    if t[0] != "--":
+                        agree(f"{where} shear share {key}", t[0], pisa["head_shear_shares"][key])
+                        t = t[2:]
+                    else:
+                        t = t[1:]
+                    agree(f"{where} moment share {key}", t[0], pisa["head_moment_shares"][key])
+                    seen += 1
+            k += 1
+        if seen != 9:
+            fail(where, f"{seen} of the 9 base and share lines found in the report")
+
+
 def check_head_responses(name, doc, lines):
     """The summary table of pile-head responses of a conventional run."""
     cases = {lc["number"]: lc for lc in doc["load_cases"]}
@@ -351,6 +433,7 @@ def main():
             check_units(name, doc)
             check_plot(name, doc, stem + ".plt")
             check_report(name, doc, stem + ".out")
+            check_pisa(name, doc, stem + ".plt", stem + ".out")
             print(f"{name}: {len(doc['load_cases'])} load cases, {len(doc['sections'])} sections, "
                   f"{len(doc['py_curves'])} p-y curves; {compared[0]} printed numbers agree so far")
 

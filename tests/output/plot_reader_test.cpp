@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,17 @@ std::vector<std::string> numbers_written_back(const PlotFile& f) {
                   e15(f.buckling_slope) + e15(f.buckling_intercept));
     for (const auto& b : f.buckling_points)
       out.push_back(e15(b.thrust) + e15(b.y_top) + e15(b.max_moment) + e15(b.max_shear));
+  }
+  if (f.pisa) {
+    out.push_back(i5(static_cast<long long>(f.pisa_cases.size())) + i5(f.node_count) + i5(f.pisa_lateral) +
+                  i5(f.pisa_moment) + i5(f.pisa_base_shear) + i5(f.pisa_base_moment));
+    for (const auto& c : f.pisa_cases) {
+      out.push_back(i5(c.number) + e15(c.tip_depth) + e15(c.h_b) + e15(c.k_hb) + e15(c.m_b) + e15(c.k_mb));
+      for (const auto& n : c.nodes) out.push_back(e15(n.depth) + e15(n.rotation) + e15(n.m) + e15(n.km));
+      for (const auto* s : {&c.shear, &c.moment})
+        out.push_back(e15(s->lateral) + e15(s->moment) + e15(s->base_shear) + e15(s->base_moment) + e15(s->other) +
+                      e15(s->head));
+    }
   }
   return out;
 }
@@ -151,6 +163,40 @@ TEST(PlotReader, GroupsRecordsIntoSeries) {
   EXPECT_EQ(f.pushover_points.size(), static_cast<std::size_t>(f.pushover_free + f.pushover_fixed));
   EXPECT_TRUE(f.buckling);
   EXPECT_FALSE(f.buckling_points.empty());
+}
+
+// The PISA records close the file of the monopile: its base reactions are the
+// tip node's shear and moment of "Line 10" (the tip carries H_B and -M_B, no
+// tip shear curve here), and each list of shares sums to its head value.
+TEST(PlotReader, ReadsThePisaRecordsThatCloseTheFile) {
+  testing::ScratchDir dir;
+  std::string cmd = std::string("'") + VARKO_CLI + "' '" + VARKO_SOURCE_DIR +
+                    "/examples/monopile_pisa_si.lp8' --out-dir '" + dir.path().string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string text = testing::read_file(dir.path() / "monopile_pisa_si.plt");
+  PlotFile f;
+  auto r = plotfile::read_plot_text(text, f);
+  ASSERT_TRUE(r.ok) << r.message;
+  ASSERT_TRUE(f.pisa);
+  EXPECT_TRUE(f.pisa_lateral && f.pisa_moment && f.pisa_base_shear && f.pisa_base_moment);
+  ASSERT_EQ(f.pisa_cases.size(), f.cases.size());
+  const plotfile::PisaCase& c = f.pisa_cases[0];
+  const plotfile::NodeResult& tip = f.cases[0].nodes.back();
+  ASSERT_EQ(c.nodes.size(), f.cases[0].nodes.size());
+  EXPECT_EQ(c.nodes.back().depth, tip.depth);
+  EXPECT_EQ(c.tip_depth, tip.depth);
+  EXPECT_NEAR(c.h_b, tip.shear, 1e-6 * std::fabs(tip.shear));
+  EXPECT_NEAR(c.m_b, -tip.moment, 1e-6 * std::fabs(tip.moment));
+  EXPECT_EQ(c.shear.head, f.summaries[0].head_shear);
+  for (const plotfile::PisaShares* s : {&c.shear, &c.moment})
+    EXPECT_NEAR(s->lateral + s->moment + s->base_shear + s->base_moment + s->other, s->head, 1e-5 * std::fabs(s->head));
+  // Without its last record the block is refused where the record was expected.
+  const std::vector<std::string> lines = testing::read_lines(dir.path() / "monopile_pisa_si.plt");
+  std::string cut;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) cut += lines[i] + "\n";
+  r = plotfile::read_plot_text(cut, f);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("the shares of the head moment of PISA load case 1"), std::string::npos) << r.message;
 }
 
 // An EI-only run of one section with two thrusts, written by hand.
