@@ -95,6 +95,25 @@ SecantEnergy secant_energy(const SolverState& s) {
       add(-s.axial * dy * dy / h);
     }
   }
+  if (s.banded) {
+    // The springs the banded system carries store energy too: the PISA
+    // distributed moment on the rotation of every node, the base shear and
+    // base moment at the tip, and the shear strain gamma = y' - theta of a
+    // pile with shear deformation, taken at the middle of each increment as
+    // its two-node elements take it.
+    for (int j = 1; j <= N; ++j) {
+      const double w = (j == 1 || j == N) ? 0.5 * h : h;
+      add(w * s.pisa.km(j) * s.rotation(j) * s.rotation(j));
+    }
+    add(s.pisa.k_hb * s.y(N) * s.y(N));
+    add(s.pisa.k_mb * s.rotation(N) * s.rotation(N));
+    if (s.shear_deformation) {
+      for (int j = 1; j < N; ++j) {
+        const double gamma = (s.y(j + 1) - s.y(j)) / h - (s.rotation(j) + s.rotation(j + 1)) / 2.0;
+        add(h * (s.shear_stiffness(j) + s.shear_stiffness(j + 1)) / 2.0 * gamma * gamma);
+      }
+    }
+  }
   add(s.v_tip * s.y(s.n_nodes));
   if (type == HeadLoadType::kShearRotationalStiffness) add(s.load2 * s.slope(1) * s.slope(1));
   return e;

@@ -44,7 +44,8 @@ constexpr bool trial_failed(TrialOutcome o) {
 /// The quadratic form of the secant system on a converged solution,
 /// U = positive - negative (force times length: in-lb or kN-m).
 struct SecantEnergy {
-  double positive = 0.0;  ///< bending, soil springs, tip shear and head rotational restraint
+  double positive =
+      0.0;  ///< bending, soil springs, moment and base springs, shear strain, tip shear and head restraint
   double negative = 0.0;  ///< the axial thrust's term Q sum h S^2 (positive in compression)
   bool applies = false;   ///< the head condition lets the criterion decide (given shear, no given nonzero slope)
   double value() const { return positive - negative; }

@@ -85,6 +85,42 @@ TEST(TrialStability, SecantEnergyOfARigidPileUnderThrust) {
   }
 }
 
+TEST(TrialStability, SecantEnergyWithShearDeformationIsTheWorkOfTheLoads) {
+  // The pile with shear deformation is solved by the banded system, whose
+  // quadratic form adds the shear strain energy kGA (y' - theta)^2: the
+  // energy must still equal the work of the loads on the solution, H y1 - M
+  // theta1, or a stable trial could be judged by a form that lacks a
+  // positive term. The section's outline, which gives its shear area, is
+  // made 2 in wide (kGA about 3e7 lb against EI / L^2 = 1e8 lb) so that the
+  // shear strain carries some 15 % of U; the soil still sees the 24 in width.
+  struct Case {
+    double ratio, moment;
+    bool unstable;
+  };
+  const Case cases[] = {{0.5, 0.0, false}, {1.5, 0.0, true}, {0.5, 0.5, false}, {1.5, 0.5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "P/Pcr " << c.ratio << ", M/HL " << c.moment);
+    PileFixture f(kLength, kWidth, kE, kI, 100);
+    f.rs->problem.options.shear_deformation = true;
+    f.rs->problem.sections(1).elastic.width_top = f.rs->problem.sections(1).elastic.width_bottom = 2.0;
+    f.add_subgrade(0.0, kLength + 100.0, kEsg);
+    const double P = c.ratio * rigid_pcr(kLength), M = c.moment * kShear * kLength;
+    const int n = f.add_case(HeadLoadType::kShearMoment, kShear, M, P);
+    reset_soil_state(f.rs->problem, f.rs->soil);
+    build_layer_table(f.rs->problem, f.rs->soil);
+    discretise_pile(*f.rs, kLength, n);
+    set_load_case_values(*f.rs, n);
+    const detail::TrialOutcome outcome = detail::iterate_trial(*f.rs);
+    ASSERT_FALSE(failed(*f.rs));
+    const SolverState& s = f.rs->solver;
+    ASSERT_TRUE(s.shear_deformation && s.banded);
+    const detail::SecantEnergy e = detail::secant_energy(s);
+    const double work = kShear * s.y(1) - M * s.slope(1);
+    EXPECT_NEAR(e.value(), work, 1e-3 * std::fabs(work));
+    EXPECT_EQ(outcome == detail::TrialOutcome::kUnstable, c.unstable);
+  }
+}
+
 TEST(TrialStability, GivenHeadDeflectionIsNotJudged) {
   // A given head deflection is no homogeneous condition: the deflections are
   // no admissible variation, and a negative form proves nothing.
