@@ -10,6 +10,7 @@
 
 #include "engine/analysis.hpp"
 #include "engine/errors.hpp"
+#include "engine/soil_run.hpp"
 #include "soil/py_framework.hpp"
 #include "solver/analysis.hpp"
 

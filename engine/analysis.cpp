@@ -9,6 +9,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/recording.hpp"
+#include "engine/soil_run.hpp"
 #include "engine/studies.hpp"
 #include "engine/unit_system.hpp"
 #include "output/plot.hpp"
@@ -38,7 +39,7 @@ void discretise_pile(RunState& rs, double pile_length, int load_case) {
 void set_load_case_values(RunState& rs, int load_case) { set_load_case_values(rs.problem, load_case, rs.solver); }
 
 void node_results(RunState& rs) {
-  for (int j = 1; j <= rs.solver.n_nodes; ++j) node_result(rs, j);
+  for (int j = 1; j <= rs.solver.n_nodes; ++j) node_result(rs.problem, rs.solver, j);
 }
 
 void apply_lrfd_distributed_loads(RunState& rs, int combination) {
@@ -59,7 +60,7 @@ void solve_load_case(RunState& rs, int load_case) {
   set_load_case_values(rs, load_case);
   SolverState& s = rs.solver;
   for (int j = 1; j <= s.n_nodes + 1; ++j) s.y(j) = 0.0;
-  SoilSpringPass soil(rs);
+  SoilSpringPass soil(model_io(rs), rs.solver);
   iterate(pile_model(rs.problem, rs.section_tables, s), stored_head_condition(s),
           solve_options(rs.problem, FailurePolicy::kStopRun, load_case, rs.run.labels.length), soil, s, d);
 }
@@ -73,7 +74,7 @@ void print_py_curves_first_case(RunState& rs) {
 }
 
 void write_load_case_results(RunState& rs, int n) {
-  const LoadCaseChecks checks = compute_load_case_results(rs, n);
+  const LoadCaseChecks checks = compute_load_case_results(rs.problem, rs.section_tables, n, rs.solver, rs.run.diag);
   const ProblemData& p = rs.problem;
   const SolverState& s = rs.solver;
   const bool stiffness = s.stiffness_mode;

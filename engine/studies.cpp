@@ -10,6 +10,7 @@
 #include "engine/analysis.hpp"
 #include "engine/errors.hpp"
 #include "engine/recording.hpp"
+#include "engine/soil_run.hpp"
 #include "engine/unit_system.hpp"
 #include "output/fortran_format.hpp"
 #include "output/report.hpp"
@@ -37,7 +38,7 @@ void prepare_head_step(RunState& rs, const HeadCondition& head) {
 
 // The nonlinear iteration of a prepared head-loaded step over the run's soil passes.
 StepOutcome iterate_head_step(RunState& rs) {
-  SoilSpringPass soil(rs);
+  SoilSpringPass soil(model_io(rs), rs.solver);
   return detail::iterate_head_step(rs.problem, rs.section_tables, soil, rs.run.labels.length, rs.solver, rs.run.diag);
 }
 
@@ -46,7 +47,7 @@ StepOutcome iterate_head_step(RunState& rs) {
 namespace detail {
 
 TrialOutcome iterate_trial(RunState& rs) {
-  SoilSpringPass soil(rs);
+  SoilSpringPass soil(model_io(rs), rs.solver);
   const SolveSummary r = solve_trial(rs.problem, rs.section_tables, soil, rs.run.labels.length, rs.solver, rs.run.diag);
   if (r.termination == Termination::kConverged) node_results(rs);
   return trial_outcome(r, rs.problem.options, rs.solver);
@@ -205,7 +206,7 @@ void compute_stiffness_matrix(RunState& rs) {
         break;
     }
     s.stiffness_mode = true;
-    if (compute_load_case_results(rs, i).imbalance_too_large)
+    if (compute_load_case_results(rs.problem, rs.section_tables, i, rs.solver, rs.run.diag).imbalance_too_large)
       write_imbalance_warning(report_channel(rs), message_channel(rs), report_style(rs), s);
     s.stiffness_mode = false;
     if (failed(rs)) return;

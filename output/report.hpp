@@ -9,8 +9,6 @@
 
 namespace varko {
 
-struct RunState;
-
 /// Empty line, 80 hyphens, the title starting at column 41 - len/2, 80 hyphens, empty line.
 void page_heading(Channel& report, std::string_view title);
 /// A 10-character text centred in w (10 to 20) characters; the odd blank goes left.

@@ -6,9 +6,6 @@
 #include "output/diagnostics.hpp"
 #include "soil/soil_state.hpp"
 #include "solver/solver_state.hpp"
-// The run store is no input of these routines; solver/soil_springs.hpp still
-// reads it through this header until its soil passes take narrow inputs.
-#include "engine/run_state.hpp"
 
 namespace varko {
 

@@ -10,8 +10,6 @@
 #include <cmath>
 
 #include "core/units.hpp"
-#include "engine/errors.hpp"
-#include "engine/unit_system.hpp"
 #include "solver/discretise.hpp"
 #include "solver/fd_solver.hpp"
 
@@ -72,8 +70,7 @@ void verify_equilibrium_with_shear_deformation(SolverState& s) {
 
 // Equilibrium of the segments between nodes: force and moment imbalance of
 // each segment from the node results (a check of the finite-difference solution).
-void verify_equilibrium(RunState& rs) {
-  SolverState& s = rs.solver;
+void verify_equilibrium(SolverState& s) {
   const int N = s.n_nodes;
   const double h = s.h, Q = s.axial;
   auto w = [&](int k) { return s.q(k) - s.es(k) * s.y(k); };
@@ -118,18 +115,15 @@ void verify_equilibrium(RunState& rs) {
 // the load case (in-lb or kN-m): the capacity of an elastic-plastic section at
 // the node, or that of the bending tables, interpolated between their thrusts
 // as the stiffness is; 0 for a section without one (an elastic pile).
-double nominal_moment_at_node(const RunState& rs, int j) {
-  const SolverState& s = rs.solver;
-  const ProblemData& p = rs.problem;
+double nominal_moment_at_node(const ProblemData& p, const SectionTables& mei, const SolverState& s, int j) {
   const int sec = s.section(j);
   if (!p.sections.holds(sec) || sec > kMaxSections) return 0.0;
   const SectionType type = p.sections(sec).type;
   if (type == SectionType::kElastic) return 0.0;
-  const SectionTables& mei = rs.section_tables;
   if (type == SectionType::kElasticWithCapacity) return mei.moment_capacity(j);
   const int n = std::min(mei.n_thrusts, kMaxThrusts);
   if (n < 1) return 0.0;
-  const double t = uscs(rs) ? s.axial / kPoundsPerKip : s.axial;
+  const double t = is_uscs(p.options.units) ? s.axial / kPoundsPerKip : s.axial;
   const auto& tables = mei.table(sec);
   if (n == 1 || t <= mei.thrust(1)) return tables(1).nominal_moment;
   if (t >= mei.thrust(n)) return tables(n).nominal_moment;
@@ -144,15 +138,15 @@ double nominal_moment_at_node(const RunState& rs, int j) {
 // says so, section by section, at the node where the moment stands highest
 // above the capacity: the result there is past what the section can develop.
 // The sections are kept in the checks, and the warning counted.
-void check_moments_against_capacity(RunState& rs, LoadCaseChecks& checks) {
-  const SolverState& s = rs.solver;
-  const int n_sec = std::clamp(rs.problem.n_sections, 1, kMaxSections);
+void check_moments_against_capacity(const ProblemData& p, const SectionTables& mei, const SolverState& s,
+                                    LoadCaseChecks& checks, Diagnostics& d) {
+  const int n_sec = std::clamp(p.n_sections, 1, kMaxSections);
   for (int sec = 1; sec <= n_sec; ++sec) {
     int worst = 0;
     double worst_ratio = 1.0 + kCapacityTolerance, worst_mn = 0.0;
     for (int j = 1; j <= s.n_nodes; ++j) {
       if (s.section(j) != sec) continue;
-      const double mn = nominal_moment_at_node(rs, j);
+      const double mn = nominal_moment_at_node(p, mei, s, j);
       if (!(mn > 0.0)) continue;
       const double ratio = std::fabs(s.moment(j)) / mn;
       if (ratio > worst_ratio) {
@@ -162,15 +156,14 @@ void check_moments_against_capacity(RunState& rs, LoadCaseChecks& checks) {
       }
     }
     if (worst == 0) continue;
-    record_warning(rs, Warning::kMomentOverCapacity);
+    d.warn(Warning::kMomentOverCapacity);
     checks.over(++checks.n_over) = MomentOverCapacity{sec, worst, worst_mn};
   }
 }
 
 }  // namespace
 
-void node_result(RunState& rs, int j) {
-  SolverState& s = rs.solver;
+void node_result(const ProblemData& problem, SolverState& s, int j) {
   const int N = s.n_nodes;
   if (j < 1 || j > N || N < 4) return;
   const double h = s.h, h2 = h * h, Q = s.axial;
@@ -240,15 +233,15 @@ void node_result(RunState& rs, int j) {
     s.moment(j) = 0.0;
     s.shear(j) = s.v_tip;
   }
-  const SectionProperties sp = section_properties_at(rs.problem, s.depth(j));
+  const SectionProperties sp = section_properties_at(problem, s.depth(j));
   const int sec = s.section(j);
-  const bool pole = is_elastic_section(rs.problem, sec) && rs.problem.sections(sec).elastic.shape == 6;
+  const bool pole = is_elastic_section(problem, sec) && problem.sections(sec).elastic.shape == 6;
   const double width = pole ? sp.width2 : sp.width;
   s.stress(j) = (sp.area == 0.0 || sp.inertia == 0.0)
                     ? 0.0
                     : std::fabs(Q) / sp.area + std::fabs(s.moment(j)) * (width / 2.0) / sp.inertia;
   s.max_stress = std::max(s.max_stress, s.stress(j));
-  const Options& o = rs.problem.options;
+  const Options& o = problem.options;
   // The force of the soil springs, which act on the deflection relative to the
   // soil; the distributed load is a separate load on the pile.
   double p = -s.es(j) * s.y(j);
@@ -257,20 +250,20 @@ void node_result(RunState& rs, int j) {
   s.reaction(j) = p;
 }
 
-LoadCaseChecks compute_load_case_results(RunState& rs, int n) {
-  SolverState& s = rs.solver;
+LoadCaseChecks compute_load_case_results(const ProblemData& p, const SectionTables& tables, int n, SolverState& s,
+                                         Diagnostics& d) {
   const int N = s.n_nodes;
   const bool stiffness = s.stiffness_mode;
 
   s.max_stress = 0.0;
   s.max_moment_imbalance = s.max_force_imbalance = 0.0;
   s.moment_imbalance_node = s.force_imbalance_node = 0;
-  if (!is_elastic_section(rs.problem, s.section(2))) s.ei(2) = s.ei(1);
-  for (int j = 1; j <= N; ++j) node_result(rs, j);
-  verify_equilibrium(rs);
+  if (!is_elastic_section(p, s.section(2))) s.ei(2) = s.ei(1);
+  for (int j = 1; j <= N; ++j) node_result(p, s, j);
+  verify_equilibrium(s);
 
   LoadCaseChecks checks;
-  const double limit = imbalance_limit(uscs(rs));
+  const double limit = imbalance_limit(is_uscs(p.options.units));
   const double G = std::fabs(s.max_moment_imbalance);
   checks.within_limits = G <= limit;
   checks.imbalance_too_large = G > limit;
@@ -325,7 +318,7 @@ LoadCaseChecks compute_load_case_results(RunState& rs, int n) {
     s.case_ei(c_index)(j) = s.ei(j);
   }
   s.n_cases_done = std::max(s.n_cases_done, c_index);
-  if (!stiffness) check_moments_against_capacity(rs, checks);
+  if (!stiffness) check_moments_against_capacity(p, tables, s, checks, d);
   return checks;
 }
 

@@ -15,13 +15,7 @@ SpringQuery spring_query(const SolverState& s, const PileWidth& width) {
   return {s.n_nodes, s.h, s.length, s.depth, s.vdepth, s.ei, s.y, s.soil_move, s.q_dist, width};
 }
 
-SpringQuery spring_query(const RunState& rs, const PileWidth& width) { return spring_query(rs.solver, width); }
-
 SpringOutput spring_output(SolverState& s) { return {s.es, s.q}; }
-
-PyModelIo model_io(RunState& rs) {
-  return {rs.problem, rs.soil, rs.run.diag, rs.run.plot, rs.run.labels, rs.py_curve_sink};
-}
 
 bool needs_banded_solve(const ProblemData& p) {
   const Options& o = p.options;
@@ -32,20 +26,16 @@ bool needs_banded_solve(const ProblemData& p) {
   return false;
 }
 
-SoilSpringPass::SoilSpringPass(RunState& rs)
-    : io_(model_io(rs)),
-      width_(rs.problem),
-      query_(spring_query(rs.solver, width_)),
-      out_(spring_output(rs.solver)),
-      solver_(rs.solver) {
+SoilSpringPass::SoilSpringPass(const PyModelIo& io, SolverState& s)
+    : io_(io), width_(io.problem), query_(spring_query(s, width_)), out_(spring_output(s)), solver_(s) {
   // PISA layers with their distributed moment or base springs switched on:
   // the soil pass reads the rotations of the nodes and writes those springs,
   // and the iteration solves the banded system that carries them. The shear
   // deformation of the pile is carried by the banded system only; its shear
   // stiffness is set here, once for the mesh of the pass.
-  solver_.banded = needs_banded_solve(rs.problem);
-  solver_.shear_deformation = rs.problem.options.shear_deformation;
-  if (solver_.shear_deformation) fill_shear_stiffness(rs.problem, solver_);
+  solver_.banded = needs_banded_solve(io.problem);
+  solver_.shear_deformation = io.problem.options.shear_deformation;
+  if (solver_.shear_deformation) fill_shear_stiffness(io.problem, solver_);
   if (solver_.banded) {
     query_.rotation = &solver_.rotation;
     out_.pisa = &solver_.pisa;
@@ -66,16 +56,6 @@ void SoilSpringPass::start() {
 
 void SoilSpringPass::update(bool first_iteration, bool iteration_pass) {
   soil_update_pass(io_, query_, out_, first_iteration, iteration_pass);
-}
-
-void update_soil_springs(RunState& rs, bool first_iteration, bool iteration_pass) {
-  SoilSpringPass(rs).update(first_iteration, iteration_pass);
-}
-
-void print_soil_curves(RunState& rs) {
-  const SectionWidth width(rs.problem);
-  PyModelIo io = model_io(rs);
-  print_py_curves(io, spring_query(rs.solver, width));
 }
 
 }  // namespace varko

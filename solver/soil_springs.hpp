@@ -21,18 +21,18 @@ class SectionWidth final : public PileWidth {
 
 /// The nodes of the current discretisation, as the soil reads them.
 SpringQuery spring_query(const SolverState& s, const PileWidth& width);
-/// The nodes of the run's current discretisation.
-SpringQuery spring_query(const RunState& rs, const PileWidth& width);
 /// The solver's moduli and load terms, for the soil pass to write.
 SpringOutput spring_output(SolverState& s);
-/// The problem, soil workspace, diagnostics and printed-curve outputs of the run, for the soil passes.
-PyModelIo model_io(RunState& rs);
 
-/// The soil passes of the run over the solver's current discretisation, as
-/// the iteration calls them.
+/// The soil passes over the solver's current discretisation, as the
+/// iteration calls them: the problem, soil workspace, diagnostics and
+/// printed-curve outputs in `io`, the nodes and spring tables in `s`.
 class SoilSpringPass final : public SoilPass {
  public:
-  explicit SoilSpringPass(RunState& rs);
+  SoilSpringPass(const PyModelIo& io, SolverState& s);
+  // The node query refers to the pass's own pile width: the pass stays where it is made.
+  SoilSpringPass(const SoilSpringPass&) = delete;
+  SoilSpringPass& operator=(const SoilSpringPass&) = delete;
   void start() override;
   void update(bool first_iteration, bool iteration_pass) override;
 
@@ -48,10 +48,5 @@ class SoilSpringPass final : public SoilPass {
 /// (Timoshenko beam), or in PISA layers whose distributed moment or base
 /// springs are switched on.
 bool needs_banded_solve(const ProblemData& p);
-
-/// Soil update pass over the nodes of the current discretisation.
-void update_soil_springs(RunState& rs, bool first_iteration, bool iteration_pass);
-/// p-y curves printed at the requested depths, with the deflections of the current load case.
-void print_soil_curves(RunState& rs);
 
 }  // namespace varko

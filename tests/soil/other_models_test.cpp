@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/soil_run.hpp"
 #include "soil/other_routines.hpp"
 #include "soil/sand_models.hpp"
 #include "tests/solver/solver_fixture.hpp"

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "engine/soil_run.hpp"
 #include "solver/soil_springs.hpp"
 #include "tests/solver/solver_fixture.hpp"
 

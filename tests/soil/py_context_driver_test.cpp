@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/soil_run.hpp"
 #include "tests/solver/solver_fixture.hpp"
 
 namespace varko::testing {

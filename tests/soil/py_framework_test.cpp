@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/soil_run.hpp"
 #include "tests/solver/solver_fixture.hpp"
 
 namespace varko::testing {

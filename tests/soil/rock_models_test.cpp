@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "core/rock_types.hpp"
+#include "engine/soil_run.hpp"
 #include "soil/rock_routines.hpp"
 #include "tests/solver/solver_fixture.hpp"
 

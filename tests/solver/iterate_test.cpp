@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/soil_run.hpp"
 #include "tests/solver/solver_fixture.hpp"
 
 namespace varko::testing {
@@ -49,7 +50,7 @@ TEST(Iterate, FailurePolicyDecidesHowAnExcessDeflectionEnds) {
     build_layer_table(p, f.rs->soil);
     discretise_pile(*f.rs, p.pile_length, 1);
     set_load_case_values(*f.rs, 1);
-    SoilSpringPass soil(*f.rs);
+    SoilSpringPass soil(model_io(*f.rs), f.rs->solver);
     const SolveSummary r =
         iterate(pile_model(p, f.rs->section_tables, f.rs->solver), head_condition(p, 1),
                 solve_options(p, c.policy, 1, f.rs->run.labels.length), soil, f.rs->solver, f.rs->run.diag);
@@ -79,7 +80,7 @@ TEST(Iterate, SingularSystemEndsATrialQuietly) {
     build_layer_table(p, f.rs->soil);
     discretise_pile(*f.rs, p.pile_length, 1);
     set_load_case_values(*f.rs, 1);
-    SoilSpringPass soil(*f.rs);
+    SoilSpringPass soil(model_io(*f.rs), f.rs->solver);
     const SolveSummary r =
         iterate(pile_model(p, f.rs->section_tables, f.rs->solver), head_condition(p, 1),
                 solve_options(p, policy, 1, f.rs->run.labels.length), soil, f.rs->solver, f.rs->run.diag);
