@@ -39,7 +39,10 @@ Thrusts compute_concrete_or_steel_section(RunState& rs, int section, const Thrus
   if (d.failed()) return thrusts;
   const AxialCapacities cap = nominal_axial_capacities(s);
   store_axial_capacities(section, cap, o.units, tables);
-  write_section_properties(rep, st, ps, section, cap, s);
+  // The prestress block is written once for a section.
+  const bool prestress_block = s.prestress_reported_section != section;
+  write_section_properties(rep, st, ps, cap, prestress_block, s);
+  if (s.has_strands && prestress_block) s.prestress_reported_section = section;
   if (d.failed()) return thrusts;
   const ThrustSource source = thrust_source(o);
   const ThrustCheck check = check_thrust_list(thrusts, cap, source);

@@ -370,10 +370,7 @@ void write_bar_positions(Channel& rep, const SectionStyle& st, const PileSection
   }
 }
 
-void write_prestress_block(Channel& rep, const SectionStyle& st, const PileSection& ps, int section,
-                           SectionWorkspace& s) {
-  if (s.prestress_reported_section == section) return;
-  s.prestress_reported_section = section;
+void write_prestress_block(Channel& rep, const SectionStyle& st, const PileSection& ps, const SectionWorkspace& s) {
   const bool si = !is_uscs(st.units);
   const std::string force = force_unit(st), stress = stress_unit(st), area = area_unit(st);
   const double ac = s.total_concrete_area, as = s.total_steel_area;
@@ -536,15 +533,15 @@ void write_head_record(Channel& plot, int n, double thrust, double mn, const Lin
 
 }  // namespace
 
-void write_section_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, int section,
-                              const AxialCapacities& cap, SectionWorkspace& s) {
+void write_section_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, const AxialCapacities& cap,
+                              bool prestress_block, const SectionWorkspace& s) {
   write_dimensions(rep, st, ps, s);
   if (is_prestressed(ps.type)) write_strand_details(rep, st, ps, s);
   if (is_reinforced_concrete(ps.type) || ps.type == kSteelPipe) {
     write_capacity_block(rep, st, s, ps.type, cap);
     if (is_reinforced_concrete(ps.type) && s.n_bars > 0) write_bar_positions(rep, st, ps, s);
   }
-  if (s.has_strands) write_prestress_block(rep, st, ps, section, s);
+  if (s.has_strands && prestress_block) write_prestress_block(rep, st, ps, s);
   if (!is_pipe(s)) write_concrete_properties(rep, st, ps, s);
   write_blank_lines(rep, 1);
 }

@@ -29,9 +29,10 @@ struct SectionStyle {
 /// Blocks written before the curves of section number `section` (record ps, of
 /// type 0 to 10) that is set up in s: dimensions and properties, strand
 /// details, axial capacities, bars used, prestress losses and concrete
-/// properties. Notes in s that the prestress block of the section is written.
-void write_section_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, int section,
-                              const AxialCapacities& cap, SectionWorkspace& s);
+/// properties. The prestress block is written when the section has strands
+/// and `prestress_block` is true (the caller writes it once per section).
+void write_section_properties(Channel& rep, const SectionStyle& st, const PileSection& ps, const AxialCapacities& cap,
+                              bool prestress_block, const SectionWorkspace& s);
 
 /// The thrust list of the section as a two-column table.
 void write_thrust_list(Channel& rep, const SectionStyle& st, const Thrusts& thrusts);
