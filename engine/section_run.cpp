@@ -102,15 +102,18 @@ Thrusts compute_section_tables(RunState& rs, int section, const Thrusts& thrusts
   Thrusts next = thrusts;
   const SectionType type = p.sections(section).type;
   if (type == SectionType::kElastic) {
-    build_elastic_tables(section, p.properties(2 * section - 1), thrusts, p.options.units, rep, rs.run.plot, tables);
+    build_elastic_tables(section, p.properties(2 * section - 1), thrusts, p.options.units, tables);
+    write_elastic_tables(rep, rs.run.plot, section, p.options.units, tables);
   } else if (type == SectionType::kElasticWithCapacity) {
     const SolverState& sol = rs.solver;
     const std::span<const double> node_depth(sol.depth.data(),
                                              static_cast<std::size_t>(std::clamp(sol.n_nodes, 0, kMaxNodes)));
-    build_elastic_plastic_tables(p, section, thrusts, node_depth, rep, tables, d);
+    build_elastic_plastic_tables(p, section, thrusts, node_depth, tables, d);
+    write_elastic_plastic_note(rep);
     write_elastic_plastic_records(rs.run.plot, section, tables, p.options.units);
   } else if (type == SectionType::kUserNonlinearEI) {
-    next = build_input_tables(p, section, rep, tables);
+    next = build_input_tables(p, section, tables);
+    write_input_tables_note(rep, section);
     write_input_table_records(rs.run.plot, section, tables, p.options.units);
     convert_input_tables(section, p.options.units, tables);
   } else if (is_computed_section(type)) {

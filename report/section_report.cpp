@@ -717,6 +717,63 @@ void write_table_records(Channel& plot, int section, const SectionWorkspace& s, 
   }
 }
 
+void write_input_tables_note(Channel& rep, int section) {
+  write_line(
+      rep,
+      rep.line().a("Moment-Curvature properties for Section ").i0(section).a(" were determined from input nonlinear "));
+  write_line(rep, "M-EI properties. Bending stiffness values for computations will be determined by ");
+  write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
+}
+
+void write_elastic_plastic_note(Channel& rep) {
+  write_line(rep, "Moment-curvature properties were derived from elastic-plastic section properties");
+}
+
+void write_elastic_tables(Channel& rep, Channel& plot, int section, UnitSystem units, const SectionTables& tables) {
+  const bool us = is_uscs(units);
+  const int n_thr = std::min(std::max(tables.n_thrusts, 0), kMaxThrusts);
+  if (section == 1) {
+    write_plot_record(plot, plot_record().i(n_thr, 5), "Line 3e : Number of axial thrusts for elastic section");
+  }
+  for (int k = 1; k <= n_thr; ++k) {
+    const MeiTable& t = tables.table(section)(k);
+    Line head = plot_record();
+    head.i(kMaxMeiPoints, 5).x(10).e(t.thrust, 15, 7).e(0.0, 15, 7);
+    write_plot_record(plot, head,
+                      us ? "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
+                           "for linear EI pile at top of section"
+                         : "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for "
+                           "linear EI pile at top of section");
+    for (int j = 1; j <= kMaxMeiPoints; ++j) {
+      Line rec = plot_record();
+      rec.e(t.moment(j), 15, 7).e(t.stiffness(j), 15, 7).e(t.curvature(j), 15, 7);
+      Line tag;
+      tag.a(us ? "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#="
+               : "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=")
+          .i0(section)
+          .a(", AxLd#=")
+          .i0(k)
+          .a(", CurvPnt#=")
+          .i0(j);
+      write_plot_record(plot, rec, tag.str());
+    }
+  }
+  write_line(rep, "Moment-curvature properties were derived from elastic section properties");
+}
+
+void write_point_limit_warning(Channel& rep, int k) {
+  write_line(rep, rep.line()
+                      .a("Warning: ")
+                      .i0(kMaxMeiPoints)
+                      .a(" values were calculated for moment-curvature for axial thrust ")
+                      .i0(k)
+                      .a("."));
+  write_line(rep, "This usually indicates that the pile is too weak or is under-reinforced,");
+  write_line(rep, "where all reinforcing steel has yielded.");
+  write_line(rep, "The input data should be examined and the amount of steel reinforcement ");
+  write_line(rep, "should be increased if necessary.");
+}
+
 void write_elastic_plastic_records(Channel& plot, int section, const SectionTables& tables, UnitSystem units) {
   const bool us = is_uscs(units);
   if (section == 1)

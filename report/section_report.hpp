@@ -70,6 +70,15 @@ void write_table_records(Channel& plot, int section, const SectionWorkspace& s, 
 /// Plot records of the elastic-plastic tables of section `section`, with the
 /// thrust count before those of section 1.
 void write_elastic_plastic_records(Channel& plot, int section, const SectionTables& tables, UnitSystem units);
+/// The report lines of a section whose tables are the input M-EI curves.
+void write_input_tables_note(Channel& rep, int section);
+/// The report line of an elastic-plastic section's tables.
+void write_elastic_plastic_note(Channel& rep);
+/// Plot records of the elastic tables of section `section` (the thrust count
+/// before those of section 1) and the report line saying where they came from.
+void write_elastic_tables(Channel& rep, Channel& plot, int section, UnitSystem units, const SectionTables& tables);
+/// The 150-point warning of thrust k: the curve was cut at the table's length.
+void write_point_limit_warning(Channel& rep, int k);
 
 /// Plot records of the input tables of section `section`, in the input's units
 /// (before convert_input_tables), with the thrust count before those of section 1.

@@ -195,8 +195,7 @@ void store_moment_curvature_tables(int section, const SectionWorkspace& s, UnitS
 }
 
 void build_elastic_plastic_tables(const ProblemData& p, int section, const Thrusts& thrusts,
-                                  std::span<const double> node_depth, Channel& rep, SectionTables& tables,
-                                  Diagnostics& d) {
+                                  std::span<const double> node_depth, SectionTables& tables, Diagnostics& d) {
   const PileSection& ps = p.sections(section);
   const ElasticInput& e = ps.elastic;
   const bool us = is_uscs(p.options.units);
@@ -252,11 +251,10 @@ void build_elastic_plastic_tables(const ProblemData& p, int section, const Thrus
       t.moment(j) = clean_moment(to_table(us, m));
     }
   }
-  write_line(rep, "Moment-curvature properties were derived from elastic-plastic section properties");
   write_line(msg, msg.line().a("Completed computing elastic-plastic stiffness of Section ").i0(section));
 }
 
-Thrusts build_input_tables(const ProblemData& p, int section, Channel& rep, SectionTables& tables) {
+Thrusts build_input_tables(const ProblemData& p, int section, SectionTables& tables) {
   const PileSection& ps = p.sections(section);
   const bool us = is_uscs(p.options.units);
   const double force = us ? kPoundsPerKip : 1.0;
@@ -293,11 +291,6 @@ Thrusts build_input_tables(const ProblemData& p, int section, Channel& rep, Sect
     }
     t.nominal_moment = mn;
   }
-  write_line(
-      rep,
-      rep.line().a("Moment-Curvature properties for Section ").i0(section).a(" were determined from input nonlinear "));
-  write_line(rep, "M-EI properties. Bending stiffness values for computations will be determined by ");
-  write_line(rep, "interpolation along and in between curves using curvature and axial thrust values. ");
   return thrusts;
 }
 

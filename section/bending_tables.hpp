@@ -72,14 +72,13 @@ void store_moment_curvature_tables(int section, const SectionWorkspace& s, UnitS
 /// the thrusts, and the moment capacity at every node of the section (node
 /// depths node_depth, node 1 at the head), in table units.
 void build_elastic_plastic_tables(const ProblemData& p, int section, const Thrusts& thrusts,
-                                  std::span<const double> node_depth, Channel& rep, SectionTables& tables,
-                                  Diagnostics& d);
+                                  std::span<const double> node_depth, SectionTables& tables, Diagnostics& d);
 
 /// Tables of section `section` of the problem, whose moment versus stiffness
 /// curves are input (type 13), in the input's units (lb and in in USCS).
 /// Returns the curves' thrusts (kips or kN): the thrust list of the rest of
 /// the run.
-Thrusts build_input_tables(const ProblemData& p, int section, Channel& rep, SectionTables& tables);
+Thrusts build_input_tables(const ProblemData& p, int section, SectionTables& tables);
 
 /// The input tables of section `section` in table units (kip-in and kip-in^2
 /// in USCS), once their plot records are written.

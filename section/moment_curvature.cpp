@@ -504,17 +504,4 @@ void compute_section_moment_curvature(const PileSection& ps, int section, UnitSy
   }
 }
 
-void write_point_limit_warning(Channel& rep, int k) {
-  write_line(rep, rep.line()
-                      .a("Warning: ")
-                      .i0(kMaxMeiPoints)
-                      .a(" values were calculated for moment-curvature for axial thrust ")
-                      .i0(k)
-                      .a("."));
-  write_line(rep, "This usually indicates that the pile is too weak or is under-reinforced,");
-  write_line(rep, "where all reinforcing steel has yielded.");
-  write_line(rep, "The input data should be examined and the amount of steel reinforcement ");
-  write_line(rep, "should be increased if necessary.");
-}
-
 }  // namespace varko

@@ -51,7 +51,4 @@ void compute_thrust_moment_curvature(const PileSection& ps, UnitSystem units, in
 void compute_section_moment_curvature(const PileSection& ps, int section, UnitSystem units,
                                       std::span<const double> thrusts, SectionWorkspace& s, Diagnostics& d);
 
-/// Writes the report lines of the 150-point warning of thrust k.
-void write_point_limit_warning(Channel& rep, int k);
-
 }  // namespace varko

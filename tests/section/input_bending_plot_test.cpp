@@ -36,7 +36,7 @@ TEST(InputBendingTablePlot, HeadRecordInKipsAndInchKips) {
   c.points(1) = MeiInputPoint{0.0, 4.0e9, 0.0};
   c.points(2) = MeiInputPoint{1.0e6, 4.0e9, 2.5e-4};
   c.points(3) = MeiInputPoint{2.5e6, 1.0e9, 2.5e-3};
-  const Thrusts thrusts = build_input_tables(*p, 1, rep, *tables);
+  const Thrusts thrusts = build_input_tables(*p, 1, *tables);
   write_input_table_records(plot_file, 1, *tables, p->options.units);
   EXPECT_EQ(thrusts.n, 1);
   close_channel(rep);

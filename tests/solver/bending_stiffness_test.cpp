@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "report/section_report.hpp"
 #include "section/elastic_tables.hpp"
 #include "tests/solver/solver_fixture.hpp"
 
@@ -99,8 +100,8 @@ TEST(BendingStiffness, ElasticTablesAndTheirRecords) {
   Thrusts thrusts;
   thrusts.n = 2;
   thrusts.value(2) = 50.0;
-  build_elastic_tables(1, f.rs->problem.properties(1), thrusts, f.rs->problem.options.units, report_channel(*f.rs),
-                       f.rs->run.plot, f.rs->section_tables);
+  build_elastic_tables(1, f.rs->problem.properties(1), thrusts, f.rs->problem.options.units, f.rs->section_tables);
+  write_elastic_tables(report_channel(*f.rs), f.rs->run.plot, 1, f.rs->problem.options.units, f.rs->section_tables);
   const MeiTable& t = f.rs->section_tables.table(1)(2);
   EXPECT_EQ(t.n_points, 150);
   EXPECT_DOUBLE_EQ(t.stiffness(7), 2.9e8);  // kip-in^2
