@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/errors.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/channels.hpp"

@@ -43,7 +43,7 @@
 #include "cli/run_page.hpp"
 #include "engine/recording.hpp"
 #include "engine/run_sequence.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 namespace fs = std::filesystem;
 

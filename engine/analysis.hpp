@@ -2,7 +2,7 @@
 // The load cases of a run, conventional or LRFD, from the bending tables to
 // the summaries: each case computed, then written.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "report/report_style.hpp"
 
 namespace varko {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/error_catalogue.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "input/reader.hpp"
 #include "output/diagnostics.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "engine/recording.hpp"
 #include "engine/run_sequence.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 namespace {
 // The one run state of the process: LGO is not reentrant, as its callers know.

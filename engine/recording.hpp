@@ -2,7 +2,7 @@
 // The run's hooks into its results recorder (report/json_results.hpp): the
 // places that compute a result hand it over here.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "report/json_results.hpp"
 
 namespace varko {

@@ -3,7 +3,7 @@
 // the plot output file and the runtime message file; M_vs_EI_report_names.txt
 // names the per-table moment versus EI report files.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 namespace varko {
 

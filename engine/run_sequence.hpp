@@ -1,7 +1,7 @@
 #pragma once
 // The order of one analysis run, from the reset of the state to the end block.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "input/prepare.hpp"
 
 namespace varko {

@@ -2,7 +2,7 @@
 // The section step of a run: the bending tables of every pile section, in the
 // order the report and the plot file give them.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 namespace varko {
 

@@ -3,7 +3,7 @@
 // diagnostics and printed-curve outputs handed to the soil, and the solver's
 // current discretisation as the nodes the soil reads.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "soil/py_framework.hpp"
 #include "solver/soil_springs.hpp"
 

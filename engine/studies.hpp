@@ -2,7 +2,7 @@
 // The analyses that follow the load cases: the pile-head stiffness matrix,
 // the pushover and buckling analyses and the pile-length study.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "solver/pile_length.hpp"
 #include "solver/study_results.hpp"
 

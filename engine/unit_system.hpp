@@ -1,7 +1,7 @@
 #pragma once
 // The unit system a run works in.
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 namespace varko {
 

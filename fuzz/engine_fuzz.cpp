@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "engine/run_sequence.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 

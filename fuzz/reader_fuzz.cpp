@@ -12,7 +12,7 @@
 
 #include "engine/errors.hpp"
 #include "engine/run_files.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "input/prepare.hpp"
 #include "input/reader.hpp"
 #include "output/channels.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 
 namespace varko::testing {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/errors.hpp"
-#include "engine/run_state.hpp"
+#include "engine/run_store.hpp"
 #include "input/reader.hpp"
 #include "output/channels.hpp"
 #include "tests/test_support.hpp"
