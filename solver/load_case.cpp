@@ -62,17 +62,6 @@ void report_excess_deflection(const SolveOptions& o, const SolverState& s, Diagn
 
 // A solution past the point of instability is no response of the pile: the
 // case is reported with a warning that says so.
-void report_thrust_beyond_buckling(int load_case, Diagnostics& d) {
-  Channel& rep = d.report_channel();
-  write_blank_lines(rep, 1);
-  write_line(
-      rep,
-      Line().a("Warning: The axial thrust of load case ").i0(load_case).a(" exceeds the buckling load of the pile."));
-  write_line(rep, "         The solution lies past the point of instability and is not a response of the pile.");
-  write_blank_lines(rep, 1);
-  d.warn(Warning::kThrustOverBucklingLoad);
-}
-
 void report_not_a_number(const SolverState& s, int n_nodes, int k, Diagnostics& d) {
   Channel& rep = d.report_channel();
   if (std::isnan(s.y(1))) {
@@ -293,6 +282,17 @@ SolveSummary run_iteration(const PileModel& pile, const HeadCondition& head, con
 }
 
 }  // namespace
+
+void report_thrust_beyond_buckling(int load_case, Diagnostics& d) {
+  Channel& rep = d.report_channel();
+  write_blank_lines(rep, 1);
+  write_line(
+      rep,
+      Line().a("Warning: The axial thrust of load case ").i0(load_case).a(" exceeds the buckling load of the pile."));
+  write_line(rep, "         The solution lies past the point of instability and is not a response of the pile.");
+  write_blank_lines(rep, 1);
+  d.warn(Warning::kThrustOverBucklingLoad);
+}
 
 int thrust_bracket(const SectionTables& tables, double thrust) {
   const int n = std::min(tables.n_thrusts, kMaxThrusts);

@@ -34,6 +34,9 @@ SolveSummary iterate(const PileModel& pile, const HeadCondition& head, const Sol
 
 /// Sets the load case, load type, head values and thrust of load case n in the workspace.
 void set_load_case_values(const ProblemData& p, int load_case, SolverState& s);
+/// The warning that the thrust of load case n exceeds the buckling load of
+/// the pile: the converged solution is no response of the pile.
+void report_thrust_beyond_buckling(int load_case, Diagnostics& d);
 /// Thrust bracket of the bending tables for the thrust of the load case (table units).
 int thrust_bracket(const SectionTables& tables, double thrust);
 /// Advice after a load case that did not converge, from the last change of

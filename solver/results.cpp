@@ -12,6 +12,8 @@
 #include "core/units.hpp"
 #include "solver/discretise.hpp"
 #include "solver/fd_solver.hpp"
+#include "solver/load_case.hpp"
+#include "solver/pile_length.hpp"
 
 namespace varko {
 namespace {
@@ -261,6 +263,12 @@ LoadCaseChecks compute_load_case_results(const ProblemData& p, const SectionTabl
   if (!is_elastic_section(p, s.section(2))) s.ei(2) = s.ei(1);
   for (int j = 1; j <= N; ++j) node_result(p, s, j);
   verify_equilibrium(s);
+  // The banded solve has no divisors of the recursion whose signs tell a
+  // thrust past the buckling load; the energy of the converged secant system
+  // tells it instead, where it can (a negative energy under given head loads
+  // proves the state unstable; it cannot prove every unstable state).
+  if (!stiffness && s.banded && s.axial > 0.0 && detail::energy_proves_instability(detail::secant_energy(s)))
+    report_thrust_beyond_buckling(n, d);
 
   LoadCaseChecks checks;
   const double limit = imbalance_limit(is_uscs(p.options.units));

@@ -278,21 +278,26 @@ TEST(SolverErrors, ThrustBeyondTheBucklingLoadWarns) {
     double axial;
     bool warns;
   } cases[] = {{0.25 * bound, false}, {3.0 * bound, true}, {-3.0 * bound, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.axial);
-    PileFixture f(1200.0, 24.0, 29.0e6, 10000.0, 200);
-    f.add_subgrade(0.0, 1300.0, 100.0);
-    f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0, c.axial);
-    f.solve(1);
-    EXPECT_EQ(f.rs->run.diag.error_number, 0);
-    EXPECT_EQ(f.rs->run.diag.warning_counts(357), c.warns ? 1 : 0);
-    auto rep = f.lines("report.txt");
-    EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."),
-              c.warns);
-    if (!c.warns) {
-      EXPECT_GT(f.rs->solver.y(1), 0.0);  // the head moves with the shear
+  // The recursion counts its non-positive divisors; the banded solve of a
+  // pile with shear deformation judges the energy of the converged state.
+  for (const bool shear_deformation : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.axial << (shear_deformation ? ", shear deformation" : ""));
+      PileFixture f(1200.0, 24.0, 29.0e6, 10000.0, 200);
+      f.rs->problem.options.shear_deformation = shear_deformation;
+      f.add_subgrade(0.0, 1300.0, 100.0);
+      f.add_case(HeadLoadType::kShearMoment, 10000.0, 0.0, c.axial);
+      f.solve(1);
+      compute_load_case_results(f.rs->problem, f.rs->section_tables, 1, f.rs->solver, f.rs->run.diag);
+      EXPECT_EQ(f.rs->run.diag.error_number, 0);
+      EXPECT_EQ(f.rs->run.diag.warning_counts(357), c.warns ? 1 : 0);
+      auto rep = f.lines("report.txt");
+      EXPECT_EQ(has_line(rep, "Warning: The axial thrust of load case 1 exceeds the buckling load of the pile."),
+                c.warns);
+      if (!c.warns) {
+        EXPECT_GT(f.rs->solver.y(1), 0.0);  // the head moves with the shear
+      }
     }
-  }
 }
 
 TEST(SolverErrors, LayerWithoutNodeStopsWithError29) {
