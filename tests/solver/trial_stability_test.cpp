@@ -44,6 +44,18 @@ double rigid_energy(double P, double M) {
   return H * H / (kK * L) + (H * L / 2.0 + M) * (H * L / 2.0 + M) / (L * (rigid_pcr(L) - P));
 }
 
+// Solves the stiff pile under the head shear, moment M and thrust P as a
+// study trial and returns its outcome.
+detail::TrialOutcome solve_stiff_pile_trial(PileFixture& f, double P, double M) {
+  f.add_subgrade(0.0, kLength + 100.0, kEsg);
+  const int n = f.add_case(HeadLoadType::kShearMoment, kShear, M, P);
+  reset_soil_state(f.rs->problem, f.rs->soil);
+  build_layer_table(f.rs->problem, f.rs->soil);
+  discretise_pile(*f.rs, kLength, n);
+  set_load_case_values(*f.rs, n);
+  return detail::iterate_trial(*f.rs);
+}
+
 TEST(TrialStability, SecantEnergyOfARigidPileUnderThrust) {
   struct Case {
     double ratio;   // P / Pcr
@@ -58,14 +70,8 @@ TEST(TrialStability, SecantEnergyOfARigidPileUnderThrust) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "P/Pcr " << c.ratio << ", M/HL " << c.moment);
     PileFixture f(kLength, kWidth, kE, kI, 100);
-    f.add_subgrade(0.0, kLength + 100.0, kEsg);
     const double P = c.ratio * rigid_pcr(kLength), M = c.moment * kShear * kLength;
-    const int n = f.add_case(HeadLoadType::kShearMoment, kShear, M, P);
-    reset_soil_state(f.rs->problem, f.rs->soil);
-    build_layer_table(f.rs->problem, f.rs->soil);
-    discretise_pile(*f.rs, kLength, n);
-    set_load_case_values(*f.rs, n);
-    const detail::TrialOutcome outcome = detail::iterate_trial(*f.rs);
+    const detail::TrialOutcome outcome = solve_stiff_pile_trial(f, P, M);
     ASSERT_FALSE(failed(*f.rs));
     const SolverState& s = f.rs->solver;
     const detail::SecantEnergy e = detail::secant_energy(s);
@@ -103,14 +109,8 @@ TEST(TrialStability, SecantEnergyWithShearDeformationIsTheWorkOfTheLoads) {
     PileFixture f(kLength, kWidth, kE, kI, 100);
     f.rs->problem.options.shear_deformation = true;
     f.rs->problem.sections(1).elastic.width_top = f.rs->problem.sections(1).elastic.width_bottom = 2.0;
-    f.add_subgrade(0.0, kLength + 100.0, kEsg);
     const double P = c.ratio * rigid_pcr(kLength), M = c.moment * kShear * kLength;
-    const int n = f.add_case(HeadLoadType::kShearMoment, kShear, M, P);
-    reset_soil_state(f.rs->problem, f.rs->soil);
-    build_layer_table(f.rs->problem, f.rs->soil);
-    discretise_pile(*f.rs, kLength, n);
-    set_load_case_values(*f.rs, n);
-    const detail::TrialOutcome outcome = detail::iterate_trial(*f.rs);
+    const detail::TrialOutcome outcome = solve_stiff_pile_trial(f, P, M);
     ASSERT_FALSE(failed(*f.rs));
     const SolverState& s = f.rs->solver;
     ASSERT_TRUE(s.shear_deformation && s.banded);
