@@ -78,7 +78,8 @@ namespace varko {
   X(kRelativeDensityLimit, 46, "a relative density D_R of a PISA sand outside 0 to 100 percent; the message "  \
     "names the layer, the line and the value")                                                                 \
   X(kShearAreaNotAvailable, 47, "`ShearDeformation YES`: a pile section has no shear area (a user-defined "   \
-    "moment-stiffness section, type 13, gives no outline); the message names the section and the option line")  \
+    "moment-stiffness section, type 13, gives no outline; an H-pile with a web or flange thickness of zero); "    \
+    "the message names the section and the option line")  \
   X(kSiltCohesionZero, 48, "silt: a cohesion of zero or less")                                                  \
   X(kRqdOutOfRange, 49, "weak rock: an interpolated RQD below 0 or above 100 percent")                          \
   X(kTipShearCurve, 50, "the curve of shear resistance at the pile tip is in error")                            \

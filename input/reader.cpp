@@ -57,11 +57,18 @@ void check_shear_areas(InputReader& in) {
   for (int k = 1; k <= p.n_sections && p.sections.holds(k); ++k) {
     const PileSection& ps = p.sections(k);
     const bool elastic = ps.type == SectionType::kElastic || ps.type == SectionType::kElasticWithCapacity;
-    if (ps.type != SectionType::kUserNonlinearEI && !(elastic && (ps.elastic.shape < 1 || ps.elastic.shape > 6)))
+    const int shape = elastic ? ps.elastic.shape : 0;
+    // An H-pile carries its shear in the web (strong axis) or the flanges
+    // (weak axis): a thickness of zero leaves it without a shear area.
+    const bool no_web = shape == 4 && !(ps.elastic.web_thickness > 0.0);
+    const bool no_flanges = shape == 5 && !(ps.elastic.flange_thickness > 0.0);
+    if (ps.type != SectionType::kUserNonlinearEI && !(elastic && (shape < 1 || shape > 6)) && !no_web && !no_flanges)
       continue;
     const std::string what = ps.type == SectionType::kUserNonlinearEI
                                  ? "a user-defined moment-stiffness section (type 13)"
-                                 : "an elastic section of no known shape";
+                             : no_web     ? "an H-pile bent about its strong axis with a web thickness of zero"
+                             : no_flanges ? "an H-pile bent about its weak axis with a flange thickness of zero"
+                                          : "an elastic section of no known shape";
     if (!in.error_and_go_on(InputError::kShearAreaNotAvailable,
                             Line()
                                 .a("Problem:  Line ")

@@ -175,6 +175,14 @@ TEST(PisaLayers, ComponentAndShearDeformationOptions) {
                             "SECTIONS\n2\n1\n4\n10.0\n0.0\n7500.0\n80.0\n355000.0\n2.1E8\n"
                             "2\n13\n10\n0\n2000\n1\n0\n2\n5000\n2.0E7\n10000\n1.0E7\nEND\n"),
             147);
+  // An H-pile carries its shear in the web: a web thickness of zero leaves it none.
+  ReaderRun no_web;
+  EXPECT_EQ(no_web.read(options("SI", "ShearDeformation YES\n") +
+                        "SECTIONS\n2\n1\n4\n10.0\n0.0\n7500.0\n80.0\n355000.0\n2.1E8\n"
+                        "2\n11\n10\n4\n2.0E8\n300\n300\n15\n0\n13000\n2.0E8\nEND\n"),
+            147)
+      << no_web.report_text();
+  EXPECT_NE(no_web.report_text().find("web thickness of zero"), std::string::npos);
   EXPECT_NE(no_outline.report_text().find("but section 2 is a user-defined moment-stiffness section (type 13)"),
             std::string::npos)
       << no_outline.report_text();
